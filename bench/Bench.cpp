@@ -1,0 +1,78 @@
+#include "Bench.h"
+
+#include "morvana/Framework.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+
+namespace {
+
+thread_local long allocations = 0;
+
+std::map<std::string_view, void (*)()>& Benchmarks() {
+    static std::map<std::string_view, void (*)()> benchmarks;
+    return benchmarks;
+}
+
+} // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+double Bench::Seconds(const std::function<void()>& work, int runs) {
+    double least = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        least = std::min(least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return least;
+}
+
+void Bench::Report(std::string_view what, double measured, double limit) {
+    fmt::print("  {:<84} {:>9.2f}  at most {:<6g} {}\n", what, measured, limit, measured <= limit ? "ok" : "MISSED");
+    std::fflush(stdout);
+}
+
+double Bench::ResidentMebibytes() {
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+long Bench::Allocations() {
+    return allocations;
+}
+
+bool Bench::Add(std::string_view name, void (*run)()) {
+    return Benchmarks().emplace(name, run).second;
+}
+
+int main(int argc, char** argv) {
+    Morvana::RegisterFramework();
+    for (const auto& [name, run] : Benchmarks()) {
+        if (argc > 1 && name.find(argv[1]) == std::string_view::npos)
+            continue;
+        fmt::print("{}\n", name);
+        run();
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// Speed is stated as ratios between two measurements of one run, each beside its target.
+namespace Bench {
+
+/// The least time, in seconds, that `work` takes in `runs` runs.
+double Seconds(const std::function<void()>& work, int runs = 5);
+
+/// Prints a figure that should not exceed `limit`.
+void Report(std::string_view what, double measured, double limit);
+
+/// The process's resident memory now, in MiB.
+double ResidentMebibytes();
+
+/// How many times the calling thread has called `operator new`.
+long Allocations();
+
+bool Add(std::string_view name, void (*run)());
+
+} // namespace Bench
+
+/// Defines a benchmark; `morvana-bench WORD` runs those whose name holds the word.
+#define BENCH(name)                                                                                                    \
+    static void Bench##name();                                                                                         \
+    static const bool kAdded##name = Bench::Add(#name, &Bench##name);                                                  \
+    static void Bench##name()

@@ -1,0 +1,61 @@
+# How a folder becomes a library or a program.
+#
+#   morvana_library(engine-render LINKS engine-scene engine-image PACKAGES glesv2 sdl2)
+#
+# Every source in the folder and its sub-folders is compiled. LINKS names our own libraries, which the public headers
+# may include; PACKAGES (pkg-config names) and USES (linker names or imported targets) name third-party libraries,
+# which only the sources may. OPTIMISED is for number crunching that is too slow to use in an unoptimised build.
+
+set(MORVANA_STANDARD_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
+    <fmt/format.h>)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE ${MORVANA_STANDARD_HEADERS})
+target_compile_definitions(precompiled PRIVATE FMT_SHARED)
+
+function(morvana_configure_target target)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "OPTIMISED;FLAT;OWN_PRECOMPILED_HEADER" "" "LINKS;PACKAGES;USES")
+    if(ARG_FLAT)
+        file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    endif()
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_USES})
+    foreach(package IN LISTS ARG_PACKAGES)
+        pkg_check_modules(package-${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+        target_link_libraries(${target} PRIVATE PkgConfig::package-${package})
+    endforeach()
+    if(ARG_OPTIMISED)
+        target_compile_options(${target} PRIVATE -O2)
+    elseif(NOT ARG_OWN_PRECOMPILED_HEADER)
+        target_precompile_headers(${target} REUSE_FROM precompiled)
+    endif()
+endfunction()
+
+function(morvana_library name)
+    add_library(${name} STATIC)
+    morvana_configure_target(${name} ${ARGN})
+endfunction()
+
+function(morvana_program name)
+    add_executable(${name})
+    morvana_configure_target(${name} ${ARGN})
+endfunction()
+
+# Adds every direct sub-folder of `folder` that has a CMakeLists.txt, and lists their names in MORVANA_ADDED.
+function(morvana_add_subdirectories folder)
+    file(GLOB lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
+    set(added "")
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH directory)
+        cmake_path(GET directory FILENAME name)
+        add_subdirectory(${directory})
+        list(APPEND added ${name})
+    endforeach()
+    set(MORVANA_ADDED ${added} PARENT_SCOPE)
+endfunction()

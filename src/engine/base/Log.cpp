@@ -1,0 +1,40 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace Engine::Log {
+
+namespace {
+
+std::recursive_mutex mutex;
+Capture::Sink currentSink;
+
+} // namespace
+
+void Write(Level level, std::string_view text) {
+    const std::lock_guard lock(mutex);
+    if (currentSink)
+        currentSink(level, text);
+    else
+        Print(level, text);
+}
+
+void Print(Level level, std::string_view text) {
+    constexpr std::string_view kLabels[] = {"info", "warning", "error"};
+    const std::string line = fmt::format("{}: {}\n", kLabels[int(level)], text);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+Capture::Capture(Sink sink) {
+    const std::lock_guard lock(mutex);
+    mPrevious = std::exchange(currentSink, std::move(sink));
+}
+
+Capture::~Capture() {
+    const std::lock_guard lock(mutex);
+    currentSink = std::move(mPrevious);
+}
+
+} // namespace Engine::Log

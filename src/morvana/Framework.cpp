@@ -1,0 +1,11 @@
+#include "morvana/Framework.h"
+
+#include "engine/Engine.h"
+
+namespace Morvana {
+
+void RegisterFramework() {
+    Engine::RegisterEngine();
+}
+
+} // namespace Morvana
