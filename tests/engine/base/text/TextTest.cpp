@@ -1,0 +1,46 @@
+#include "engine/base/text/Text.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(Text, TrimsSplitsAndReplaces) {
+    EXPECT_EQ(Text::Trim("\u00A0 é b\n"), "é b");
+    EXPECT_EQ(Text::Trim("//a/b/", "/"), "a/b");
+    EXPECT_EQ(Text::Split("a,,b,", ","), (Texts{"a", "", "b", ""}));
+    EXPECT_EQ(Text::Split("a,,b,", ",", Text::EmptyPieces::Drop), (Texts{"a", "b"}));
+    EXPECT_EQ(Text::Replace("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(Text::Replace("abc", "", "x"), "abc");
+}
+
+TEST(Text, ReadsInvalidBytesAsReplacementCharacters) {
+    EXPECT_EQ(Text::Decode("é\xFF\xE2\x82"), U"é\uFFFD\uFFFD");
+    EXPECT_EQ(Text::Encode(U"é\U0001F3E0"), "é\U0001F3E0");
+}
+
+TEST(Text, KnowsCaseAndAccents) {
+    EXPECT_EQ(Text::ToUpper("été"), "ÉTÉ");
+    EXPECT_EQ(Text::ToLower("I", Culture::Named("tr").value()), "ı");
+    EXPECT_TRUE(Text::EndsWithIgnoringCase("ÉTÉ.PNG", "é.png"));
+    EXPECT_EQ(Text::WithoutAccents("Crème brûlée"), "Creme brulee");
+}
+
+TEST(Text, SortsLikeADictionary) {
+    Texts names{"b.jpg", "2.jpg", "é.png", "A.png", "10.jpg", "f.png"};
+    Text::Sort(names);
+    EXPECT_EQ(names, (Texts{"10.jpg", "2.jpg", "A.png", "b.jpg", "é.png", "f.png"}));
+}
+
+TEST(Text, EscapesAddresses) {
+    EXPECT_EQ(Text::EscapeUri("file:///a b/é?x=1&y"), "file:///a%20b/%C3%A9?x=1&y");
+    EXPECT_EQ(Text::EscapeUriComponent("a&b=c/~"), "a%26b%3Dc%2F~");
+    EXPECT_EQ(Text::UnescapeUri("%C3%a9%2x%2"), "é%2x%2");
+    EXPECT_EQ(Text::DomainToAscii("bücher.example"), "xn--bcher-kva.example");
+    EXPECT_FALSE(Text::DomainToAscii("a..b"));
+}
+
+} // namespace
