@@ -1,0 +1,23 @@
+#include "engine/image/Codecs.h"
+
+namespace Engine {
+
+using namespace std::string_view_literals;
+
+Bitmap DecodeImage(ByteView file) {
+    const std::string_view bytes = AsText(file);
+    if (bytes.starts_with("\x89PNG"))
+        return DecodePng(file);
+    if (bytes.starts_with("\xFF\xD8"))
+        return DecodeJpeg(file);
+    if (bytes.starts_with("II*\0"sv) || bytes.starts_with("MM\0*"sv))
+        return DecodeTiff(file);
+    throw ImageError("Not a PNG, JPEG or TIFF picture");
+}
+
+void SaveImage(const Bitmap& picture, const std::string& file, int jpegQuality) {
+    const bool isJpeg = Paths::Ending(file) == ".jpg" || Paths::Ending(file) == ".jpeg";
+    Files::Write(file, isJpeg ? EncodeJpeg(picture, jpegQuality) : EncodePng(picture));
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Files.h"
+#include "engine/image/Bitmap.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace Engine {
+
+/// Tells why a picture could not be decoded or encoded.
+class ImageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int kDefaultJpegQuality = 75;
+
+// Every codec may run on any thread, and throws `ImageError`.
+
+/// Decodes a PNG, JPEG or TIFF file, which it tells apart by their first bytes.
+Bitmap DecodeImage(ByteView file);
+Bitmap DecodePng(ByteView file);
+Bitmap DecodeJpeg(ByteView file);
+Bitmap DecodeTiff(ByteView file);
+
+/// `xmp` is a metadata packet to embed. An opaque picture is written without its alpha channel.
+Bytes EncodePng(const Bitmap& picture, std::string_view xmp = {});
+Bytes EncodeJpeg(const Bitmap& picture, int quality = kDefaultJpegQuality, std::string_view xmp = {});
+
+/// Writes a JPEG file when the name ends in ".jpg" or ".jpeg", else a PNG file. Throws when it cannot be written.
+void SaveImage(const Bitmap& picture, const std::string& file, int jpegQuality = kDefaultJpegQuality);
+
+} // namespace Engine

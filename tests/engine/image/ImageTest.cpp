@@ -1,0 +1,101 @@
+#include "engine/image/Codecs.h"
+#include "engine/image/Panorama.h"
+#include "engine/image/Resize.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+
+/// Blue, with a red quarter at the top left.
+Bitmap Flag() {
+    Bitmap flag(64, 32, kBlue);
+    flag.SetBlock(0, 16, Bitmap(32, 16, kRed));
+    return flag;
+}
+
+/// An uncompressed grey TIFF file, one pixel wide: white above black.
+Bytes TinyTiff() {
+    Bytes file{'I', 'I', 42, 0, 10, 0, 0, 0, 255, 0, 7, 0};
+    const std::pair<int, uint8_t> tags[] = {{256, 1}, {257, 2}, {258, 8}, {262, 1}, {273, 8}, {278, 2}, {279, 2}};
+    for (const auto& [tag, value] : tags)
+        file.insert(file.end(), {uint8_t(tag), uint8_t(tag >> 8), 3, 0, 1, 0, 0, 0, value, 0, 0, 0});
+    file.insert(file.end(), 4, 0);
+    return file;
+}
+
+TEST(Bitmap, BlocksMustLieInside) {
+    Bitmap flag = Flag();
+    EXPECT_EQ(flag.Block(0, 16, 32, 16), Bitmap(32, 16, kRed));
+    EXPECT_THROW(flag.SetBlock(33, 0, Bitmap(32, 16)), std::out_of_range);
+    EXPECT_THROW(flag.Block(1, 1, INT_MAX, 1), std::out_of_range);
+    EXPECT_THROW(flag.At(0, -1), std::out_of_range);
+    EXPECT_THROW(Bitmap(100000, 100000), std::invalid_argument);
+    EXPECT_EQ(flag, Flag());
+}
+
+TEST(Codecs, PngKeepsEveryPixel) {
+    Bitmap flag = Flag();
+    EXPECT_EQ(DecodeImage(EncodePng(flag)), flag);
+    flag.At(3, 4) = {10, 20, 30, 40};
+    EXPECT_EQ(DecodeImage(EncodePng(flag)), flag);
+}
+
+TEST(Codecs, JpegKeepsThePictureUpright) {
+    const Bitmap read = DecodeImage(EncodeJpeg(Flag(), 90));
+    EXPECT_GT(read.At(4, 28).r, 240);
+    EXPECT_GT(read.At(4, 4).b, 240);
+    EXPECT_GT(read.At(60, 28).b, 240);
+}
+
+TEST(Codecs, TheFirstRowOfAFileIsTheTopOne) {
+    const Bitmap read = DecodeImage(TinyTiff());
+    EXPECT_EQ(read.At(0, 1), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(read.At(0, 0), (Color32{0, 0, 0, 255}));
+}
+
+TEST(Codecs, CutOrDamagedFilesAreRefusedWithoutHarm) {
+    for (const Bytes& whole : {EncodePng(Flag()), EncodeJpeg(Flag()), TinyTiff()}) {
+        for (size_t size : {size_t(0), size_t(5), whole.size() / 2, whole.size() - 24})
+            EXPECT_THROW(DecodeImage(ByteView(whole).first(size)), ImageError) << size << " of " << whole.size();
+        for (size_t place = 0; place < whole.size(); ++place) {
+            Bytes damaged = whole;
+            damaged[place] ^= 0x15;
+            try {
+                EXPECT_FALSE(DecodeImage(damaged).IsEmpty());
+            } catch (const ImageError&) {
+            }
+        }
+    }
+    EXPECT_THROW(EncodePng({}), ImageError);
+    EXPECT_THROW(EncodeJpeg({}), ImageError);
+}
+
+TEST(Resize, BoxAveragesAndEnlargesWhileBilinearBlends) {
+    EXPECT_EQ(ResizeBox(Flag(), 1, 1).At(0, 0), (Color32{64, 0, 191, 255}));
+    EXPECT_EQ(ResizeBox(ResizeBox(Flag(), 2, 2), 64, 32), Flag());
+
+    Bitmap pair(2, 1, {0, 0, 0, 255});
+    pair.At(1, 0).r = 200;
+    const Bitmap ramp = ResizeBilinear(pair, 4, 1);
+    const int expected[] = {0, 50, 150, 200};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(ramp.At(x, 0).r, expected[x]);
+}
+
+TEST(Panorama, IsCentredOnForwardWithRightToItsRight) {
+    CubeMap faces;
+    for (size_t face = 0; face < faces.size(); ++face)
+        faces[face] = Bitmap(4, 4, {uint8_t(face), 0, 0, 255});
+    const Bitmap panorama = CubeToEquirectangular(faces, 64);
+    ASSERT_EQ(panorama.Height(), 32);
+    const std::pair<int, int> centres[] = {{32, 16}, {48, 16}, {0, 16}, {16, 16}, {20, 31}, {20, 0}};
+    for (size_t face = 0; face < faces.size(); ++face)
+        EXPECT_EQ(panorama.At(centres[face].first, centres[face].second).r, face);
+}
+
+} // namespace
