@@ -32,7 +32,8 @@ TEST(Spline, ClosedSmoothCurveRoundsItsCornersAtAnEvenSpeed) {
     EXPECT_LT(Distance(seam.tangent, kForward), 1e-4);
     EXPECT_EQ(seam.up, kUp);
     for (int step = 0; step < 100; ++step)
-        EXPECT_NEAR(Distance(loop.PoseAt(step / 100.0).position, loop.PoseAt((step + 1) / 100.0).position), loop.Length() / 100, 5e-4);
+        EXPECT_NEAR(Distance(loop.PoseAt(step / 100.0).position, loop.PoseAt((step + 1) / 100.0).position),
+                    loop.Length() / 100, 5e-4);
 }
 
 TEST(Spline, CopesWithNoPointAndWithOne) {
