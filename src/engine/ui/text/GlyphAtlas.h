@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/ui/graphics/UiMesh.h"
+#include "engine/ui/text/FontLibrary.h"
+
+#include <map>
+#include <optional>
+#include <span>
+
+namespace Engine {
+
+/// One coverage texture for all text and icons, each glyph drawn at the very size at which it is seen.
+///
+/// The corner at (0, 0) is solid, so that plain shapes share a draw call with text. When the atlas is full it starts
+/// afresh under a new generation, and meshes of an older one must be rebuilt.
+class GlyphAtlas {
+public:
+    static constexpr int kSide = 2048;
+
+    /// A band of rows; empty when `end` is not above `begin`.
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    static GlyphAtlas& Get();
+    GlyphAtlas();
+
+    /// Adds a glyph's quad. `pen` is counted from `origin`, a point of the mesh that falls on a pixel's corner.
+    void AddGlyph(UiMesh& mesh, const Typeface& typeface, uint32_t glyph, float size, Vector2 origin, Vector2 pen,
+                  Color32 color);
+
+    int Generation() const { return mGeneration; }
+    std::span<const uint8_t> Pixels() const { return mPixels; }
+    /// The rows written since the last call.
+    Rows TakeChangedRows();
+
+private:
+    struct Key {
+        uint32_t glyph;
+        int quarterPixelsPerEm;
+        int phase;
+        Typeface typeface;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        Rect box; ///< In pixels from the pen.
+        Rect uv;
+    };
+    struct Shelf {
+        int y;
+        int height;
+        int used;
+    };
+
+    const Entry& Find(const Key& key);
+    Entry Store(const GlyphImage& image);
+    Shelf* ShelfFor(int width, int height);
+    void StartAfresh();
+
+    std::vector<uint8_t> mPixels;
+    std::vector<Shelf> mShelves;
+    std::map<Key, Entry> mEntries;
+    Rows mChanged;
+    int mGeneration = 0;
+};
+
+} // namespace Engine
