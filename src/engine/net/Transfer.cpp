@@ -1,0 +1,58 @@
+#include "engine/net/Transfer.h"
+
+namespace Engine {
+
+WebReply WebReply::Failure(WebState state, std::string error) {
+    return {.state = state, .error = std::move(error)};
+}
+
+void Transfer::Begin(std::function<void()> onFinished, WebRequest::ProgressCallback onProgress) {
+    reply.state = WebState::Queued;
+    mOnFinished = std::move(onFinished);
+    mOnProgress = std::move(onProgress);
+    mActivity.emplace();
+}
+
+void Transfer::Abandon() {
+    if (!IsRunning())
+        return;
+    stopRequested = true;
+    mActivity.reset();
+    reply.state = WebState::Aborted;
+    // Releasing the callbacks may destroy the request, so they go last.
+    const auto callbacks = std::pair(std::exchange(mOnFinished, {}), std::exchange(mOnProgress, {}));
+}
+
+void Transfer::PostProgress(std::int64_t receivedNow, std::int64_t totalNow) {
+    mLatestTotal = totalNow;
+    mLatestReceived = receivedNow;
+    if (!mProgressPosted.exchange(true))
+        Background::Post([self = shared_from_this()] { self->DeliverProgress(); });
+}
+
+void Transfer::PostReply(WebReply ending) {
+    Background::Post([self = shared_from_this(), ending = std::move(ending)]() mutable {
+        self->DeliverReply(std::move(ending));
+    });
+}
+
+void Transfer::DeliverProgress() {
+    mProgressPosted = false;
+    received = mLatestReceived;
+    total = mLatestTotal;
+    // A copy, since the callback may abandon the transfer.
+    if (const WebRequest::ProgressCallback onProgress = mOnProgress)
+        onProgress(received, total);
+}
+
+void Transfer::DeliverReply(WebReply ending) {
+    if (!IsRunning())
+        return;
+    reply = std::move(ending);
+    mActivity.reset();
+    const auto onProgress = std::exchange(mOnProgress, {});
+    if (const auto onFinished = std::exchange(mOnFinished, {}))
+        onFinished();
+}
+
+} // namespace Engine

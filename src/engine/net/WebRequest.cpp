@@ -1,0 +1,185 @@
+#include "engine/net/WebRequest.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/net/NetworkThread.h"
+#include "engine/net/Url.h"
+
+#include <curl/curl.h>
+
+namespace Engine {
+
+namespace {
+
+/// Callbacks may hold the owner of their own request; abandoning what still runs at the end undoes those knots.
+class RunningTransfers {
+public:
+    ~RunningTransfers() {
+        for (const std::weak_ptr<Transfer>& held : mTransfers)
+            if (const std::shared_ptr<Transfer> transfer = held.lock())
+                transfer->Abandon();
+    }
+
+    void Add(const std::shared_ptr<Transfer>& transfer) {
+        std::erase_if(mTransfers, [](const std::weak_ptr<Transfer>& held) { return held.expired(); });
+        mTransfers.push_back(transfer);
+    }
+
+private:
+    std::vector<std::weak_ptr<Transfer>> mTransfers;
+};
+
+PerRun<NetworkThread> network;
+PerRun<RunningTransfers> running;
+PerRun<WebTimeouts> defaultTimeouts;
+
+WebReply ReadLocalFile(Transfer& transfer, const std::string& path, const std::string& saveAs) {
+    transfer.started = true;
+    WebReply reply{.state = WebState::Finished, .status = 200, .statusMessage = "OK"};
+    try {
+        if (saveAs.empty())
+            reply.body = Files::Read(path);
+        else
+            Files::Copy(path, saveAs);
+    } catch (const std::exception& error) {
+        return WebReply::Failure(WebState::Error, error.what());
+    }
+    const std::int64_t size = Files::Size(path).value_or(0);
+    transfer.PostProgress(size, size);
+    return transfer.stopRequested ? WebReply::Failure(WebState::Aborted, "Request aborted") : reply;
+}
+
+auto FindField(auto& fields, const std::string& name) {
+    return std::ranges::find_if(fields, [&](const WebField& field) { return curl_strequal(field.name.c_str(), name.c_str()); });
+}
+
+void WakeNetwork() {
+    if (NetworkThread* thread = network.IfMade())
+        thread->Wake();
+}
+
+void Abandon(std::shared_ptr<Transfer> transfer) {
+    if (transfer && transfer->IsRunning()) {
+        transfer->Abandon();
+        WakeNetwork();
+    }
+}
+
+} // namespace
+
+WebTimeouts& WebTimeouts::Defaults() {
+    return *defaultTimeouts;
+}
+
+WebRequest::WebRequest(std::string url, WebMethod method)
+    : options{.url = std::move(url), .method = method}, mTransfer(std::make_shared<Transfer>()) {}
+
+WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
+    options = std::move(other.options);
+    Abandon(std::exchange(mTransfer, std::move(other.mTransfer)));
+    return *this;
+}
+
+WebRequest::~WebRequest() {
+    Abandon(std::move(mTransfer));
+}
+
+void WebRequest::SetHeader(std::string name, std::string value) {
+    if (const auto header = FindField(options.headers, name); header != options.headers.end())
+        header->value = std::move(value);
+    else
+        options.headers.push_back({std::move(name), std::move(value)});
+}
+
+void WebRequest::Send(std::function<void()> onFinished, ProgressCallback onProgress) {
+    if (State() != WebState::Initial)
+        throw std::logic_error("A web request can be sent only once");
+    running->Add(mTransfer);
+    mTransfer->Begin(std::move(onFinished), std::move(onProgress));
+
+    if (options.allowLocalFiles && options.url.starts_with(kFileScheme)) {
+        const auto read = [transfer = mTransfer, path = options.url.substr(kFileScheme.size()), saveAs = options.saveAs] {
+            transfer->PostReply(ReadLocalFile(*transfer, path, saveAs));
+        };
+        Background::Run(read, [] {});
+    } else {
+        network->Start(mTransfer, options);
+    }
+}
+
+void WebRequest::Abort() {
+    if (mTransfer->IsRunning()) {
+        mTransfer->stopRequested = true;
+        WakeNetwork();
+    }
+}
+
+WebState WebRequest::State() const {
+    return mTransfer->IsRunning() && mTransfer->started ? WebState::Processing : mTransfer->reply.state;
+}
+
+bool WebRequest::IsDone() const {
+    return State() >= WebState::Finished;
+}
+
+bool WebRequest::IsSuccess() const {
+    return IsSuccessStatus(StatusCode());
+}
+
+bool WebRequest::IsNetworkError() const {
+    return State() > WebState::Finished;
+}
+
+bool WebRequest::IsHttpError() const {
+    return State() == WebState::Finished && !IsSuccess();
+}
+
+bool WebRequest::IsStorageError() const {
+    return mTransfer->reply.storageFailed;
+}
+
+std::string WebRequest::Error() const {
+    return IsHttpError() ? fmt::format("HTTP {} {}", StatusCode(), StatusMessage()) : mTransfer->reply.error;
+}
+
+int WebRequest::StatusCode() const {
+    return mTransfer->reply.status;
+}
+
+const std::string& WebRequest::StatusMessage() const {
+    return mTransfer->reply.statusMessage;
+}
+
+std::optional<std::string> WebRequest::Header(std::string_view name) const {
+    const std::vector<WebField>& headers = mTransfer->reply.headers;
+    const auto header = FindField(headers, std::string(name));
+    return header == headers.end() ? std::nullopt : std::optional(header->value);
+}
+
+const Bytes& WebRequest::Data() const {
+    return mTransfer->reply.body;
+}
+
+Bytes WebRequest::TakeData() {
+    return std::exchange(mTransfer->reply.body, {});
+}
+
+std::string WebRequest::Text() const {
+    return std::string(WithoutByteOrderMark(AsText(Data())));
+}
+
+std::int64_t WebRequest::ReceivedBytes() const {
+    return mTransfer->received;
+}
+
+float WebRequest::Progress() const {
+    if (IsDone())
+        return 1;
+    return mTransfer->total > 0 ? float(double(mTransfer->received) / double(mTransfer->total)) : 0;
+}
+
+void WebRequest::ClearCookies() {
+    if (NetworkThread* thread = network.IfMade())
+        thread->ClearCookies();
+}
+
+} // namespace Engine
