@@ -15,8 +15,12 @@ namespace Testing {
 namespace {
 
 TestServer::Request Describe(const httplib::Request& raw) {
-    TestServer::Request request{raw.method, raw.path, raw.target, {raw.headers.begin(), raw.headers.end()},
-                                {raw.params.begin(), raw.params.end()}, raw.body};
+    TestServer::Request request{raw.method,
+                                raw.path,
+                                raw.target,
+                                {raw.headers.begin(), raw.headers.end()},
+                                {raw.params.begin(), raw.params.end()},
+                                raw.body};
     for (const auto& [name, part] : raw.files)
         request.fields[name] = part.content;
     return request;
@@ -148,7 +152,8 @@ std::vector<TestServer::Request> TestServer::Requests() const {
 }
 
 int TestServer::Count(const std::string& method, const std::string& path) const {
-    return int(std::ranges::count_if(Requests(), [&](const Request& request) { return request.method == method && request.path == path; }));
+    return int(std::ranges::count_if(
+        Requests(), [&](const Request& request) { return request.method == method && request.path == path; }));
 }
 
 bool PumpUntil(const std::function<bool()>& condition) {

@@ -16,7 +16,8 @@ bool IsDigit(char character) {
 
 /// Whether `text` is `shape` with any digit in place of each '0'.
 bool HasShape(std::string_view text, std::string_view shape) {
-    return std::ranges::equal(text, shape, [](char got, char wanted) { return wanted == '0' ? IsDigit(got) : got == wanted; });
+    return std::ranges::equal(text, shape,
+                              [](char got, char wanted) { return wanted == '0' ? IsDigit(got) : got == wanted; });
 }
 
 int Number(std::string_view digits) {
@@ -52,9 +53,9 @@ std::string FormatIsoTime(UtcTime time) {
     const sys_days midnight = floor<days>(time);
     const year_month_day date(midnight);
     const hh_mm_ss clock(time - midnight);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", int(date.year()), unsigned(date.month()),
-                                   unsigned(date.day()), clock.hours().count(), clock.minutes().count(),
-                                   clock.seconds().count(), clock.subseconds().count());
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", int(date.year()),
+                                   unsigned(date.month()), unsigned(date.day()), clock.hours().count(),
+                                   clock.minutes().count(), clock.seconds().count(), clock.subseconds().count());
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.'))
         text.pop_back();

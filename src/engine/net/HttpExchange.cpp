@@ -1,5 +1,6 @@
 #include "engine/net/HttpExchange.h"
 
+#include "engine/base/text/Text.h"
 #include "engine/net/Url.h"
 
 #include <curl/curl.h>
@@ -19,12 +20,9 @@ Value Info(CURL* easy, CURLINFO what) {
     return value;
 }
 
-std::size_t CountCharacters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 bool NeedsMultipart(const std::vector<WebField>& form) {
-    return std::ranges::any_of(form, [](const WebField& field) { return CountCharacters(field.value) > kLongestUrlEncodedValue; });
+    return std::ranges::any_of(
+        form, [](const WebField& field) { return Text::Length(field.value) > kLongestUrlEncodedValue; });
 }
 
 bool IsLoopback(std::string_view url) {
@@ -41,10 +39,14 @@ std::vector<WebField> FinalHeaders(CURL* easy) {
 /// For HTTP/2, whose replies carry no such phrase.
 const char* UsualStatusMessage(int status) {
     switch (status) {
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    default: return status >= 500 ? "Server Error" : IsSuccessStatus(status) ? "OK" : "Request Failed";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    default:
+        return status >= 500 ? "Server Error" : IsSuccessStatus(status) ? "OK" : "Request Failed";
     }
 }
 
@@ -175,7 +177,8 @@ void HttpExchange::TakeBody(ByteView piece) {
         mReply.body.insert(mReply.body.end(), piece.begin(), piece.end());
     }
     mReceived += std::ssize(piece);
-    mTransfer->PostProgress(mReceived, std::max<curl_off_t>(Info<curl_off_t>(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T), 0));
+    mTransfer->PostProgress(mReceived,
+                            std::max<curl_off_t>(Info<curl_off_t>(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T), 0));
 }
 
 void HttpExchange::CommitFile() {

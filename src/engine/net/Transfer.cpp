@@ -31,9 +31,8 @@ void Transfer::PostProgress(std::int64_t receivedNow, std::int64_t totalNow) {
 }
 
 void Transfer::PostReply(WebReply ending) {
-    Background::Post([self = shared_from_this(), ending = std::move(ending)]() mutable {
-        self->DeliverReply(std::move(ending));
-    });
+    Background::Post(
+        [self = shared_from_this(), ending = std::move(ending)]() mutable { self->DeliverReply(std::move(ending)); });
 }
 
 void Transfer::DeliverProgress() {

@@ -4,6 +4,7 @@
 #include "engine/net/WebRequest.h"
 
 #include <atomic>
+#include <utility>
 
 namespace Engine {
 

@@ -1,10 +1,9 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/base/text/Text.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/net/Url.h"
-
-#include <curl/curl.h>
 
 namespace Engine {
 
@@ -48,8 +47,9 @@ WebReply ReadLocalFile(Transfer& transfer, const std::string& path, const std::s
     return transfer.stopRequested ? WebReply::Failure(WebState::Aborted, "Request aborted") : reply;
 }
 
-auto FindField(auto& fields, const std::string& name) {
-    return std::ranges::find_if(fields, [&](const WebField& field) { return curl_strequal(field.name.c_str(), name.c_str()); });
+auto FindField(auto& fields, std::string_view name) {
+    return std::ranges::find_if(
+        fields, [&](const WebField& field) { return Engine::Text::EqualsIgnoringCase(field.name, name); });
 }
 
 void WakeNetwork() {
@@ -97,11 +97,13 @@ void WebRequest::Send(std::function<void()> onFinished, ProgressCallback onProgr
     mTransfer->Begin(std::move(onFinished), std::move(onProgress));
 
     if (options.allowLocalFiles && options.url.starts_with(kFileScheme)) {
-        const auto read = [transfer = mTransfer, path = options.url.substr(kFileScheme.size()), saveAs = options.saveAs] {
-            transfer->PostReply(ReadLocalFile(*transfer, path, saveAs));
-        };
+        const auto read = [transfer = mTransfer, path = options.url.substr(kFileScheme.size()),
+                           saveAs = options.saveAs] { transfer->PostReply(ReadLocalFile(*transfer, path, saveAs)); };
         Background::Run(read, [] {});
     } else {
+        if (options.method == WebMethod::Post && options.form.empty() &&
+            FindField(options.headers, "Content-Type") == options.headers.end())
+            SetHeader("Content-Type", "application/octet-stream"); // Else libcurl calls it a form.
         network->Start(mTransfer, options);
     }
 }
@@ -151,7 +153,7 @@ const std::string& WebRequest::StatusMessage() const {
 
 std::optional<std::string> WebRequest::Header(std::string_view name) const {
     const std::vector<WebField>& headers = mTransfer->reply.headers;
-    const auto header = FindField(headers, std::string(name));
+    const auto header = FindField(headers, name);
     return header == headers.end() ? std::nullopt : std::optional(header->value);
 }
 
