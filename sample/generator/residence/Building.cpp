@@ -105,7 +105,9 @@ Node ModelBuilding(const std::vector<Storey>& storeys) {
         Node& floor = FloorNode(building, storey);
         BuildInterior(floor, storey, random);
         BuildExterior(floor, storey, random);
-        floor.children.remove_if([](const Node& part) { return part.patches.empty() && part.position == Vector3{}; });
+        if (storey.level != kBasement)
+ BuildCeilings(floor, storeys[storey.level - kBasement - 1]);
+ floor.children.remove_if([](const Node& part) { return part.patches.empty() && part.position == Vector3{}; });
         HangCurtains(Sculptor(CurtainsNode(building, storey)).At(origin).Indoors(), storey, random);
         BuildColliders(Sculptor(project["COLLIDERS_BAT"][storey.NodeName("COL")]).At(origin), storey);
         BuildHighlights(project["HIGHLIGHT_STRUCTURE"][storey.NodeName("HL")], storey);

@@ -162,13 +162,8 @@ void BuildExterior(Node& floor, const Storey& storey, Random& random) {
     const Crew crew{facade, facade.Into(floor["VITRES_BAIES"]), facade.Into(floor["MOBS_TERRASSES"]),
                     facade.Into(floor["VEGET_JARDIN"]), facade.Into(floor["PERSOS_HABITANTS"]), random};
     BuildFacade(crew, storey);
-    if (storey.level == kBasement)
-        return;
-    // A slab's underside is the ceiling of the storey below, and must go with this one when it is taken off.
-    for (const Area& ceiling : storey.slab.Without(kStairWell))
-        facade.Into(floor["CACHE_DALLE"]).Indoors().Ceiling(kPlaster, ceiling, kSoffit);
-    if (storey.level == 0)
-        return;
+    if (storey.level <= 0)
+ return;
 
     BuildBalcony(crew, storey, BalconyEdge(storey));
     if (storey.level == kRoof)

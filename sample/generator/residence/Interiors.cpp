@@ -235,6 +235,16 @@ void BuildInterior(Node& floor, const Storey& storey, Random& random) {
         FitShowFlat(floor, walls);
 }
 
+void BuildCeilings(Node& floorAbove, const Storey& storey) {
+    const Sculptor slab = Sculptor(floorAbove["CACHE_DALLE"]).At(Up(storey.Elevation())).Indoors();
+    for (const Room& room : storey.rooms) {
+        for (const Area& ceiling : room.area.Without(kStairWell))
+            slab.Ceiling(kWhite, ceiling, kRoomHeight);
+        if (room.use == Use::Corridor)
+            slab.Ceiling(kLampShade, {room.area.west + 1, -0.04f, room.area.east - 1, 0.04f}, kRoomHeight - 0.015f);
+    }
+}
+
 void HangCurtains(const Sculptor& sculptor, const Storey& storey, Random& random) {
     constexpr int kFolds = 5;
     for (const Opening& opening : storey.openings) {

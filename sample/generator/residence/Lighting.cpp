@@ -16,9 +16,9 @@ using Patches = LightmapAtlas::Patches;
 
 constexpr Rgb kSkyLight{0.56f, 0.62f, 0.72f};
 constexpr Rgb kGroundLight{0.62f, 0.58f, 0.52f};
-constexpr Rgb kRoomLight{0.86f, 0.83f, 0.78f};
-constexpr Rgb kNightSky{0.045f, 0.065f, 0.135f};
-constexpr Rgb kLampLight{1, 0.68f, 0.36f};
+constexpr Rgb kRoomLight{0.8f, 0.77f, 0.73f};
+constexpr Rgb kNightSky{0.06f, 0.085f, 0.17f};
+constexpr Rgb kLampLight{1, 0.7f, 0.4f};
 
 /// Marks the nodes as lightmapped, and lists their patches.
 Patches Enrol(Node& root) {
@@ -49,24 +49,75 @@ std::function<bool(const Patch&)> LiesIn(const Area& area) {
     };
 }
 
-/// Rooms are measured as if they had no ceiling: that shades their corners, and suits the view from above.
-float RoomShade(const Texel& texel) {
-    if (texel.normal.y < -0.7f)
-        return 0.9f;
-    const float facing = 0.93f + 0.07f * std::abs(texel.normal.z);
-    return facing * Lerp(0.42f, 1.08f, std::sqrt(texel.openness));
+/// Where in the building a point lies; the room is missing outdoors.
+struct Place {
+    const Storey* storey = nullptr;
+    const Room* room = nullptr;
+};
+
+Place Locate(std::span<const Storey> storeys, Vector3 point) {
+    if (storeys.empty())
+        return {};
+    const int level = Clamp(FloorToInt((point.y + 0.2f) / kStoreyHeight), kBasement, kRoof);
+    const Storey& storey = storeys[level - kBasement];
+    const auto room = std::ranges::find_if(storey.rooms, [&](const Room& each) { return each.area.Contains(point); });
+    return {&storey, room != storey.rooms.end() ? &*room : nullptr};
+}
+
+Place Locate(std::span<const Storey> storeys, const Patch& patch) {
+    const Vertex middle = patch.Between(0.5f, 0.5f);
+    return Locate(storeys, middle.position + middle.normal * 0.02f);
+}
+
+/// Rooms are measured as if they had no ceiling, which suits the view from above and shades what stands on the floor.
+/// The dimness where walls meet each other and the ceiling is added by rule.
+float RoomShade(const Place& place, const Texel& texel) {
+    float shade = texel.normal.y < -0.7f ? 0.92f : Lerp(0.34f, 1.1f, std::sqrt(texel.openness));
+    if (!place.room)
+        return shade;
+    const auto dimNear = [&](float distance, float towards) {
+        shade *= 1 - 0.2f * Clamp01(1 + towards) * std::exp(-std::abs(distance) / 0.45f);
+    };
+    const Area& area = place.room->area;
+    const auto [x, y, z] = texel.position;
+    dimNear(x - area.west, -texel.normal.x);
+    dimNear(area.east - x, texel.normal.x);
+    dimNear(z - area.south, -texel.normal.z);
+    dimNear(area.north - z, texel.normal.z);
+    dimNear(place.storey->Elevation() + kRoomHeight - y, texel.normal.y);
+    return shade;
 }
 
 float OutdoorShade(const Texel& texel) {
     return Lerp(0.3f, 1, std::pow(texel.openness, 0.85f));
 }
 
-void Daylight(const Patch& patch, std::span<const Texel> texels, std::span<Rgb> light) {
-    std::ranges::transform(texels, light.begin(), [&](const Texel& texel) {
-        if (patch.indoors)
-            return kRoomLight * RoomShade(texel);
-        return Lerp(kGroundLight, kSkyLight, 0.5f + 0.5f * texel.normal.y) * OutdoorShade(texel);
-    });
+/// How much of what a texel sees is the windows of its room.
+float WindowLight(const Place& place, const Texel& texel) {
+    if (!place.room)
+        return 0;
+    float share = 0;
+    for (const Opening& opening : place.storey->openings) {
+        if (opening.kind != OpeningKind::Window || !place.room->area.Contains(opening.Centre()))
+            continue;
+        const Vector3 toWindow = opening.Centre() + Up(place.storey->Elevation() + 1.4f) - texel.position;
+        const float size = opening.width * (opening.Head() - opening.sill);
+        share += size * Clamp01(Dot(texel.normal, toWindow.Normalized())) / (kPi * toWindow.SquaredLength() + size);
+    }
+    return share;
+}
+
+LightmapAtlas::Lighting Daylight(std::span<const Storey> storeys) {
+    return [storeys](const Patch& patch, std::span<const Texel> texels, std::span<Rgb> light) {
+        const Place place = Locate(storeys, patch);
+        std::ranges::transform(texels, light.begin(), [&](const Texel& texel) {
+            if (!patch.indoors)
+                return Lerp(kGroundLight, kSkyLight, 0.5f + 0.5f * texel.normal.y) * OutdoorShade(texel);
+            if (patch.paint.glow > 0)
+                return kRoomLight * 1.5f;
+            return (kRoomLight + kSkyLight * (1.3f * WindowLight(place, texel))) * RoomShade(place, texel);
+        });
+    };
 }
 
 /// Dusk outside, lamps in the streets and on the balconies, and the lights on in most flats.
@@ -79,15 +130,16 @@ public:
 
     void operator()(const Patch& patch, std::span<const Texel> texels, std::span<Rgb> light) const {
         const Vertex middle = patch.Between(0.5f, 0.5f);
-        const bool lit = !patch.indoors || IsLit(middle.position + middle.normal * 0.05f);
+        const Place place = Locate(mStoreys, patch);
+ const bool lit = !patch.indoors || IsLit(place);
         const std::vector<Lamp> lamps = patch.indoors ? std::vector<Lamp>{} : LampsNear(patch, middle.position);
         std::ranges::transform(texels, light.begin(), [&](const Texel& texel) {
             if (!lit)
-                return kNightSky * (0.8f * RoomShade(texel));
+                return kNightSky * (0.8f * RoomShade(place, texel));
             if (patch.paint.glow > 0)
                 return kLampLight * patch.paint.glow + kNightSky;
             if (patch.indoors)
-                return Lerp(kLampLight, kUnitScale, 0.12f) * (1.25f * RoomShade(texel));
+ return kLampLight * (1.35f * RoomShade(place, texel));
             float shine = 0;
             for (const Lamp& lamp : lamps)
                 shine += Shine(lamp, texel);
@@ -110,7 +162,7 @@ private:
     void AddWindowLamps(const Storey& storey) {
         for (const Opening& opening : storey.openings) {
             const Vector3 outwards = Heading(opening.yaw), place = opening.Centre() + Up(storey.Elevation() + 2.42f);
-            if (opening.sill == 0 && !storey.footprint.Contains(place + outwards) && IsLit(place - outwards))
+            if (opening.sill == 0 && !storey.footprint.Contains(place + outwards) && IsLit(Locate(mStoreys, place - outwards)))
                 mLamps.push_back({place + outwards, storey.level == 0 || storey.level == kRoof ? 5.5f : 3.7f, 0.4f + 0.2f * opening.width});
         }
         if (storey.level == kRoof)
@@ -119,12 +171,7 @@ private:
             mLamps.push_back({{storey.level == 4 ? 13.3f : -13.3f, storey.Elevation() + 2.5f, -4}, 4.5f, 1.8f});
     }
 
-    bool IsLit(Vector3 point) const {
-        const int level = Clamp(FloorToInt((point.y + 0.2f) / kStoreyHeight), kBasement, kRoof);
-        const Storey& storey = mStoreys[level - kBasement];
-        const auto room = std::ranges::find_if(storey.rooms, [&](const Room& each) { return each.area.Contains(point); });
-        return room == storey.rooms.end() || storey.IsLitAtNight(room->lot);
-    }
+    static bool IsLit(const Place& place) { return !place.room || place.storey->IsLitAtNight(place.room->lot); }
 
     std::vector<Lamp> LampsNear(const Patch& patch, Vector3 middle) const {
         float radius = 0;
@@ -149,7 +196,7 @@ Lightmaps LightResidence(Node& building, const std::vector<Storey>& storeys, Sit
     for (const Storey& storey : storeys) {
         Patches patches = Enrol(FloorNode(building, storey));
         Patches rooms = Take(patches, &Patch::indoors);
-        atlas.Add(Take(rooms, [](const Patch& patch) { return patch.vertices[0].normal.y < -0.7f; }), 0, {});
+        atlas.Add(Take(rooms, [](const Patch& patch) { return patch.vertices[0].normal.y < -0.7f; }), 2.5f, {});
         atlas.Add(Enrol(CurtainsNode(building, storey)), 0, {});
         atlas.Add(rooms, 4, rooms);
         Append(facades, patches);
@@ -168,7 +215,7 @@ Lightmaps LightResidence(Node& building, const std::vector<Storey>& storeys, Sit
     atlas.Add(surroundings, 0, {});
     atlas.Bake();
 
-    std::future<Bitmap> day = std::async(std::launch::async, [&] { return atlas.Paint(Daylight); });
+    std::future<Bitmap> day = std::async(std::launch::async, [&] { return atlas.Paint(Daylight(storeys)); });
     Bitmap night = atlas.Paint(Nightlight(storeys, site.lamps));
     return {day.get(), std::move(night)};
 }
@@ -180,7 +227,7 @@ Bitmap LightPavilion(Node& pavilion) {
     atlas.Add(garden, 5, garden);
     atlas.Add(patches, 0, {});
     atlas.Bake();
-    return atlas.Paint(Daylight);
+    return atlas.Paint(Daylight({}));
 }
 
 } // namespace Sample

@@ -40,7 +40,7 @@ Bitmap BoardsTexture() {
 }
 
 Bitmap CladdingTexture() {
-    return PaintTexture(kTextureSize, [](float u, float v) { return Wood(u, v, 16, 1, 3.5f, 0.65f); });
+    return PaintTexture(kTextureSize, [](float u, float v) { return Wood(u, v, 16, 1, 3.5f, 0.55f); });
 }
 
 Bitmap SlabsTexture() {
@@ -58,7 +58,7 @@ Bitmap GrainTexture() {
 }
 
 Bitmap OakFinish() {
-    return PaintTexture(kTextureSize, [tint = Hex(0xE0BF92)](float u, float v) { return Floorboards(u, v) * tint; });
+    return PaintTexture(kTextureSize, [tint = Hex(0xE0C5A0)](float u, float v) { return Floorboards(u, v) * tint; });
 }
 
 Bitmap WalnutFinish() {

@@ -9,7 +9,8 @@ using namespace Engine;
 namespace Sample {
 namespace {
 
-constexpr uint32_t kShrubColors[] = {0x5E8744, 0x6F9649, 0x7FA153, 0x4F7A48, 0x93AB5E, 0x6F9649, 0x5E8744, 0x9C8CC4, 0xD9D5A8};
+constexpr uint32_t kShrubColors[] = {0x6A9052, 0x789C55, 0x86A55F, 0x5C8556, 0x9AB06C};
+constexpr uint32_t kBlossomColors[] = {0xB5A6D6, 0xF1EDDA, 0xE6B9C4};
 
 struct Lobe {
     Vector3 centre;
@@ -32,20 +33,21 @@ void AddLeaf(const Sculptor& sculptor, Random& random, const Paint& foliage, Vec
 }
 
 /// Dark cores that stop the eye, under a coat of leaves.
-void GrowCrown(const Sculptor& sculptor, Random& random, const Paint& foliage, const std::vector<Lobe>& lobes, int leaves) {
+void GrowCrown(const Sculptor& sculptor, Random& random, const Paint& foliage, const std::vector<Lobe>& lobes, int leaves, const Paint* blossom = nullptr) {
     float surface = 0;
     for (const Lobe& lobe : lobes) {
-        sculptor.Ball(foliage.Shaded(0.78f), lobe.centre, kUnitScale * (lobe.radius * 0.88f), leaves > 20 ? 6 : 5, 0.1f);
+        sculptor.Ball(foliage.Shaded(0.78f), lobe.centre, kUnitScale * (lobe.radius * 0.8f), leaves > 20 ? 6 : 5, 0.1f);
         surface += 4 * kPi * lobe.radius * lobe.radius;
     }
-    const float leafSize = std::min(0.52f * std::sqrt(surface / float(leaves)), 0.4f * lobes.front().radius);
+    const float leafSize = std::min(0.46f * std::sqrt(surface / float(leaves)), 0.34f * lobes.front().radius);
     for (int grown = 0; grown < leaves;) {
         const Lobe lobe = Pick(random, lobes);
         const Vector3 outwards = AnyDirection(random);
-        const Vector3 place = lobe.centre + outwards * (lobe.radius * random.Range(0.88f, 1.14f));
+        const Vector3 place = lobe.centre + outwards * (lobe.radius * random.Range(0.85f, 1.15f));
         if (std::ranges::any_of(lobes, [&](const Lobe& other) { return Distance(place, other.centre) < 0.85f * other.radius; }))
             continue;
-        AddLeaf(sculptor, random, foliage, place, outwards, leafSize);
+        const bool inFlower = blossom && grown % 2 == 0;
+ AddLeaf(sculptor, random, inFlower ? *blossom : foliage, place, outwards, inFlower ? 0.6f * leafSize : leafSize);
         ++grown;
     }
 }
@@ -77,7 +79,9 @@ void GrowTree(const Sculptor& sculptor, Random& random, const TreeKind& kind, fl
 
 void GrowShrub(const Sculptor& sculptor, Random& random, float radius) {
     const Paint foliage = Matte(Pick(random, kShrubColors));
-    GrowCrown(sculptor, random, foliage, {{Up(0.55f * radius), radius}}, radius > 0.6f ? 26 : 12);
+    const Paint blossom = Matte(Pick(random, kBlossomColors));
+ const bool inFlower = random.Range() < 0.3f;
+ GrowCrown(sculptor, random, foliage, {{Up(0.55f * radius), radius}}, radius > 0.6f ? 34 : 18, inFlower ? &blossom : nullptr);
 }
 
 void GrowPotPlant(const Sculptor& sculptor, Random& random, float height) {
@@ -116,7 +120,7 @@ void PlantHedge(const Sculptor& sculptor, Random& random, Vector3 from, Vector3 
     const int stations = int(Distance(from, to) / 1.1f) + 2;
     const Vector3 along = (to - from).Normalized(), side = Cross(kUp, along);
     // The first and the last station are doubled and pinched, to close the ends.
-    sculptor.Surface({&Materials::kGrain, Hex(0x587F42)}, stations + 2, int(std::size(kSection)), [&](int column, int row) {
+    sculptor.Surface({&Materials::kGrain, Hex(0x678A52)}, stations + 2, int(std::size(kSection)), [&](int column, int row) {
         const float end = column == 0 ? -1.0f : column == stations + 1 ? 1.0f : 0.0f;
         const Vector2 point = kSection[row];
         const Vector3 spine = Lerp(from, to, float(column - 1) / float(stations - 1));

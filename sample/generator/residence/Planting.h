@@ -13,13 +13,13 @@ struct TreeKind {
 };
 
 namespace Trees {
-constexpr TreeKind kLime{0x7FA24C, 0x6B5B4A, 0.36f, 460};
-constexpr TreeKind kOak{0x5F8A45, 0x5B4D40, 0.42f, 560};
-constexpr TreeKind kBirch{0xA3B85A, 0xDDD8CC, 0.25f, 340};
-constexpr TreeKind kCherry{0xEBBCC6, 0x5A463E, 0.46f, 400};
-constexpr TreeKind kOlive{0x8CA56B, 0x7A6C5A, 0.38f, 170};
-constexpr TreeKind kStreet{0x8FAB66, 0x766A5C, 0.33f, 230};
-constexpr TreeKind kDistant{0xAABD92, 0x9A9388, 0.38f, 70};
+constexpr TreeKind kLime{0x84A45A, 0x6B5B4A, 0.36f, 700};
+constexpr TreeKind kOak{0x6A9055, 0x5B4D40, 0.42f, 850};
+constexpr TreeKind kBirch{0xA5B86B, 0xDDD8CC, 0.25f, 480};
+constexpr TreeKind kCherry{0xF0CDD2, 0x5A463E, 0.46f, 620};
+constexpr TreeKind kOlive{0x8CA56B, 0x7A6C5A, 0.38f, 260};
+constexpr TreeKind kStreet{0x8FAB66, 0x766A5C, 0.33f, 280};
+constexpr TreeKind kDistant{0xAABD92, 0x9A9388, 0.38f, 90};
 } // namespace Trees
 
 // Everything grows from the sculptor's origin.

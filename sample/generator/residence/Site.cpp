@@ -135,10 +135,10 @@ private:
 
     void AddStreetLamp(Vector3 foot, float yaw) {
         const Sculptor post = Part("MOBILIERS").At(foot, yaw);
-        post.Rod(kBronze, {}, Up(5.2f), 0.07f, 0.045f);
-        post.Box(kBronze, {-0.11f, -0.1f, 0.11f, 1.1f}, 5.2f, 5.27f);
-        post.Box(kLampShade, {-0.1f, 0.3f, 0.1f, 1.08f}, 5.12f, 5.2f, kAllFaces);
-        mSite.lamps.push_back({post.ToWorld({0, 5.1f, 0.7f}), 11, 1.5f});
+        post.Rod(kBronze, {}, Up(4.4f), 0.055f, 0.035f);
+        post.Box(kBronze, {-0.08f, -0.06f, 0.08f, 0.9f}, 4.4f, 4.45f);
+        post.Box(kLampShade, {-0.07f, 0.3f, 0.07f, 0.88f}, 4.34f, 4.4f, kAllFaces);
+        mSite.lamps.push_back({post.ToWorld({0, 4.3f, 0.6f}), 9.5f, 1.5f});
     }
 
     void AddBollard(Vector3 foot) {
@@ -151,7 +151,7 @@ private:
     void FurnishStreets() {
         const Sculptor furniture = Part("MOBILIERS"), trees = Part("VEGETATION_RUES");
         for (const float side : {-1.0f, 1.0f}) {
-            for (const float x : {7.0f, 26.0f, 46.0f, 66.0f, 86.0f})
+            for (const float x : {9.0f, 28.0f, 47.0f, 66.0f, 86.0f})
                 AddStreetLamp({x * side, 0, -24.9f}, 180);
             for (const float x : {16.0f, 38.0f, 60.0f})
                 AddStreetLamp({x * side, 0, -32.7f}, 180);
@@ -195,15 +195,15 @@ private:
         ground.Lay(kStone, {-2.2f, kPlot.south, 2.2f, -11});
         ground.Lay(kStone, kPool.Grown(0.6f));
         ground.Lay(kDecking, {kPool.east + 0.6f, -19.2f, 23, -11});
-        ground.Lay({&Materials::kWater, Hex(0x58B0BC)}, kPool, -0.12f);
+        ground.Lay({&Materials::kWater, Hex(0x6DB7C2)}, kPool, -0.12f);
         ground.Cut(kFootprint);
 
         const Sculptor garden = Part("SOLS_PROJET");
         ground.Build(garden);
         LineHollow(garden, kTiles, kPool, -0.12f);
         LineHollow(garden, kConcrete, kFootprint, kRoomHeight - kStoreyHeight);
-        LayPath(garden, {{{-2.2f, 0, -16}, {-22, 0, -21}, {-25, 0, -12}, {-24, 0, 0}}});
-        LayPath(garden, {{{-24, 0, 0}, {-22.5f, 0, 20}, {-8, 0, 11}, {11.5f, 0, 15.5f}}});
+        LayPath(garden, {{{-2.2f, 0, -17.6f}, {-22, 0, -17.6f}, {-25, 0, -12}, {-24, 0, 0}}});
+        LayPath(garden, {{{-24, 0, 0}, {-22.3f, 0, 20}, {-8, 0, 11}, {11.5f, 0, 15.5f}}});
     }
 
     /// A gravel path along a cubic Bézier curve, with a light now and then.
@@ -230,7 +230,7 @@ private:
             float x, z, height;
         };
         const Specimen specimens[] = {
-            {Trees::kOak, -26, 18.5f, 12},      {Trees::kLime, -27, -17.5f, 8.5f}, {Trees::kCherry, -12.5f, -14.2f, 4.8f},
+            {Trees::kOak, -26, 18.5f, 12},      {Trees::kLime, -27, -17.5f, 8.5f}, {Trees::kCherry, -15.5f, -13.2f, 4.8f},
             {Trees::kBirch, -27.4f, -5, 10},    {Trees::kBirch, -27, 3, 8.5f},     {Trees::kLime, -12, 19.5f, 10},
             {Trees::kOak, 1, 20, 10.5f},        {Trees::kLime, 26, 9, 10.5f},      {Trees::kBirch, 26.8f, 20.5f, 9.5f},
             {Trees::kBirch, 26.6f, 0.5f, 8},    {Trees::kCherry, 26, -16.5f, 4.6f}};
@@ -248,7 +248,7 @@ private:
         }
         PlantHedge(plants, mRandom, {hedge.west, 0, hedge.north}, {hedge.east, 0, hedge.north}, 1.3f);
 
-        for (const auto [x, z] : {Vector2{-6, -19.6f}, {-18.5f, -13}, {-21, 4}, {21.5f, -5}, {25.5f, -9}, {-4, 11}, {7, 20}, {-19, 20.5f}})
+        for (const auto [x, z] : {Vector2{-6, -13.6f}, {-20.5f, -19}, {-21, 4}, {21.5f, -5}, {25.5f, -9}, {-4, 11}, {7, 20}, {-19, 20.5f}})
             for (int shrub = 0; shrub < 7; ++shrub)
                 GrowShrub(plants.At(Vector3{x, 0, z} + Heading(137.5f * float(shrub)) * (0.6f * std::sqrt(float(shrub)))),
                           mRandom, mRandom.Range(0.45f, 0.95f - 0.05f * float(shrub)));
@@ -261,7 +261,7 @@ private:
         for (const float z : {-17.6f, -16.4f, -14.2f})
             AddLounger(furniture.At({19.4f, 0, z}, 90));
         AddParasol(furniture.At({20.6f, 0, -15.3f}));
-        AddBench(furniture.At({-12, 0, -19.6f}, 180));
+        AddBench(furniture.At({-10, 0, -18.8f}, 180));
         AddBench(furniture.At({-6, 0, 15.4f}));
         for (const float side : {-1.0f, 1.0f}) {
             AddBistroGroup(furniture.At({13.4f * side, 0, -8.6f}));

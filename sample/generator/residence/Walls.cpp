@@ -94,7 +94,9 @@ void HangDoor(const Sculptor& sculptor, const Opening& opening) {
     const Vector3 swing = Heading(opening.yaw);
     const Vector3 toHinge = std::abs(swing.x) > 0.5f ? kForward : kRight * -Sign(opening.x);
     const Vector3 hinge = opening.Centre() + toHinge * (opening.width / 2 - 0.025f);
-    sculptor.At(hinge, opening.yaw).Box(Paints::kOak, {-0.02f, kLiningThickness, 0.02f, 0.9f}, 0.01f, opening.Head() - 0.02f);
+    const Sculptor leaf = sculptor.At(hinge, opening.yaw);
+ leaf.Box(Paints::kOak, {-0.02f, kLiningThickness, 0.02f, 0.9f}, 0.01f, opening.Head() - 0.02f);
+ leaf.Box(Paints::kBronze, {-0.05f, 0.7f, 0.05f, 0.84f}, 1.02f, 1.045f, kSides);
 }
 
 } // namespace Sample
