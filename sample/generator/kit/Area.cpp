@@ -15,7 +15,8 @@ std::array<Vector3, 4> Area::Corners(float y) const {
 }
 
 Area Area::Within(const Area& bounds) const {
-    return {std::max(west, bounds.west), std::max(south, bounds.south), std::min(east, bounds.east), std::min(north, bounds.north)};
+    return {std::max(west, bounds.west), std::max(south, bounds.south), std::min(east, bounds.east),
+            std::min(north, bounds.north)};
 }
 
 std::vector<Area> Area::Without(const Area& hole) const {

@@ -73,7 +73,8 @@ std::vector<Primitive> GroupByMaterial(const std::vector<Patch>& patches) {
     return primitives;
 }
 
-template <class T> void AppendBytes(Bytes& bytes, const T& values) {
+template <class T>
+void AppendBytes(Bytes& bytes, const T& values) {
     const auto* first = reinterpret_cast<const uint8_t*>(std::data(values));
     bytes.insert(bytes.end(), first, first + std::size(values) * sizeof(*std::data(values)));
 }
@@ -143,15 +144,16 @@ private:
     size_t AddMesh(const Node& node) {
         Array primitives;
         for (const Primitive& primitive : GroupByMaterial(node.patches)) {
-            Members attributes{{"POSITION", AddPositions(primitive.positions)},
-                                {"NORMAL", AddAccessor(primitive.normals, "VEC3", kFloat)},
-                                {"COLOR_0", AddAccessor(primitive.colors, "VEC4", kUnsignedShort, {{"normalized", true}})},
-                                {"TEXCOORD_0", AddAccessor(primitive.uvs, "VEC2", kFloat)}};
+            Members attributes{
+                {"POSITION", AddPositions(primitive.positions)},
+                {"NORMAL", AddAccessor(primitive.normals, "VEC3", kFloat)},
+                {"COLOR_0", AddAccessor(primitive.colors, "VEC4", kUnsignedShort, {{"normalized", true}})},
+                {"TEXCOORD_0", AddAccessor(primitive.uvs, "VEC2", kFloat)}};
             if (node.lightmapped)
                 attributes.emplace_back("TEXCOORD_1", AddAccessor(primitive.lightmapUvs, "VEC2", kFloat));
             primitives.push_back(Members{{"attributes", attributes},
-                                  {"indices", AddAccessor(primitive.indices, "SCALAR", kUnsignedInt)},
-                                  {"material", MaterialIndex(*primitive.material)}});
+                                         {"indices", AddAccessor(primitive.indices, "SCALAR", kUnsignedInt)},
+                                         {"material", MaterialIndex(*primitive.material)}});
             mTriangleCount += primitive.indices.size() / 3;
         }
         return Append("meshes", {{"name", node.name}, {"primitives", primitives}});
@@ -169,12 +171,17 @@ private:
         return AddAccessor(positions, "VEC3", kFloat, {{"min", ToJson(low)}, {"max", ToJson(high)}});
     }
 
-    template <class T> size_t AddAccessor(const std::vector<T>& values, const char* type, int componentType, Members entry = {}) {
-        entry.insert(entry.end(), {{"bufferView", AddView(values)}, {"componentType", componentType}, {"count", values.size()}, {"type", type}});
+    template <class T>
+    size_t AddAccessor(const std::vector<T>& values, const char* type, int componentType, Members entry = {}) {
+        entry.insert(entry.end(), {{"bufferView", AddView(values)},
+                                   {"componentType", componentType},
+                                   {"count", values.size()},
+                                   {"type", type}});
         return Append("accessors", std::move(entry));
     }
 
-    template <class T> size_t AddView(const std::vector<T>& values) {
+    template <class T>
+    size_t AddView(const std::vector<T>& values) {
         const size_t offset = mBuffer.size();
         AppendBytes(mBuffer, values);
         const size_t length = mBuffer.size() - offset;
@@ -187,9 +194,10 @@ private:
             return size_t(known - mMaterials.begin());
         mMaterials.push_back(&material);
 
-        Members surface{{"baseColorFactor", Array{material.color.x, material.color.y, material.color.z, material.opacity}},
-                         {"metallicFactor", material.metallic},
-                         {"roughnessFactor", material.roughness}};
+        Members surface{
+            {"baseColorFactor", Array{material.color.x, material.color.y, material.color.z, material.opacity}},
+            {"metallicFactor", material.metallic},
+            {"roughnessFactor", material.roughness}};
         if (material.texture)
             surface.emplace_back("baseColorTexture", Members{{"index", AddTexture(material.texture())}});
         Members entry{{"name", material.name}, {"pbrMetallicRoughness", surface}};

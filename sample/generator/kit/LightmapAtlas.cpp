@@ -134,7 +134,8 @@ Bitmap LightmapAtlas::Paint(const Lighting& lighting) const {
             light.assign(chart.width * chart.height, {});
             lighting(*chart.patch, std::span(group.texels).subspan(chart.firstTexel, light.size()), light);
             for (int index = 0; const Rgb& value : light) {
-                pixels[(chart.y + index / chart.width) * kAtlasWidth + chart.x + index % chart.width] = ToPixel(value / 2);
+                pixels[(chart.y + index / chart.width) * kAtlasWidth + chart.x + index % chart.width] =
+                    ToPixel(value / 2);
                 ++index;
             }
         }

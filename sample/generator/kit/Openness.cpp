@@ -98,7 +98,8 @@ std::vector<Triangle> OpaqueTriangles(const LightmapAtlas::Patches& patches) {
         if (patch->paint.material->opacity < 1)
             continue;
         for (const auto [a, b, c] : patch->Triangles())
-            triangles.push_back({patch->vertices[a].position, patch->vertices[b].position, patch->vertices[c].position});
+            triangles.push_back(
+                {patch->vertices[a].position, patch->vertices[b].position, patch->vertices[c].position});
     }
     return triangles;
 }

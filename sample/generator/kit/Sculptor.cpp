@@ -67,8 +67,8 @@ Vector3 Sculptor::ToWorldOffset(Vector3 offset) const {
 }
 
 Vector3 Sculptor::ToWorldNormal(Vector3 normal) const {
-    return ToWorldOffset(
-        {normal.x / Dot(mRight, mRight), normal.y / Dot(mUp, mUp), normal.z / Dot(mForward, mForward)}).Normalized();
+    return ToWorldOffset({normal.x / Dot(mRight, mRight), normal.y / Dot(mUp, mUp), normal.z / Dot(mForward, mForward)})
+        .Normalized();
 }
 
 void Sculptor::Surface(const Paint& paint, int columns, int rows,

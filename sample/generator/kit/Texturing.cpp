@@ -30,7 +30,7 @@ float Noise(float u, float v, int columns, int rows) {
     const auto corner = [&](int right, int up) { return Hash((column + right) % columns, (row + up) % rows); };
     const float across = SmoothStep(0, 1, x - float(column));
     return Lerp(Lerp(corner(0, 0), corner(1, 0), across), Lerp(corner(0, 1), corner(1, 1), across),
-                     SmoothStep(0, 1, y - float(row)));
+                SmoothStep(0, 1, y - float(row)));
 }
 
 float Clouds(float u, float v, int columns, int rows) {

@@ -22,13 +22,18 @@ struct PointOfInterest {
     Vector3 position; ///< From the storey's floor.
 };
 
-constexpr PointOfInterest kPointsOfInterest[] = {
-    {"Parking", kBasement, {-6.5f, 1.2f, -3}},   {"Caves", kBasement, {12.5f, 1.2f, 4}},
-    {"Hall", 0, {0, 1.2f, -4}},                  {"Salon", 0, {6.3f, 1.2f, -3.6f}},
-    {"Temoin", kShowFlatLevel, {13, 1.2f, -3}},  {"Balcon", 2, {-4.5f, 1.2f, -8.3f}},
-    {"Studio", 3, {6.3f, 1.2f, 4}},              {"Terrasse", 4, {13, 1.2f, -0.5f}},
-    {"Attique", 5, {-13, 1.2f, -0.5f}},          {"Jardin", kRoof, {6.8f, 1.2f, 1.5f}},
-    {"Pergola", kRoof, {-5.1f, 3, -3.8f}},       {"Solaire", kRoof, {0, 3.8f, 4}}};
+constexpr PointOfInterest kPointsOfInterest[] = {{"Parking", kBasement, {-6.5f, 1.2f, -3}},
+                                                 {"Caves", kBasement, {12.5f, 1.2f, 4}},
+                                                 {"Hall", 0, {0, 1.2f, -4}},
+                                                 {"Salon", 0, {6.3f, 1.2f, -3.6f}},
+                                                 {"Temoin", kShowFlatLevel, {13, 1.2f, -3}},
+                                                 {"Balcon", 2, {-4.5f, 1.2f, -8.3f}},
+                                                 {"Studio", 3, {6.3f, 1.2f, 4}},
+                                                 {"Terrasse", 4, {13, 1.2f, -0.5f}},
+                                                 {"Attique", 5, {-13, 1.2f, -0.5f}},
+                                                 {"Jardin", kRoof, {6.8f, 1.2f, 1.5f}},
+                                                 {"Pergola", kRoof, {-5.1f, 3, -3.8f}},
+                                                 {"Solaire", kRoof, {0, 3.8f, 4}}};
 
 void BuildColliders(const Sculptor& sculptor, const Storey& storey) {
     std::vector<Opening> ways = storey.openings;
@@ -42,16 +47,19 @@ void BuildColliders(const Sculptor& sculptor, const Storey& storey) {
         BuildStairs(sculptor, kCollider, true);
     if (storey.level > 0) {
         LayDeck(sculptor, kCollider, storey);
-        BalconyEdge(storey).Strip(sculptor, kCollider, Ribbon::Parallel(0.2f, 0), Ribbon::Parallel(0.2f, 1.1f), Ribbon::Facing::Inwards);
+        BalconyEdge(storey).Strip(sculptor, kCollider, Ribbon::Parallel(0.2f, 0), Ribbon::Parallel(0.2f, 1.1f),
+                                  Ribbon::Facing::Inwards);
     }
 }
 
 void BuildHighlights(Node& highlights, const Storey& storey) {
-    constexpr const Material* kByStatus[] = {&Materials::kCommon, &Materials::kAvailable, &Materials::kReserved, &Materials::kSold};
+    constexpr const Material* kByStatus[] = {&Materials::kCommon, &Materials::kAvailable, &Materials::kReserved,
+                                             &Materials::kSold};
     const float floor = storey.Elevation();
     for (const Room& room : storey.rooms) {
         const std::string name = room.lot == 0 ? "LOT_Communs" : fmt::format("LOT_{}_{}", storey.Code(), room.lot);
-        Sculptor(highlights[name]).Box({kByStatus[int(storey.StatusOf(room.lot))]}, room.area, floor, floor + kRoomHeight + 0.04f);
+        Sculptor(highlights[name])
+            .Box({kByStatus[int(storey.StatusOf(room.lot))]}, room.area, floor, floor + kRoomHeight + 0.04f);
     }
     if (storey.level == kRoof)
         for (const Area& terrace : storey.slab.Without(storey.footprint))
@@ -69,7 +77,8 @@ void BuildAxonometry(Node& axonometry, const Storey& storey) {
     axonometry["COLONNESAXO"];
 
     const Sculptor cover(axonometry["CACHEAXO"]["CACHE_" + code]);
-    cover.Box(Paints::kRender, storey.slab.Grown(kFacadeThickness), floor - 0.37f, floor - 0.005f, Faces(kSides | kBottom));
+    cover.Box(Paints::kRender, storey.slab.Grown(kFacadeThickness), floor - 0.37f, floor - 0.005f,
+              Faces(kSides | kBottom));
     Sculptor(axonometry["COLLIDERAXO"]["COLAXO_" + code])
         .Box(kCollider, storey.slab.Grown(1.2f), floor - 0.35f, floor + kRoomHeight, kAllFaces);
 }
@@ -106,8 +115,8 @@ Node ModelBuilding(const std::vector<Storey>& storeys) {
         BuildInterior(floor, storey, random);
         BuildExterior(floor, storey, random);
         if (storey.level != kBasement)
- BuildCeilings(floor, storeys[storey.level - kBasement - 1]);
- floor.children.remove_if([](const Node& part) { return part.patches.empty() && part.position == Vector3{}; });
+            BuildCeilings(floor, storeys[storey.level - kBasement - 1]);
+        floor.children.remove_if([](const Node& part) { return part.patches.empty() && part.position == Vector3{}; });
         HangCurtains(Sculptor(CurtainsNode(building, storey)).At(origin).Indoors(), storey, random);
         BuildColliders(Sculptor(project["COLLIDERS_BAT"][storey.NodeName("COL")]).At(origin), storey);
         BuildHighlights(project["HIGHLIGHT_STRUCTURE"][storey.NodeName("HL")], storey);

@@ -66,7 +66,8 @@ void BuildBalcony(const Crew& crew, const Storey& storey, const Ribbon& edge) {
         if (station.swell < kPlanterSwell)
             continue;
         crew.facade.Lathe(kRender, station.Offset(0.55f, 0), {{0.22f, 0}, {0.3f, 0.5f}}, 5);
-        GrowShrub(crew.plants.At(station.Offset(0.5f, 0.5f)), crew.random, station.swell * crew.random.Range(0.42f, 0.6f));
+        GrowShrub(crew.plants.At(station.Offset(0.5f, 0.5f)), crew.random,
+                  station.swell * crew.random.Range(0.42f, 0.6f));
     }
 }
 
@@ -101,7 +102,8 @@ void BuildPergola(const Sculptor& sculptor, const Area& area) {
     for (const Area& beam : area.Without(area.Grown(-0.22f)))
         sculptor.Box(kRender, beam, kHeight, kHeight + 0.22f, kAllFaces);
     for (float x = area.west + 0.45f; x < area.east - 0.3f; x += 0.36f)
-        sculptor.Box(kLarch, {x - 0.035f, area.south + 0.22f, x + 0.035f, area.north - 0.22f}, kHeight + 0.03f, kHeight + 0.19f, kAllFaces);
+        sculptor.Box(kLarch, {x - 0.035f, area.south + 0.22f, x + 0.035f, area.north - 0.22f}, kHeight + 0.03f,
+                     kHeight + 0.19f, kAllFaces);
 }
 
 /// The terrace over a corner flat; `side` is 1 in the east and -1 in the west.
@@ -123,7 +125,8 @@ void FurnishRoof(const Crew& crew, const Storey& storey) {
     crew.facade.Box(kRender, lid, kRoomHeight, kRoomHeight + 0.25f, kAllFaces);
     for (int panel = 0; panel < 12; ++panel) {
         const Vector3 foot{-2.95f + 1.18f * float(panel % 6), kRoomHeight + 0.33f, 1.7f + 2.6f * float(panel / 6)};
-        crew.facade.At(foot).Pitched(-12).Box({&Materials::kLacquer, Hex(0x34465E)}, {-0.55f, 0, 0.55f, 1.9f}, 0, 0.05f, kAllFaces);
+        crew.facade.At(foot).Pitched(-12).Box({&Materials::kLacquer, Hex(0x34465E)}, {-0.55f, 0, 0.55f, 1.9f}, 0, 0.05f,
+                                              kAllFaces);
     }
 
     BuildPergola(crew.facade, {-8.2f, -6.2f, -2, -1.4f});
@@ -158,12 +161,17 @@ void LayDeck(const Sculptor& sculptor, const Paint& paint, const Storey& storey)
 }
 
 void BuildExterior(Node& floor, const Storey& storey, Random& random) {
-    const Sculptor facade = Sculptor(floor[storey.level == kRoof ? "EXT_TOIT" : "EXT_FACADE"]).At(Up(storey.Elevation()));
-    const Crew crew{facade, facade.Into(floor["VITRES_BAIES"]), facade.Into(floor["MOBS_TERRASSES"]),
-                    facade.Into(floor["VEGET_JARDIN"]), facade.Into(floor["PERSOS_HABITANTS"]), random};
+    const Sculptor facade =
+        Sculptor(floor[storey.level == kRoof ? "EXT_TOIT" : "EXT_FACADE"]).At(Up(storey.Elevation()));
+    const Crew crew{facade,
+                    facade.Into(floor["VITRES_BAIES"]),
+                    facade.Into(floor["MOBS_TERRASSES"]),
+                    facade.Into(floor["VEGET_JARDIN"]),
+                    facade.Into(floor["PERSOS_HABITANTS"]),
+                    random};
     BuildFacade(crew, storey);
     if (storey.level <= 0)
- return;
+        return;
 
     BuildBalcony(crew, storey, BalconyEdge(storey));
     if (storey.level == kRoof)

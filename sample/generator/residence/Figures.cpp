@@ -18,7 +18,8 @@ constexpr uint32_t kCarColors[] = {0xF2F2F0, 0xB9BEC4, 0x3E4A5A, 0xF2F2F0, 0x8C3
 
 void AddPerson(const Sculptor& sculptor, Random& random, float stride) {
     const Sculptor body = sculptor.Scaled(kUnitScale * random.Range(0.94f, 1.04f));
-    const Paint skin = Matte(Pick(random, kSkins)), top = Matte(Pick(random, kTops)), trousers = Matte(Pick(random, kTrousers));
+    const Paint skin = Matte(Pick(random, kSkins)), top = Matte(Pick(random, kTops)),
+                trousers = Matte(Pick(random, kTrousers));
     for (const float side : {-1.0f, 1.0f}) {
         const float step = side * stride / 2;
         const Vector3 elbow{0.235f * side, 1.12f, -0.3f * step - 0.02f};
@@ -57,10 +58,13 @@ void AddBoat(const Sculptor& sculptor) {
     };
     for (const float side : {-1.0f, 1.0f}) {
         sculptor.Surface(Paints::kWhite, kRibs, 2, [&](int rib, int row) {
-            return Vertex{gunwale(rib, side) * (row == 0 ? Vector3{0.75f, 0, 0.92f} : kUnitScale), {side, -0.2f, 0.1f * float(rib)}};
+            return Vertex{gunwale(rib, side) * (row == 0 ? Vector3{0.75f, 0, 0.92f} : kUnitScale),
+                          {side, -0.2f, 0.1f * float(rib)}};
         });
     }
-    sculptor.Surface(Paints::kOak, kRibs, 2, [&](int rib, int row) { return Vertex{gunwale(rib, row == 0 ? -1 : 1), kUp}; });
+    sculptor.Surface(Paints::kOak, kRibs, 2, [&](int rib, int row) {
+        return Vertex{gunwale(rib, row == 0 ? -1 : 1), kUp};
+    });
     sculptor.Upright(Paints::kWhite, {-1.1f, 0, -3.5f}, {1.1f, 0, -3.5f}, 0.55f, -kForward);
     sculptor.Cushion(Matte(0x3B4A56), {0, 0.55f, -0.4f}, {1.5f, 0.7f, 2.6f}, 0.15f, {0.1f, 0.25f});
     sculptor.Cushion(Paints::kWhite, {0, 1.2f, -0.6f}, {1.5f, 0.1f, 2.6f}, 0.15f);

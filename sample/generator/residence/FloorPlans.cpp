@@ -44,7 +44,8 @@ public:
         std::vector<std::pair<float, const Patch*>> byHeight;
         for (const Node* node : root.Subtree()) {
             for (const Patch& patch : node->patches) {
-                const float top = std::ranges::max(patch.vertices, {}, [](const Vertex& v) { return v.position.y; }).position.y;
+                const float top =
+                    std::ranges::max(patch.vertices, {}, [](const Vertex& v) { return v.position.y; }).position.y;
                 if (top < cut && patch.paint.material->opacity == 1)
                     byHeight.emplace_back(top, &patch);
             }
@@ -92,7 +93,8 @@ private:
 
     void Fill(const Patch& patch) {
         for (const auto [a, b, c] : patch.Triangles()) {
-            const Vector3 first = patch.vertices[a].position, second = patch.vertices[b].position, third = patch.vertices[c].position;
+            const Vector3 first = patch.vertices[a].position, second = patch.vertices[b].position,
+                          third = patch.vertices[c].position;
             if (Cross(second - first, third - first).y < 1e-5f)
                 continue;
             cairo_move_to(Pen(), first.x, first.z);
@@ -105,7 +107,8 @@ private:
     }
 
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> mSurface{
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kPlanExtent.Width() * kPixelsPerMetre), int(kPlanExtent.Depth() * kPixelsPerMetre)),
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kPlanExtent.Width() * kPixelsPerMetre),
+                                   int(kPlanExtent.Depth() * kPixelsPerMetre)),
         cairo_surface_destroy};
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> mPen{cairo_create(mSurface.get()), cairo_destroy};
 };
@@ -138,7 +141,8 @@ void SaveFloorPlans(Node& building, const std::vector<Storey>& storeys, Node& si
         sheet.Veil(paper, storey.level == 0 ? 0.15f : 0.65f);
         sheet.DrawFromAbove(FloorNode(building, storey), storey.Elevation() + 1.7f);
         DrawWalls(sheet, storey);
-        jobs.push_back(std::async(std::launch::async, &Sheet::Save, std::move(sheet), folder + "/plan-" + storey.Code() + ".png"));
+        jobs.push_back(
+            std::async(std::launch::async, &Sheet::Save, std::move(sheet), folder + "/plan-" + storey.Code() + ".png"));
     }
     for (std::future<void>& job : jobs)
         job.get();

@@ -90,8 +90,8 @@ void AddIsland(const Sculptor& sculptor, const Paint& fronts) {
     for (const float x : {-0.55f, 0.55f}) {
         sculptor.Rod(kBronze, {x, 0, -0.7f}, {x, 0.62f, -0.7f}, 0.05f, 0.02f, 4);
         sculptor.Drum(kOak, {x, 0.62f, -0.7f}, 0.18f, 0.04f, 8);
- sculptor.Rod(kBronze, {x, 2.1f, 0}, {x, 2.84f, 0}, 0.006f, 0.006f, 3);
- sculptor.Ball(kLampShade, {x, 2, 0}, kUnitScale * 0.12f, 8);
+        sculptor.Rod(kBronze, {x, 2.1f, 0}, {x, 2.84f, 0}, 0.006f, 0.006f, 3);
+        sculptor.Ball(kLampShade, {x, 2, 0}, kUnitScale * 0.12f, 8);
     }
 }
 

@@ -94,7 +94,8 @@ private:
     void Bedroom() {
         const Vector3 toHead = Heading(mRoom.yaw);
         const float awayFromDoor = Sign(mArea.south) * 0.45f;
-        AddBed(mSculptor.At(mArea.Centre() + toHead * (mArea.Width() / 2 - 1.14f) + kForward * awayFromDoor, mRoom.yaw), mFabric);
+        AddBed(mSculptor.At(mArea.Centre() + toHead * (mArea.Width() / 2 - 1.14f) + kForward * awayFromDoor, mRoom.yaw),
+               mFabric);
     }
 
     void Bathroom() {
@@ -193,7 +194,8 @@ void BuildStairs(const Sculptor& sculptor, const Paint& paint, bool asRamps) {
     const float width = kStairWell.Width() / 2 - (asRamps ? 0 : 0.08f);
     const float x = kStairWell.east - width / 2, turn = kStairWell.south + kRun;
     BuildFlight(sculptor.At({-x, 0, kStairWell.south}), paint, width, kRun, asRamps);
-    sculptor.Box(paint, {kStairWell.west, turn, kStairWell.east, kStairWell.north}, kHalfway - 0.15f, kHalfway, asRamps ? kTop : kAllFaces);
+    sculptor.Box(paint, {kStairWell.west, turn, kStairWell.east, kStairWell.north}, kHalfway - 0.15f, kHalfway,
+                 asRamps ? kTop : kAllFaces);
     BuildFlight(sculptor.At({x, kHalfway, turn}, 180), paint, width, kRun, asRamps);
 }
 
@@ -229,7 +231,8 @@ void BuildInterior(Node& floor, const Storey& storey, Random& random) {
     }
     if (storey.level != kBasement) {
         const float slab = kStoreyHeight - kRoomHeight;
-        SkinWalls(walls.At(Up(-slab)), AllSides(kPlaster), kStairWell.Grown(-kLiningThickness + 0.001f), -0.001f, slab, {});
+        SkinWalls(walls.At(Up(-slab)), AllSides(kPlaster), kStairWell.Grown(-kLiningThickness + 0.001f), -0.001f, slab,
+                  {});
     }
     if (storey.level == kShowFlatLevel)
         FitShowFlat(floor, walls);
@@ -255,7 +258,8 @@ void HangCurtains(const Sculptor& sculptor, const Storey& storey, Random& random
         for (const float facing : {-1.0f, 1.0f}) {
             window.Surface(kLinen, kFolds + 1, 2, [&](int column, int row) {
                 const float fold = column % 2 == 0 ? 1 : -1;
-                return Vertex{{opening.width / 2 - drawn * float(column) / kFolds, 0.03f + 2.7f * float(row), -0.17f + 0.04f * fold},
+                return Vertex{{opening.width / 2 - drawn * float(column) / kFolds, 0.03f + 2.7f * float(row),
+                               -0.17f + 0.04f * fold},
                               {0.5f * fold, 0, facing}};
             });
         }

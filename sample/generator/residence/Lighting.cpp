@@ -45,7 +45,8 @@ Patches Take(Patches& patches, const std::function<bool(const Patch&)>& test) {
 
 std::function<bool(const Patch&)> LiesIn(const Area& area) {
     return [bounds = area.Grown(0.5f)](const Patch& patch) {
-        return std::ranges::all_of(patch.vertices, [&](const Vertex& vertex) { return bounds.Contains(vertex.position); });
+        return std::ranges::all_of(patch.vertices,
+                                   [&](const Vertex& vertex) { return bounds.Contains(vertex.position); });
     };
 }
 
@@ -123,7 +124,8 @@ LightmapAtlas::Lighting Daylight(std::span<const Storey> storeys) {
 /// Dusk outside, lamps in the streets and on the balconies, and the lights on in most flats.
 class Nightlight {
 public:
-    Nightlight(const std::vector<Storey>& storeys, std::vector<Lamp> lamps) : mStoreys(storeys), mLamps(std::move(lamps)) {
+    Nightlight(const std::vector<Storey>& storeys, std::vector<Lamp> lamps)
+        : mStoreys(storeys), mLamps(std::move(lamps)) {
         for (const Storey& storey : storeys)
             AddWindowLamps(storey);
     }
@@ -131,7 +133,7 @@ public:
     void operator()(const Patch& patch, std::span<const Texel> texels, std::span<Rgb> light) const {
         const Vertex middle = patch.Between(0.5f, 0.5f);
         const Place place = Locate(mStoreys, patch);
- const bool lit = !patch.indoors || IsLit(place);
+        const bool lit = !patch.indoors || IsLit(place);
         const std::vector<Lamp> lamps = patch.indoors ? std::vector<Lamp>{} : LampsNear(patch, middle.position);
         std::ranges::transform(texels, light.begin(), [&](const Texel& texel) {
             if (!lit)
@@ -139,7 +141,7 @@ public:
             if (patch.paint.glow > 0)
                 return kLampLight * patch.paint.glow + kNightSky;
             if (patch.indoors)
- return kLampLight * (1.35f * RoomShade(place, texel));
+                return kLampLight * (1.35f * RoomShade(place, texel));
             float shine = 0;
             for (const Lamp& lamp : lamps)
                 shine += Shine(lamp, texel);
@@ -162,8 +164,10 @@ private:
     void AddWindowLamps(const Storey& storey) {
         for (const Opening& opening : storey.openings) {
             const Vector3 outwards = Heading(opening.yaw), place = opening.Centre() + Up(storey.Elevation() + 2.42f);
-            if (opening.sill == 0 && !storey.footprint.Contains(place + outwards) && IsLit(Locate(mStoreys, place - outwards)))
-                mLamps.push_back({place + outwards, storey.level == 0 || storey.level == kRoof ? 5.5f : 3.7f, 0.4f + 0.2f * opening.width});
+            if (opening.sill == 0 && !storey.footprint.Contains(place + outwards) &&
+                IsLit(Locate(mStoreys, place - outwards)))
+                mLamps.push_back({place + outwards, storey.level == 0 || storey.level == kRoof ? 5.5f : 3.7f,
+                                  0.4f + 0.2f * opening.width});
         }
         if (storey.level == kRoof)
             mLamps.push_back({{-5.1f, storey.Elevation() + 2.5f, -3.8f}, 6, 1.6f});

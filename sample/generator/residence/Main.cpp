@@ -58,7 +58,9 @@ void GeneratePavilion(const std::string& folder) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        fmt::print(stderr, "Usage: sample-generator FOLDER\nWrites the sample's models into FOLDER/residence and FOLDER/pavilion.\n");
+        fmt::print(
+            stderr,
+            "Usage: sample-generator FOLDER\nWrites the sample's models into FOLDER/residence and FOLDER/pavilion.\n");
         return 2;
     }
     try {

@@ -19,7 +19,8 @@ Piece PieceAt(float u, float v, int columns, int rows, float jointPixels, bool e
     const float y = v * float(rows) + (evenBond ? 0.5f * float(column % 2) : Hash(column, 7));
     const float fromSide = (x - float(column)) * kTextureSize / float(columns);
     const float fromEnd = (y - std::floor(y)) * kTextureSize / float(rows);
-    return {Hash(column, int(y) % rows), std::max(Clamp01(jointPixels + 0.5f - fromSide), 0.6f * Clamp01(1.5f - fromEnd))};
+    return {Hash(column, int(y) % rows),
+            std::max(Clamp01(jointPixels + 0.5f - fromSide), 0.6f * Clamp01(1.5f - fromEnd))};
 }
 
 Rgb Wood(float u, float v, int boards, int lengths, float jointPixels, float jointDepth) {
@@ -62,7 +63,8 @@ Bitmap OakFinish() {
 }
 
 Bitmap WalnutFinish() {
-    return PaintTexture(kTextureSize, [tint = Hex(0x86593A)](float u, float v) { return Wood(u, v, 24, 4, 1, 0.45f) * tint; });
+    return PaintTexture(kTextureSize,
+                        [tint = Hex(0x86593A)](float u, float v) { return Wood(u, v, 24, 4, 1, 0.45f) * tint; });
 }
 
 Bitmap TerrazzoFinish() {

@@ -26,7 +26,8 @@ inline const Material kLacquer{.name = "Lacquer", .roughness = 0.25f};
 inline const Material kWater{.name = "Water", .roughness = 0.12f};
 inline const Material kGlass{.name = "Glass", .color = Hex(0x4F7486), .opacity = 0.3f, .roughness = 0.05f};
 inline const Material kRailGlass{.name = "RailGlass", .color = Hex(0xA9CFD2), .opacity = 0.2f, .roughness = 0.08f};
-inline const Material kShowFlatFloor{.name = "ShowFlatFloor", .texture = OakFinish, .tileSize = kFinishTileSize, .roughness = 0.6f};
+inline const Material kShowFlatFloor{
+    .name = "ShowFlatFloor", .texture = OakFinish, .tileSize = kFinishTileSize, .roughness = 0.6f};
 inline const Material kShowFlatWall{.name = "ShowFlatWall", .color = Hex(0x8FA396)};
 
 inline const Material kAvailable{.name = "LotAvailable", .color = Hex(0x35C48B), .opacity = 0.5f, .unlit = true};

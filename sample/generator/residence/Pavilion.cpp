@@ -63,7 +63,8 @@ Node ModelPavilion() {
     garden.Lathe(kRender, {}, {{14.3f, 0}, {14, 0}}, 64);
     garden.Lathe(kRender, {}, {{14.3f, -0.6f}, {14.3f, 0}}, 64);
     for (int stone = 0; stone < 8; ++stone)
-        garden.Block(kStone, {0.2f + 0.035f * float(stone * stone), 0, -5.1f - 1.1f * float(stone)}, {1.5f, 0.04f, 0.75f});
+        garden.Block(kStone, {0.2f + 0.035f * float(stone * stone), 0, -5.1f - 1.1f * float(stone)},
+                     {1.5f, 0.04f, 0.75f});
 
     GrowTree(garden.At({-8.4f, 0, 5.4f}), random, Trees::kOak, 9);
     GrowTree(garden.At({3, 0, 8.6f}), random, Trees::kLime, 8);

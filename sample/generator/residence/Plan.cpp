@@ -106,7 +106,11 @@ void PlanFlats(Storey& storey) {
 }
 
 Storey PlanStorey(int level) {
-    Storey storey{level, FootprintOf(level), FootprintOf(level - 1), {{Use::Stairs, kStaircase}}, {{Passage, 0, 1, kSouth, 2.6f}}};
+    Storey storey{level,
+                  FootprintOf(level),
+                  FootprintOf(level - 1),
+                  {{Use::Stairs, kStaircase}},
+                  {{Passage, 0, 1, kSouth, 2.6f}}};
     AddPair(storey, kLifts);
     if (level != kBasement)
         storey.openings.push_back({Window, 0, 7, kNorth, 2.4f});
@@ -145,7 +149,8 @@ Status Storey::StatusOf(int lot) const {
 }
 
 bool Storey::IsLitAtNight(int lot) const {
-    return lot == 0 || LetterOf({"****", "*--**.", "*.***.", ".**..*", "**.**.", "*.*-.*", "-**-*."}, level, lot) == '*';
+    return lot == 0 ||
+           LetterOf({"****", "*--**.", "*.***.", ".**..*", "**.**.", "*.*-.*", "-**-*."}, level, lot) == '*';
 }
 
 bool Storey::IsShowFlat(const Room& room) const {

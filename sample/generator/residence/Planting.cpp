@@ -22,18 +22,21 @@ Vector3 AnyDirection(Random& random) {
 }
 
 /// A leaf lies anyhow but is shaded as if it followed the crown, which makes the crown look soft.
-void AddLeaf(const Sculptor& sculptor, Random& random, const Paint& foliage, Vector3 place, Vector3 outwards, float size) {
+void AddLeaf(const Sculptor& sculptor, Random& random, const Paint& foliage, Vector3 place, Vector3 outwards,
+             float size) {
     const Vector3 facing = (outwards + AnyDirection(random) * 0.8f).Normalized();
     const Vector3 along = Cross(facing, AnyDirection(random)).Normalized() * size;
     const Vector3 across = Cross(facing, along) * 0.62f;
     const Vector3 normal = outwards + facing * 0.5f;
     const std::array corners{place - along, place + across, place - across, place + along};
-    sculptor.Surface(foliage.Shaded(random.Range(0.8f, 1.2f)), 2, 2,
-                     [&](int column, int row) { return Vertex{corners[2 * row + column], normal}; });
+    sculptor.Surface(foliage.Shaded(random.Range(0.8f, 1.2f)), 2, 2, [&](int column, int row) {
+        return Vertex{corners[2 * row + column], normal};
+    });
 }
 
 /// Dark cores that stop the eye, under a coat of leaves.
-void GrowCrown(const Sculptor& sculptor, Random& random, const Paint& foliage, const std::vector<Lobe>& lobes, int leaves, const Paint* blossom = nullptr) {
+void GrowCrown(const Sculptor& sculptor, Random& random, const Paint& foliage, const std::vector<Lobe>& lobes,
+               int leaves, const Paint* blossom = nullptr) {
     float surface = 0;
     for (const Lobe& lobe : lobes) {
         sculptor.Ball(foliage.Shaded(0.78f), lobe.centre, kUnitScale * (lobe.radius * 0.8f), leaves > 20 ? 6 : 5, 0.1f);
@@ -44,10 +47,12 @@ void GrowCrown(const Sculptor& sculptor, Random& random, const Paint& foliage, c
         const Lobe lobe = Pick(random, lobes);
         const Vector3 outwards = AnyDirection(random);
         const Vector3 place = lobe.centre + outwards * (lobe.radius * random.Range(0.85f, 1.15f));
-        if (std::ranges::any_of(lobes, [&](const Lobe& other) { return Distance(place, other.centre) < 0.85f * other.radius; }))
+        if (std::ranges::any_of(
+                lobes, [&](const Lobe& other) { return Distance(place, other.centre) < 0.85f * other.radius; }))
             continue;
         const bool inFlower = blossom && grown % 2 == 0;
- AddLeaf(sculptor, random, inFlower ? *blossom : foliage, place, outwards, inFlower ? 0.6f * leafSize : leafSize);
+        AddLeaf(sculptor, random, inFlower ? *blossom : foliage, place, outwards,
+                inFlower ? 0.6f * leafSize : leafSize);
         ++grown;
     }
 }
@@ -80,8 +85,9 @@ void GrowTree(const Sculptor& sculptor, Random& random, const TreeKind& kind, fl
 void GrowShrub(const Sculptor& sculptor, Random& random, float radius) {
     const Paint foliage = Matte(Pick(random, kShrubColors));
     const Paint blossom = Matte(Pick(random, kBlossomColors));
- const bool inFlower = random.Range() < 0.3f;
- GrowCrown(sculptor, random, foliage, {{Up(0.55f * radius), radius}}, radius > 0.6f ? 34 : 18, inFlower ? &blossom : nullptr);
+    const bool inFlower = random.Range() < 0.3f;
+    GrowCrown(sculptor, random, foliage, {{Up(0.55f * radius), radius}}, radius > 0.6f ? 34 : 18,
+              inFlower ? &blossom : nullptr);
 }
 
 void GrowPotPlant(const Sculptor& sculptor, Random& random, float height) {
@@ -108,8 +114,9 @@ void PlantBed(const Sculptor& sculptor, Random& random, const Paint& edge, const
 
     const int columns = std::max(1, int(area.Width() / kSpacing)), rows = std::max(1, int(area.Depth() / kSpacing));
     for (int index = 0; index < columns * rows; ++index) {
-        const Vector3 place{area.west + area.Width() * (float(index % columns) + random.Range(0.35f, 0.65f)) / float(columns), height,
-                            area.south + area.Depth() * (float(index / columns) + random.Range(0.35f, 0.65f)) / float(rows)};
+        const Vector3 place{
+            area.west + area.Width() * (float(index % columns) + random.Range(0.35f, 0.65f)) / float(columns), height,
+            area.south + area.Depth() * (float(index / columns) + random.Range(0.35f, 0.65f)) / float(rows)};
         GrowShrub(sculptor.At(place), random, random.Range(0.36f, 0.58f));
     }
 }
@@ -120,16 +127,17 @@ void PlantHedge(const Sculptor& sculptor, Random& random, Vector3 from, Vector3 
     const int stations = int(Distance(from, to) / 1.1f) + 2;
     const Vector3 along = (to - from).Normalized(), side = Cross(kUp, along);
     // The first and the last station are doubled and pinched, to close the ends.
-    sculptor.Surface({&Materials::kGrain, Hex(0x678A52)}, stations + 2, int(std::size(kSection)), [&](int column, int row) {
-        const float end = column == 0 ? -1.0f : column == stations + 1 ? 1.0f : 0.0f;
-        const Vector2 point = kSection[row];
-        const Vector3 spine = Lerp(from, to, float(column - 1) / float(stations - 1));
-        if (end != 0)
-            return Vertex{spine + along * (0.15f * end) + Up(0.8f * point.y * height), along * end};
-        const Vector3 stray = random.InsideUnitSphere() * (0.09f * point.y);
-        return Vertex{spine + side * (point.x * kHalfWidth) + Up(point.y * height) + stray,
-                      side * point.x + Up(point.y * point.y) + stray * 4};
-    });
+    sculptor.Surface({&Materials::kGrain, Hex(0x678A52)}, stations + 2, int(std::size(kSection)),
+                     [&](int column, int row) {
+                         const float end = column == 0 ? -1.0f : column == stations + 1 ? 1.0f : 0.0f;
+                         const Vector2 point = kSection[row];
+                         const Vector3 spine = Lerp(from, to, float(column - 1) / float(stations - 1));
+                         if (end != 0)
+                             return Vertex{spine + along * (0.15f * end) + Up(0.8f * point.y * height), along * end};
+                         const Vector3 stray = random.InsideUnitSphere() * (0.09f * point.y);
+                         return Vertex{spine + side * (point.x * kHalfWidth) + Up(point.y * height) + stray,
+                                       side * point.x + Up(point.y * point.y) + stray * 4};
+                     });
 }
 
 } // namespace Sample

@@ -29,10 +29,12 @@ void GrowShrub(const Sculptor& sculptor, Engine::Random& random, float radius);
 void GrowPotPlant(const Sculptor& sculptor, Engine::Random& random, float height);
 /// A raised bed full of shrubs.
 void PlantBed(const Sculptor& sculptor, Engine::Random& random, const Paint& edge, const Area& area, float height);
-void PlantHedge(const Sculptor& sculptor, Engine::Random& random, Engine::Vector3 from, Engine::Vector3 to, float height);
+void PlantHedge(const Sculptor& sculptor, Engine::Random& random, Engine::Vector3 from, Engine::Vector3 to,
+                float height);
 
 /// One entry of a list, by chance.
-template <class List> auto Pick(Engine::Random& random, const List& list) {
+template <class List>
+auto Pick(Engine::Random& random, const List& list) {
     return list[random.Integer(0, int(std::size(list)))];
 }
 

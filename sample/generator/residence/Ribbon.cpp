@@ -35,7 +35,8 @@ Ribbon::Ribbon(const Area& area, float cornerRadius, float bulge, const std::fun
     }
 }
 
-void Ribbon::Strip(const Sculptor& sculptor, const Paint& paint, const Line& from, const Line& to, Facing facing) const {
+void Ribbon::Strip(const Sculptor& sculptor, const Paint& paint, const Line& from, const Line& to,
+                   Facing facing) const {
     sculptor.Surface(paint, int(mStations.size()) + 1, 2, [&](int column, int row) {
         const Station& station = mStations[column % mStations.size()];
         const Vector3 normals[] = {station.outwards, -station.outwards, kUp, -kUp};

@@ -114,9 +114,10 @@ private:
         ground.Build(streetscape);
         for (const float z : {kRiver.south, kRiver.north})
             streetscape.Box(kStone, {kDistrict.west, z - 0.25f, kDistrict.east, z + 0.25f}, kRiverLevel, 0.45f);
-        for (const Area& block : {Area{kDistrict.west, -25.5f, -39, 27}, Area{-33, -25.5f, 33, 27}, Area{39, -25.5f, kDistrict.east, 27},
-                                  Area{kDistrict.west, 33, -39, kDistrict.north}, Area{-33, 33, 33, kDistrict.north},
-                                  Area{39, 33, kDistrict.east, kDistrict.north}, Area{kDistrict.west, -39, kDistrict.east, -32}})
+        for (const Area& block :
+             {Area{kDistrict.west, -25.5f, -39, 27}, Area{-33, -25.5f, 33, 27}, Area{39, -25.5f, kDistrict.east, 27},
+              Area{kDistrict.west, 33, -39, kDistrict.north}, Area{-33, 33, 33, kDistrict.north},
+              Area{39, 33, kDistrict.east, kDistrict.north}, Area{kDistrict.west, -39, kDistrict.east, -32}})
             streetscape.Box(kConcrete, block, kRoadLevel, 0, kSides);
     }
 
@@ -165,8 +166,14 @@ private:
                 PlantBed(trees, mRandom, kStone, {x * side - 3, -35.6f, x * side + 3, -34.5f}, 0.35f);
             }
         }
-        for (const auto [x, z, yaw] : {Vector3{-17, -27.1f, -90}, {13, -30.4f, 90}, {-46, -30.4f, 90}, {52, -27.1f, -90},
-                                       {37.7f, -9, 0}, {37.7f, -3.2f, 0}, {-37.7f, 6, 180}, {-8, 31.7f, -90}})
+        for (const auto [x, z, yaw] : {Vector3{-17, -27.1f, -90},
+                                       {13, -30.4f, 90},
+                                       {-46, -30.4f, 90},
+                                       {52, -27.1f, -90},
+                                       {37.7f, -9, 0},
+                                       {37.7f, -3.2f, 0},
+                                       {-37.7f, 6, 180},
+                                       {-8, 31.7f, -90}})
             AddCar(furniture.At({x, kRoadLevel, z}, yaw), mRandom);
         for (const auto [x, z, yaw] : {Vector3{-14, -42.2f, 90}, {-24, -42.2f, 88}, {19, -42.3f, -91}})
             AddBoat(furniture.At({x, kRiverLevel, z}, yaw));
@@ -181,9 +188,22 @@ private:
             BuildHouseRow(half.At({44, 0, 37}), mRandom, 60, 4);
             BuildHouseRow(half.At({44, 0, 84}, 90), mRandom, 30, 4);
             BuildHouseRow(half.At({100, 0, -88}, 180), mRandom, 52, 3);
-            for (const auto [x, z] : {Vector2{47, 0}, {56, 3}, {70, -1}, {88, 2}, {8, 58}, {22, 61}, {15, 80}, {66, 60}, {80, 68},
-                                      {96, 58}, {10, -84}, {24, -88}, {38, -84}, {17, -98}})
-                GrowTree(trees.At({x * side + mRandom.Range(-2, 2), 0, z}), mRandom, Trees::kDistant, mRandom.Range(7, 11));
+            for (const auto [x, z] : {Vector2{47, 0},
+                                      {56, 3},
+                                      {70, -1},
+                                      {88, 2},
+                                      {8, 58},
+                                      {22, 61},
+                                      {15, 80},
+                                      {66, 60},
+                                      {80, 68},
+                                      {96, 58},
+                                      {10, -84},
+                                      {24, -88},
+                                      {38, -84},
+                                      {17, -98}})
+                GrowTree(trees.At({x * side + mRandom.Range(-2, 2), 0, z}), mRandom, Trees::kDistant,
+                         mRandom.Range(7, 11));
         }
         BuildHouseRow(houses.At({-29, 0, 37}), mRandom, 58, 4);
     }
@@ -213,7 +233,8 @@ private:
         const auto sideOfPath = [&](int step, float offset) {
             const float t = float(step) / kSteps;
             const auto blend = [&](int first) {
-                return Lerp(Lerp(controls[first], controls[first + 1], t), Lerp(controls[first + 1], controls[first + 2], t), t);
+                return Lerp(Lerp(controls[first], controls[first + 1], t),
+                            Lerp(controls[first + 1], controls[first + 2], t), t);
             };
             return Lerp(blend(0), blend(1), t) + Cross(kUp, blend(1) - blend(0)).Normalized() * offset;
         };
@@ -230,10 +251,10 @@ private:
             float x, z, height;
         };
         const Specimen specimens[] = {
-            {Trees::kOak, -26, 18.5f, 12},      {Trees::kLime, -27, -17.5f, 8.5f}, {Trees::kCherry, -15.5f, -13.2f, 4.8f},
-            {Trees::kBirch, -27.4f, -5, 10},    {Trees::kBirch, -27, 3, 8.5f},     {Trees::kLime, -12, 19.5f, 10},
-            {Trees::kOak, 1, 20, 10.5f},        {Trees::kLime, 26, 9, 10.5f},      {Trees::kBirch, 26.8f, 20.5f, 9.5f},
-            {Trees::kBirch, 26.6f, 0.5f, 8},    {Trees::kCherry, 26, -16.5f, 4.6f}};
+            {Trees::kOak, -26, 18.5f, 12},   {Trees::kLime, -27, -17.5f, 8.5f}, {Trees::kCherry, -15.5f, -13.2f, 4.8f},
+            {Trees::kBirch, -27.4f, -5, 10}, {Trees::kBirch, -27, 3, 8.5f},     {Trees::kLime, -12, 19.5f, 10},
+            {Trees::kOak, 1, 20, 10.5f},     {Trees::kLime, 26, 9, 10.5f},      {Trees::kBirch, 26.8f, 20.5f, 9.5f},
+            {Trees::kBirch, 26.6f, 0.5f, 8}, {Trees::kCherry, 26, -16.5f, 4.6f}};
         const Sculptor plants = Part("VEGETATION_JARDIN");
         for (const Specimen& tree : specimens)
             GrowTree(plants.At({tree.x, 0, tree.z}), mRandom, tree.kind, tree.height);
@@ -248,10 +269,12 @@ private:
         }
         PlantHedge(plants, mRandom, {hedge.west, 0, hedge.north}, {hedge.east, 0, hedge.north}, 1.3f);
 
-        for (const auto [x, z] : {Vector2{-6, -13.6f}, {-20.5f, -19}, {-21, 4}, {21.5f, -5}, {25.5f, -9}, {-4, 11}, {7, 20}, {-19, 20.5f}})
+        for (const auto [x, z] :
+             {Vector2{-6, -13.6f}, {-20.5f, -19}, {-21, 4}, {21.5f, -5}, {25.5f, -9}, {-4, 11}, {7, 20}, {-19, 20.5f}})
             for (int shrub = 0; shrub < 7; ++shrub)
-                GrowShrub(plants.At(Vector3{x, 0, z} + Heading(137.5f * float(shrub)) * (0.6f * std::sqrt(float(shrub)))),
-                          mRandom, mRandom.Range(0.45f, 0.95f - 0.05f * float(shrub)));
+                GrowShrub(
+                    plants.At(Vector3{x, 0, z} + Heading(137.5f * float(shrub)) * (0.6f * std::sqrt(float(shrub)))),
+                    mRandom, mRandom.Range(0.45f, 0.95f - 0.05f * float(shrub)));
     }
 
     void FurnishGarden() {
@@ -274,9 +297,17 @@ private:
 
     void AddPassersBy() {
         const Sculptor people = Part("ENV_PERSOS");
-        for (const auto [x, z, yaw] : {Vector3{-1.3f, -14.5f, 0}, {1.4f, -19, 180}, {-11, -23.6f, 90}, {-11.2f, -24.3f, 90},
-                                       {19, -23.8f, -90}, {-3, -36.8f, -90}, {14, -36.9f, 90}, {14.2f, -37.6f, 90},
-                                       {-23.9f, -6, 10}, {31.2f, 2, 180}, {-30, -37, 90}})
+        for (const auto [x, z, yaw] : {Vector3{-1.3f, -14.5f, 0},
+                                       {1.4f, -19, 180},
+                                       {-11, -23.6f, 90},
+                                       {-11.2f, -24.3f, 90},
+                                       {19, -23.8f, -90},
+                                       {-3, -36.8f, -90},
+                                       {14, -36.9f, 90},
+                                       {14.2f, -37.6f, 90},
+                                       {-23.9f, -6, 10},
+                                       {31.2f, 2, 180},
+                                       {-30, -37, 90}})
             AddPerson(people.At({x, 0, z}, yaw), mRandom, 0.5f);
         for (const auto [x, z, yaw] : {Vector3{18.2f, -12.2f, 140}, {18.9f, -12.7f, -50}, {-18, -39.1f, 180}})
             AddPerson(people.At({x, 0, z}, yaw), mRandom);

@@ -61,7 +61,8 @@ void SkinWalls(const Sculptor& sculptor, const SidePaints& paints, const Area& a
     const std::array corners = area.Grown(thickness).Corners();
     for (int side = 0; side < 4; ++side) {
         const Vector3 outwards = Heading(180 - 90 * float(side));
-        PierceFace(sculptor, paints[side], {corners[side], corners[(side + 1) % 4], outwards * -thickness}, height, openings);
+        PierceFace(sculptor, paints[side], {corners[side], corners[(side + 1) % 4], outwards * -thickness}, height,
+                   openings);
     }
 }
 
@@ -95,8 +96,8 @@ void HangDoor(const Sculptor& sculptor, const Opening& opening) {
     const Vector3 toHinge = std::abs(swing.x) > 0.5f ? kForward : kRight * -Sign(opening.x);
     const Vector3 hinge = opening.Centre() + toHinge * (opening.width / 2 - 0.025f);
     const Sculptor leaf = sculptor.At(hinge, opening.yaw);
- leaf.Box(Paints::kOak, {-0.02f, kLiningThickness, 0.02f, 0.9f}, 0.01f, opening.Head() - 0.02f);
- leaf.Box(Paints::kBronze, {-0.05f, 0.7f, 0.05f, 0.84f}, 1.02f, 1.045f, kSides);
+    leaf.Box(Paints::kOak, {-0.02f, kLiningThickness, 0.02f, 0.9f}, 0.01f, opening.Head() - 0.02f);
+    leaf.Box(Paints::kBronze, {-0.05f, 0.7f, 0.05f, 0.84f}, 1.02f, 1.045f, kSides);
 }
 
 } // namespace Sample
