@@ -1,9 +1,14 @@
 #include "engine/Engine.h"
 
+#include "engine/assets/Asset.h"
+#include "engine/scene/Runtime.h"
+
 namespace Engine {
 
 void RegisterEngine() {
-    // Each library registers only its own types, so the order does not matter.
+    // Within a stage of the frame, systems run in this order.
+    RegisterAssets();
+    RegisterScene();
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Log.h"
+
 #include <utility>
 
 namespace Engine {
@@ -12,8 +14,12 @@ public:
     ScopeGuard(const ScopeGuard&) = delete;
 
     ~ScopeGuard() {
-        if (mArmed)
-            mAction();
+        try {
+            if (mArmed)
+                mAction();
+        } catch (const std::exception& error) {
+            Log::Error("While cleaning up: {}", error.what());
+        }
     }
 
     void Dismiss() { mArmed = false; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Files.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// A read-only tree of files: a folder or a bundle. Paths are relative, and already known not to leave it.
+class Archive {
+public:
+    static std::unique_ptr<Archive> OpenFolder(std::string folder);
+    /// Checks every name and checksum first, so it is best called off the main thread. Throws `FileError`.
+    static std::unique_ptr<Archive> OpenBundle(std::string file);
+
+    virtual ~Archive() = default;
+
+    /// The folder or the bundle's file.
+    const std::string& Location() const { return mLocation; }
+
+    virtual bool Has(const std::string& path) const = 0;
+    /// Throws `FileError`.
+    virtual Bytes Read(const std::string& path) const = 0;
+    /// The paths of the files under a folder, at any depth, in byte order.
+    virtual std::vector<std::string> List(const std::string& folder) const = 0;
+
+protected:
+    explicit Archive(std::string location) : mLocation(std::move(location)) {}
+
+private:
+    std::string mLocation;
+};
+
+/// Writes a folder's files as a bundle; the same files give the same bytes. Throws `FileError`.
+void PackBundle(const std::string& folder, const std::string& file);
+
+} // namespace Engine

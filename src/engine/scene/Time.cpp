@@ -1,0 +1,89 @@
+#include "engine/scene/Time.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/device/Device.h"
+
+namespace Engine::Time {
+
+namespace {
+
+/// After a hitch, animations slow down rather than jump.
+constexpr double kLongestFrame = 1.0 / 3;
+constexpr double kShortestFrame = 1e-5;
+
+struct Clock {
+    double start = Device::Current().steadySeconds();
+    double lastFrame = start;
+    double fixedStep = 0;
+    double unscaledDelta = 1.0 / 60;
+    double delta = unscaledDelta;
+    double unscaledNow = 0;
+    double now = 0;
+    double physicsNow = 0;
+    bool inPhysicsStep = false;
+    float scale = 1;
+    long frames = 0;
+};
+
+PerRun<Clock> clock;
+
+} // namespace
+
+float Delta() {
+    return clock->inPhysicsStep ? kPhysicsStep : float(clock->delta);
+}
+
+float UnscaledDelta() {
+    return float(clock->unscaledDelta);
+}
+
+double Now() {
+    return clock->now;
+}
+
+double UnscaledNow() {
+    return clock->unscaledNow;
+}
+
+double Real() {
+    const double start = clock->start;
+    return Device::Current().steadySeconds() - start;
+}
+
+long FrameCount() {
+    return clock->frames;
+}
+
+float Scale() {
+    return clock->scale;
+}
+
+void SetScale(float scale) {
+    clock->scale = scale > 0 ? std::min(scale, 100.f) : 0;
+}
+
+void UseFixedStep(double seconds) {
+    clock->fixedStep = clock->unscaledDelta = clock->delta = seconds;
+    clock->start = 0;
+    Device::Current().steadySeconds = &UnscaledNow;
+}
+
+void Detail::BeginFrame() {
+    Clock& c = *clock;
+    const double steady = Device::Current().steadySeconds();
+    c.unscaledDelta = c.fixedStep > 0 ? c.fixedStep : Clamp(steady - c.lastFrame, kShortestFrame, kLongestFrame);
+    c.lastFrame = steady;
+    c.delta = c.unscaledDelta * c.scale;
+    c.unscaledNow += c.unscaledDelta;
+    c.now += c.delta;
+    ++c.frames;
+}
+
+bool Detail::BeginPhysicsStep() {
+    clock->inPhysicsStep = clock->physicsNow + kPhysicsStep <= clock->now;
+    if (clock->inPhysicsStep)
+        clock->physicsNow += kPhysicsStep;
+    return clock->inPhysicsStep;
+}
+
+} // namespace Engine::Time

@@ -1,0 +1,33 @@
+#pragma once
+
+/// The clocks of the frame loop, in seconds. All but `Real` stand still within a frame.
+namespace Engine::Time {
+
+inline constexpr float kPhysicsStep = 0.02f;
+
+/// The last frame's duration times the scale; during a physics step, that step's.
+float Delta();
+/// Never 0.
+float UnscaledDelta();
+
+/// Since the start of the run.
+double Now();
+double UnscaledNow();
+double Real();
+
+/// 0 before the first frame.
+long FrameCount();
+
+float Scale();
+void SetScale(float scale);
+
+/// Makes each frame last exactly `seconds`, and the device's steady clock follow the frames.
+void UseFixedStep(double seconds);
+
+namespace Detail {
+void BeginFrame();
+/// Whether another physics step is due; `Delta` is that step's until it says no.
+bool BeginPhysicsStep();
+} // namespace Detail
+
+} // namespace Engine::Time
