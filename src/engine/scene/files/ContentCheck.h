@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct ContentReport {
+    int fileCount = 0;
+    /// One entry for each file that cannot be loaded.
+    std::vector<std::string> problems;
+};
+
+/// Loads every scene, template, model and data asset in a folder, waking nothing. The JSON files under `data` and
+/// `StreamingAssets` are documents of other formats, and left alone. Throws when the folder holds nothing to check.
+ContentReport CheckContent(const std::string& folder);
+
+} // namespace Engine
