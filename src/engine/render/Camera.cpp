@@ -1,0 +1,136 @@
+#include "engine/render/Camera.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/base/ScopeGuard.h"
+#include "engine/device/Device.h"
+#include "engine/render/Rendering.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+PerRun<std::vector<Ref<Camera>>> enabledCameras;
+
+} // namespace
+
+Ref<Camera> Camera::Main() {
+    for (const Ref<Camera>& camera : *enabledCameras) {
+        if (camera->GetObject().Tag() == "MainCamera")
+            return camera;
+    }
+    return {};
+}
+
+std::vector<Ref<Camera>> Camera::AllEnabled() {
+    std::vector<Ref<Camera>> cameras = *enabledCameras;
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    return cameras;
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    static_cast<CameraSettings&>(*this) = other;
+    GetObject().SetPosition(other.GetObject().Position());
+    GetObject().SetRotation(other.GetObject().Rotation());
+}
+
+Rect Camera::PixelRect() const {
+    const Vector2 size = target ? Vector2(float(target->Width()), float(target->Height())) : Device::Current().ScreenSize();
+    const auto toPixels = [size](Vector2 fraction) {
+        return Vector2(float(RoundToInt(Clamp01(fraction.x) * size.x)), float(RoundToInt(Clamp01(fraction.y) * size.y)));
+    };
+    return Rect::FromCorners(toPixels(viewport.Min()), toPixels(viewport.Max()));
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return customAspect.value_or(pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1);
+}
+
+Matrix4 Camera::Projection() const {
+    if (customProjection)
+        return *customProjection;
+    if (!orthographic)
+        return Matrix4::Perspective(Clamp(fieldOfView, 0.001f, 179), Aspect(), nearClip, farClip);
+    const float halfWidth = orthographicSize * Aspect();
+    return Matrix4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+}
+
+Matrix4 Camera::WorldToView() const {
+    const Quaternion turn = GetObject().Rotation().Inverse();
+    return Matrix4::Compose(turn * -GetObject().Position(), turn);
+}
+
+Vector3 Camera::WorldToViewport(Vector3 point) const {
+    const Vector3 inView = WorldToView().TransformPoint(point);
+    const Vector4 clip = Projection() * Vector4(inView, 1);
+    if (clip.w == 0)
+        return {};
+    return {0.5f + clip.x / clip.w / 2, 0.5f + clip.y / clip.w / 2, inView.z};
+}
+
+Vector3 Camera::WorldToScreen(Vector3 point) const {
+    const Rect pixels = PixelRect();
+    const Vector3 inViewport = WorldToViewport(point);
+    return Vector3(pixels.Min() + inViewport.XY() * pixels.Size(), inViewport.z);
+}
+
+Vector3 Camera::ViewportToWorld(Vector3 point) const {
+    // Solved directly: inverting the projection loses most digits to its depth range.
+    const Matrix4 projection = Projection();
+    const Vector4 onAxis = projection * Vector4(0, 0, point.z, 1);
+    const Vector3 inView(((2 * point.x - 1) * onAxis.w - onAxis.x) / projection(0, 0),
+                         ((2 * point.y - 1) * onAxis.w - onAxis.y) / projection(1, 1), point.z);
+    return GetObject().Position() + GetObject().Rotation() * inView;
+}
+
+Vector3 Camera::ScreenToWorld(Vector3 point) const {
+    return ViewportToWorld(Vector3(ScreenToViewport(point.XY()), point.z));
+}
+
+Vector2 Camera::ScreenToViewport(Vector2 point) const {
+    const Rect pixels = PixelRect();
+    return (point - pixels.Min()) / Max(pixels.Size(), {1, 1});
+}
+
+Ray Camera::ViewportRay(Vector2 point) const {
+    const Vector3 origin = ViewportToWorld(Vector3(point, nearClip));
+    return {origin, (ViewportToWorld(Vector3(point, farClip)) - origin).Normalized()};
+}
+
+void Camera::Render() {
+    Rendering::Get().DrawCamera(*this);
+}
+
+Bitmap Camera::RenderToBitmap(int width, int height, int samples) {
+    const ScopeGuard restore([this, previous = target] { target = previous; });
+    target = MakeAsset<RenderTexture>(width, height, samples);
+    Render();
+    return target->Read();
+}
+
+void Camera::OnEnabled() {
+    enabledCameras->push_back(this);
+}
+
+void Camera::OnDisabled() {
+    std::erase(*enabledCameras, Ref(this));
+}
+
+void Camera::Describe(Type<Camera>& type) {
+    type.Unique()
+        .Setting("fieldOfView", &Camera::fieldOfView)
+        .Setting("orthographic", &Camera::orthographic)
+        .Setting("orthographicSize", &Camera::orthographicSize)
+        .Setting("nearClip", &Camera::nearClip)
+        .Setting("farClip", &Camera::farClip)
+        .Setting("depth", &Camera::depth)
+        .Setting("viewport", &Camera::viewport)
+        .Setting("cullingMask", &Camera::cullingMask)
+        .Setting("clear", &Camera::clear)
+        .Setting("background", &Camera::background)
+        .Setting("target", &Camera::target)
+        .Operation("Render", &Camera::Render);
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+/// What a camera's picture starts from; `Depth` and `Nothing` keep what earlier cameras drew.
+enum class ClearMode { Sky, Solid, Depth, Nothing };
+
+/// All that one camera can take over from another.
+struct CameraSettings {
+    float fieldOfView = 60; ///< Vertical.
+    bool orthographic = false;
+    float orthographicSize = 5; ///< Half the height of the view.
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    /// Cameras draw by rising depth.
+    float depth = 0;
+    /// In fractions of the screen or the target, from the bottom left.
+    Rect viewport{0, 0, 1, 1};
+    LayerMask cullingMask = LayerMask::Everything();
+    ClearMode clear = ClearMode::Sky;
+    Color background = Colors::kBlack;
+    /// Drawn into in place of the screen.
+    Shared<RenderTexture> target;
+    /// In place of the viewport's own.
+    std::optional<float> customAspect;
+    /// In place of the one that the settings above give; see `Matrix4::Perspective`.
+    std::optional<Matrix4> customProjection;
+};
+
+/// Draws the scene each frame as seen along its object's +Z.
+///
+/// Viewport points run from 0 to 1 across the camera's picture and screen points are pixels, both from the bottom left;
+/// their z is the depth in front of the camera. Behind it, x and y come out mirrored.
+class Camera : public Component, public CameraSettings {
+public:
+    /// The first enabled camera whose object is tagged "MainCamera".
+    static Ref<Camera> Main();
+    /// The enabled ones, by rising depth and then in the order in which they were enabled.
+    static std::vector<Ref<Camera>> AllEnabled();
+
+    /// Takes over the other's settings and its place in the world.
+    void CopyFrom(const Camera& other);
+
+    Rect PixelRect() const;
+    float Aspect() const;
+    Matrix4 Projection() const;
+    Matrix4 WorldToView() const;
+
+    Vector3 WorldToViewport(Vector3 point) const;
+    Vector3 WorldToScreen(Vector3 point) const;
+    Vector3 ViewportToWorld(Vector3 point) const;
+    Vector3 ScreenToWorld(Vector3 point) const;
+    Vector2 ScreenToViewport(Vector2 point) const;
+    /// Rays start on the near plane.
+    Ray ViewportRay(Vector2 point) const;
+    Ray ScreenRay(Vector2 point) const { return ViewportRay(ScreenToViewport(point)); }
+
+    /// Draws now, enabled or not.
+    void Render();
+    /// Draws now into a picture of its own, and leaves `target` as it was.
+    Bitmap RenderToBitmap(int width, int height, int samples = 4);
+
+    static void Describe(Type<Camera>& type);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+} // namespace Engine

@@ -1,0 +1,176 @@
+#include "engine/render/Material.h"
+
+#include "engine/render/draw/ShaderVariant.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+constexpr float kZero = 0;
+constexpr float kOne = 1;
+constexpr float kSourceAlpha = 5;
+constexpr float kOneMinusSourceAlpha = 10;
+
+void Include(std::set<std::string, std::less<>>& names, std::string_view name, bool included) {
+    if (included)
+        names.emplace(name);
+    else
+        names.erase(std::string(name));
+}
+
+} // namespace
+
+Material::Material(std::string_view shaderName) : mLook{Shader::Find(shaderName)} {
+    if (!mLook.shader)
+        throw std::invalid_argument(fmt::format("There is no shader named \"{}\"", shaderName));
+}
+
+Material::Material(Shared<Shader> shader) : mLook{std::move(shader)} {
+    if (!mLook.shader)
+        throw std::invalid_argument("A material needs a shader");
+}
+
+Shared<Material> Material::Copy() const {
+    Shared<Material> copy = MakeAsset<Material>(mLook.shader);
+    copy->CopyFrom(*this);
+    copy->SetName(Name());
+    return copy;
+}
+
+void Material::CopyFrom(const Material& other) {
+    mLook = other.mLook;
+    mVariants = other.mVariants;
+}
+
+void Material::SetShader(Shared<Shader> shader) {
+    if (shader)
+        mLook.shader = std::move(shader);
+    mVariants.clear();
+}
+
+bool Material::Has(std::string_view property) const {
+    return mLook.shader->Declared().properties.contains(property);
+}
+
+Color Material::GetColor(std::string_view property) const {
+    const Vector4 value = GetVector(property);
+    return {value.x, value.y, value.z, value.w};
+}
+
+Vector4 Material::GetVector(std::string_view property) const {
+    if (const Color* color = std::get_if<Color>(Find(property)))
+        return {color->r, color->g, color->b, color->a};
+    return Get<Vector4>(property);
+}
+
+void Material::Set(std::string_view property, MaterialValue value) {
+    const bool affectsMacros = std::holds_alternative<Shared<Texture>>(value) || property.ends_with("Blend");
+    if (affectsMacros)
+        mVariants.clear();
+    mLook.values[std::string(property)] = std::move(value);
+}
+
+const MaterialValue* Material::Find(std::string_view property) const {
+    for (const MaterialValues* values : {&mLook.values, &mLook.shader->Declared().properties}) {
+        if (const auto found = values->find(property); found != values->end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+void Material::SetKeyword(std::string_view keyword, bool on) {
+    Include(mLook.keywords, keyword, on);
+    mVariants.clear();
+}
+
+void Material::SetPassEnabled(std::string_view pass, bool enabled) {
+    Include(mLook.disabledPasses, pass, !enabled);
+}
+
+std::string Material::Tag(const std::string& tag) const {
+    const auto found = mLook.tags.find(tag);
+    return found == mLook.tags.end() ? "" : found->second;
+}
+
+void Material::SetSurface(Surface surface) {
+    const bool blended = surface == Surface::Transparent;
+    SetFloat("_SrcBlend", blended ? kSourceAlpha : kOne);
+    SetFloat("_DstBlend", blended ? kOneMinusSourceAlpha : kZero);
+    SetFloat("_SrcBlendAlpha", kOne);
+    SetFloat("_DstBlendAlpha", blended ? kOneMinusSourceAlpha : kZero);
+    SetFloat("_ZWrite", !blended);
+    SetKeyword(kAlphaTestKeyword, surface == Surface::Cutout);
+    SetPassEnabled(kShadowPass, !blended);
+    SetQueue(blended ? RenderQueue::kTransparent : surface == Surface::Cutout ? RenderQueue::kCutout : -1);
+}
+
+Surface Material::GetSurface() const {
+    if (GetFloat("_DstBlend") != kZero)
+        return Surface::Transparent;
+    return HasKeyword(kAlphaTestKeyword) ? Surface::Cutout : Surface::Opaque;
+}
+
+ShaderVariant* Material::Variant(unsigned features) {
+    const auto [entry, isNew] = mVariants.try_emplace(features);
+    if (isNew)
+        entry->second = mLook.shader->Variant(Defines(features));
+    return entry->second;
+}
+
+std::string Material::Defines(unsigned features) const {
+    std::vector<std::string> macros(mLook.keywords.begin(), mLook.keywords.end());
+    for (size_t bit = 0; bit < std::size(DrawFeature::kMacros); ++bit) {
+        if (features >> bit & 1)
+            macros.emplace_back(DrawFeature::kMacros[bit]);
+    }
+    for (const auto& entry : mLook.values) {
+        if (GetTexture(entry.first))
+            macros.push_back("HAS" + entry.first);
+    }
+    // The factors decide, not a keyword: the colour must be multiplied by its alpha exactly once.
+    if (GetFloat("_DstBlend") != kZero)
+        macros.push_back("BLENDED");
+    if (GetFloat("_DstBlend") != kZero && GetFloat("_SrcBlend") == kOne)
+        macros.push_back("PREMULTIPLIED");
+
+    std::string defines;
+    for (const std::string& macro : macros) {
+        if (mLook.shader->Mentions(macro))
+            defines += "#define " + macro + "\n";
+    }
+    return defines;
+}
+
+void Material::OnLoaded() {
+    std::vector<std::string> known;
+    for (const auto& entry : mLook.shader->Declared().properties)
+        known.push_back(entry.first);
+    for (const auto& entry : mLook.values) {
+        if (!Has(entry.first))
+            throw std::runtime_error(DescribeUnknown("property", entry.first, known));
+    }
+}
+
+void Material::Describe(Type<Material>& type) {
+    const auto values = [](const Material& material) { return material.mLook.values; };
+    const auto setValues = [](Material& material, const MaterialValues& values) {
+        for (const auto& [property, value] : values)
+            material.Set(property, value);
+    };
+    const auto keywords = [](const Material& material) {
+        return std::vector(material.mLook.keywords.begin(), material.mLook.keywords.end());
+    };
+    const auto setKeywords = [](Material& material, const std::vector<std::string>& keywords) {
+        material.mLook.keywords = {keywords.begin(), keywords.end()};
+        material.mVariants.clear();
+    };
+    type.Setting("shader", &Material::GetShader, &Material::SetShader)
+        .Setting("surface", &Material::GetSurface, &Material::SetSurface)
+        .Setting("properties", values, setValues)
+        .Setting("keywords", keywords, setKeywords)
+        .Setting("queue", &Material::Queue, &Material::SetQueue)
+        .Property("color", &Material::MainColor, &Material::SetMainColor);
+}
+
+} // namespace Engine

@@ -1,0 +1,100 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/render/gl/Gl.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+void Clear() {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+} // namespace
+
+RenderTexture::RenderTexture(int width, int height, int samples) : mWidth(width), mHeight(height), mSamples(samples) {
+    if (width < 1 || height < 1)
+        throw GraphicsError(fmt::format("A render texture cannot measure {}x{} pixels", width, height));
+    filter = TextureFilter::Bilinear;
+}
+
+RenderTexture::~RenderTexture() {
+    if (!mResultFramebuffer)
+        return;
+    glDeleteFramebuffers(1, &mResultFramebuffer);
+    glDeleteFramebuffers(1, &mSceneFramebuffer);
+    glDeleteRenderbuffers(1, &mColorSamples);
+    glDeleteRenderbuffers(1, &mDepth);
+}
+
+Bitmap RenderTexture::Read() {
+    BindResult();
+    Bitmap picture(mWidth, mHeight);
+    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    return picture;
+}
+
+void RenderTexture::BeginScene() {
+    if (!mResultFramebuffer)
+        CreateBuffers();
+    glBindFramebuffer(GL_FRAMEBUFFER, mSamples > 1 ? mSceneFramebuffer : mResultFramebuffer);
+    mUnresolved = mSamples > 1;
+}
+
+void RenderTexture::BindResult() {
+    if (!mResultFramebuffer)
+        CreateBuffers();
+    if (std::exchange(mUnresolved, false)) {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mSceneFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResultFramebuffer);
+        glBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, mWidth, mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, mResultFramebuffer);
+}
+
+void RenderTexture::Upload() {
+    const int limit = std::min(GlLimit(GL_MAX_TEXTURE_SIZE), GlLimit(GL_MAX_RENDERBUFFER_SIZE));
+    if (mWidth > limit || mHeight > limit)
+        throw GraphicsError(
+            fmt::format("Cannot draw into {}x{} pixels: the GPU's limit is {} a side", mWidth, mHeight, limit));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void RenderTexture::CreateBuffers() {
+    Bind(0);
+    const int samples = mSamples > 1 ? std::min(mSamples, GlLimit(GL_MAX_SAMPLES)) : 0;
+    const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
+        glGenRenderbuffers(1, &buffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, mWidth, mHeight);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+
+    glGenFramebuffers(1, &mResultFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, mResultFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlName(), 0);
+    if (mSamples > 1) {
+        Clear();
+        glGenFramebuffers(1, &mSceneFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
+        attach(mColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
+    attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw GraphicsError(fmt::format("The GPU has no room to draw into {}x{} pixels", mWidth, mHeight));
+    Clear();
+}
+
+void RenderTexture::Describe(Type<RenderTexture>& type) {
+    type.Inherits<Texture>()
+        .Setting("width", &RenderTexture::mWidth)
+        .Setting("height", &RenderTexture::mHeight)
+        .Setting("samples", &RenderTexture::mSamples);
+}
+
+} // namespace Engine

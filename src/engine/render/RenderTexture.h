@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// A texture that cameras draw into, with 8-bit RGBA colour and a 24-bit depth buffer. It starts transparent.
+class RenderTexture : public Texture {
+public:
+    /// More than one sample smooths edges. Throws `GraphicsError` for a size below 1.
+    explicit RenderTexture(int width = 256, int height = 256, int samples = 1);
+    ~RenderTexture() override;
+
+    int Width() const override { return mWidth; }
+    int Height() const override { return mHeight; }
+    int Samples() const { return mSamples; }
+
+    /// What has been drawn.
+    Bitmap Read();
+
+    // For code that draws. These throw `GraphicsError` when the GPU has no room for the texture.
+
+    /// Directs drawing to the buffers that have the samples and the depth.
+    void BeginScene();
+    /// Turns those samples into the texture's pixels, and directs drawing and reading to these.
+    void BindResult();
+
+    static void Describe(Type<RenderTexture>& type);
+
+private:
+    void Upload() override;
+    void CreateBuffers();
+
+    int mWidth;
+    int mHeight;
+    int mSamples;
+    unsigned mResultFramebuffer = 0;
+    unsigned mSceneFramebuffer = 0;
+    unsigned mColorSamples = 0;
+    unsigned mDepth = 0;
+    bool mUnresolved = false;
+};
+
+} // namespace Engine

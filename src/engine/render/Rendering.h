@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <array>
+#include <functional>
+
+namespace Engine {
+
+class SceneDrawer;
+
+/// Baked light. `color` takes the place of the ambient light, at twice its value; the others are only kept.
+struct Lightmap {
+    Shared<Texture> color;
+    Shared<Texture> direction;
+    Shared<Texture> shadowMask;
+};
+
+enum class LightmapMode { NonDirectional, Directional };
+
+/// What a quality level stands for.
+struct Quality {
+    std::string_view name;
+    int samples;
+    int shadowMapSize; ///< 0 for no shadows.
+    bool softShadows;
+    float shadowDistance;
+};
+
+inline constexpr std::array<Quality, 6> kQualityLevels{{{"Very Low", 1, 0, false, 0},
+                                                        {"Low", 1, 1024, false, 100},
+                                                        {"Medium", 1, 1024, true, 150},
+                                                        {"High", 4, 1024, true, 200},
+                                                        {"Very High", 4, 1536, true, 250},
+                                                        {"Ultra", 4, 2048, true, 250}}};
+
+/// Where a pass draws. The GL viewport is set; the depth test, depth writes, culling and the scissor are off, and
+/// blending expects premultiplied colours. A pass may change all that.
+struct DrawView {
+    Ref<Camera> camera;  ///< Empty for the overlay.
+    Matrix4 worldToClip; ///< For the overlay, from pixels counted from the bottom left.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// A mesh to draw in this frame only. It casts no shadow.
+struct MeshDraw {
+    Shared<Mesh> mesh;
+    Matrix4 objectToWorld;
+    Shared<Material> material;
+    int layer = 0;
+    Ref<Camera> camera; ///< When set, no other camera draws it.
+};
+
+struct RenderStats {
+    // Of the last frame drawn.
+    int drawCalls = 0;
+    std::int64_t triangles = 0;
+    // That exist now.
+    int textures = 0;
+    int meshes = 0;
+};
+
+/// Draws the frames, and holds the settings that all cameras share. Nothing needs GL until something is drawn.
+class Rendering {
+public:
+    using Pass = std::function<void(const DrawView&)>;
+
+    std::vector<Lightmap> lightmaps;
+    LightmapMode lightmapMode = LightmapMode::NonDirectional;
+    /// Baked probes, coefficient k of channel c at c * 9 + k. They are only kept.
+    std::vector<std::array<float, 27>> lightProbes;
+    float shadowDistance = kQualityLevels.back().shadowDistance;
+
+    Rendering();
+    ~Rendering();
+    static Rendering& Get();
+
+    int QualityLevel() const { return mQualityLevel; }
+    /// Clamps the level, and resets `shadowDistance` to that of the level.
+    void SetQualityLevel(int level);
+
+    void DrawOnce(MeshDraw draw) { mFrameDraws.push_back(std::move(draw)); }
+    /// Runs for each camera after its meshes, with its depth buffer still there.
+    void AddCameraPass(Pass pass) { mCameraPasses.push_back(std::move(pass)); }
+    /// Runs after all cameras.
+    void AddOverlayPass(Pass pass) { mOverlayPasses.push_back(std::move(pass)); }
+    /// For passes to report a draw call.
+    void CountDraw(std::int64_t triangles);
+
+    // Drawing throws `GraphicsError` when there is no GL context to be had.
+
+    /// Draws every enabled camera and the overlay, at the device's screen size. A screen without area draws nothing.
+    void DrawFrame();
+    void DrawCamera(Camera& camera);
+    /// Draws the frame and gives its pixels, all opaque.
+    Bitmap ReadScreen();
+    void CopyScreenToWindow(int width, int height);
+    /// Forgets what was to be drawn once; the frame loop calls it.
+    void BeginFrame() { mFrameDraws.clear(); }
+
+    RenderStats Stats() const;
+
+private:
+    /// Null while the screen has no area.
+    RenderTexture* Screen();
+
+    int mQualityLevel = int(kQualityLevels.size()) - 1;
+    std::vector<MeshDraw> mFrameDraws;
+    std::vector<Pass> mCameraPasses;
+    std::vector<Pass> mOverlayPasses;
+    Shared<RenderTexture> mScreen;
+    std::unique_ptr<SceneDrawer> mSceneDrawer;
+    RenderStats mStats;
+};
+
+void RegisterRender();
+
+} // namespace Engine

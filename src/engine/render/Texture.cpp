@@ -1,0 +1,85 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/image/Resize.h"
+#include "engine/render/gl/Gl.h"
+
+namespace Engine {
+namespace {
+
+PerRun<Shared<Texture>> white;
+
+void Send(const Bitmap& pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Pixels().data());
+}
+
+} // namespace
+
+Texture::Texture(Bitmap pixels) : mPixels(std::move(pixels)) {}
+
+Texture::~Texture() {
+    if (mName)
+        glDeleteTextures(1, &mName);
+}
+
+const Shared<Texture>& Texture::White() {
+    if (!*white)
+        *white = MakeAsset<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
+    return *white;
+}
+
+Bitmap& Texture::EditPixels() {
+    mUploaded = mHasMips = false;
+    return mPixels;
+}
+
+void Texture::Bind(int unit, TextureWrap usualWrap) {
+    if (!mName) {
+        Window::RequireContext();
+        glGenTextures(1, &mName);
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, mName);
+    if (!mUploaded) {
+        Upload();
+        mUploaded = true;
+    }
+    if (filter == TextureFilter::Trilinear && !std::exchange(mHasMips, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+    const Sampling sampling{wrap == TextureWrap::Usual ? usualWrap : wrap, filter, mipBias};
+    if (std::exchange(mSampling, sampling) != sampling)
+        Apply(sampling);
+}
+
+void Texture::Upload() {
+    const int limit = GlLimit(GL_MAX_TEXTURE_SIZE);
+    if (mPixels.IsEmpty())
+        Send(Bitmap(1, 1));
+    else if (Width() > limit || Height() > limit)
+        Send(ResizeBox(mPixels, std::min(Width(), limit), std::min(Height(), limit)));
+    else
+        Send(mPixels);
+}
+
+void Texture::Apply(const Sampling& sampling) {
+    constexpr GLint kWraps[] = {GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
+    constexpr GLint kReductions[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kWraps[int(sampling.wrap)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kWraps[int(sampling.wrap)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kReductions[int(sampling.filter)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, sampling.mipBias);
+}
+
+void Texture::Describe(Type<Texture>& type) {
+    type.Setting("wrap", &Texture::wrap)
+        .Setting("filter", &Texture::filter)
+        .Setting("mipBias", &Texture::mipBias)
+        .Property("pixelWidth", &Texture::Width)
+        .Property("pixelHeight", &Texture::Height);
+}
+
+} // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/image/Bitmap.h"
+#include "engine/render/LiveCount.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// `Usual` leaves it to the user: materials repeat a texture, the UI clamps it.
+enum class TextureWrap { Usual, Clamp, Repeat, Mirror };
+
+/// Only `Trilinear` uses mip maps.
+enum class TextureFilter { Nearest, Bilinear, Trilinear };
+
+/// A picture that can be drawn; v = 0 is its bottom. It goes to the GPU when it is first drawn, and again after a
+/// change. PNG, JPEG and TIFF files load as textures.
+class Texture : public Asset {
+public:
+    TextureWrap wrap = TextureWrap::Usual;
+    TextureFilter filter = TextureFilter::Trilinear;
+    /// How many of the finest mip levels are left out.
+    float mipBias = 0;
+
+    explicit Texture(Bitmap pixels = {});
+    Texture(const Texture&) = delete;
+    ~Texture() override;
+
+    static const Shared<Texture>& White();
+
+    virtual int Width() const { return mPixels.Width(); }
+    virtual int Height() const { return mPixels.Height(); }
+
+    const Bitmap& Pixels() const { return mPixels; }
+    /// For a change made now: ask again for the next one.
+    Bitmap& EditPixels();
+    void SetPixels(Bitmap pixels) { EditPixels() = std::move(pixels); }
+
+    /// For code that draws: makes it the texture of a unit. A picture above the GPU's limit is scaled down.
+    void Bind(int unit, TextureWrap usualWrap = TextureWrap::Clamp);
+
+    static void Describe(Type<Texture>& type);
+
+protected:
+    /// Brings the bound GL texture up to date.
+    virtual void Upload();
+    unsigned GlName() const { return mName; }
+
+private:
+    struct Sampling {
+        TextureWrap wrap;
+        TextureFilter filter;
+        float mipBias;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    static void Apply(const Sampling& sampling);
+
+    Bitmap mPixels;
+    unsigned mName = 0;
+    bool mUploaded = false;
+    bool mHasMips = false;
+    std::optional<Sampling> mSampling;
+    LiveCount<Texture> mCount;
+};
+
+} // namespace Engine

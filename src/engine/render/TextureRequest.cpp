@@ -1,0 +1,47 @@
+#include "engine/render/TextureRequest.h"
+
+#include "engine/image/Codecs.h"
+
+namespace Engine {
+
+TextureRequest::TextureRequest(const std::string& url) : mState(std::make_shared<State>(State{WebRequest(url)})) {
+    mState->web.Send([weak = std::weak_ptr(mState)] {
+        if (const auto state = weak.lock())
+            Decode(state);
+    });
+}
+
+void TextureRequest::Decode(const std::shared_ptr<State>& state) {
+    if (!state->web.IsSuccess()) {
+        state->error = state->web.Error();
+        state->done = true;
+        return;
+    }
+
+    struct Outcome {
+        Bitmap pixels;
+        std::string error;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    Background::Run(
+        [outcome, file = state->web.Data()] {
+            try {
+                outcome->pixels = DecodeImage(file);
+            } catch (const std::exception& error) {
+                outcome->error = error.what();
+            }
+        },
+        [outcome, weak = std::weak_ptr(state)] {
+            const auto state = weak.lock();
+            if (!state)
+                return;
+            if (outcome->error.empty()) {
+                state->texture = MakeAsset<Texture>(std::move(outcome->pixels));
+                state->texture->SetName(Paths::Stem(state->web.options.url));
+            }
+            state->error = outcome->error;
+            state->done = true;
+        });
+}
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Background.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// Fetches a PNG, JPEG or TIFF picture from an http, https or "file://" address, and decodes it off the main thread.
+///
+///     TextureRequest request(url);
+///     AWAIT(request);
+///     if (request.IsSuccess()) image->SetSprite(Sprite::Of(request.Result()));
+///
+/// It starts when it is made; destroying it abandons it.
+class TextureRequest {
+public:
+    explicit TextureRequest(const std::string& url);
+
+    bool IsDone() const { return mState->done; }
+    bool IsSuccess() const { return bool(mState->texture); }
+    /// None unless it succeeded. Named after the file, without its ending.
+    const Shared<Texture>& Result() const { return mState->texture; }
+    /// Why there is no texture: the transfer failed, or what came is no picture.
+    const std::string& Error() const { return mState->error; }
+    /// The exchange itself, for its status, body and progress.
+    const WebRequest& Web() const { return mState->web; }
+
+private:
+    struct State {
+        WebRequest web;
+        Shared<Texture> texture;
+        std::string error;
+        bool done = false;
+    };
+
+    static void Decode(const std::shared_ptr<State>& state);
+
+    std::shared_ptr<State> mState;
+};
+
+} // namespace Engine

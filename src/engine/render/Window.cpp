@@ -1,0 +1,95 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/Rendering.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+namespace Engine::Window {
+namespace {
+
+/// Belongs to the process rather than to a run: a driver takes long to start and compiles every shader anew.
+struct {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool shown = false;
+} display;
+
+void Create(const Options& options, Uint32 flags) {
+    // A software renderer frees and takes back megabytes with each frame, which is slow if the system gets them.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, flags & SDL_WINDOW_HIDDEN ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw GraphicsError(fmt::format("Cannot reach a display: {}", SDL_GetError()));
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags | SDL_WINDOW_OPENGL);
+    display.context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!display.context) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GraphicsError("Cannot start OpenGL ES 3.0: " + reason);
+    }
+    display.window = window;
+}
+
+} // namespace
+
+void Open(const Options& options) {
+    if (display.context)
+        throw GraphicsError("The window must be opened once, before anything is drawn");
+    if (options.width < 1 || options.height < 1)
+        throw GraphicsError(fmt::format("A window cannot measure {}x{}", options.width, options.height));
+    Create(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GL_SetSwapInterval(1);
+    display.shown = true;
+}
+
+bool IsOpen() {
+    return display.shown;
+}
+
+void RequireContext() {
+    if (display.context)
+        return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    Create({.width = 1, .height = 1}, SDL_WINDOW_HIDDEN);
+}
+
+Size PixelSize() {
+    Size size;
+    if (display.shown)
+        SDL_GL_GetDrawableSize(display.window, &size.width, &size.height);
+    return size;
+}
+
+Size PointSize() {
+    Size size;
+    if (display.shown)
+        SDL_GetWindowSize(display.window, &size.width, &size.height);
+    return size;
+}
+
+void Resize(int width, int height) {
+    if (display.shown)
+        SDL_SetWindowSize(display.window, width, height);
+}
+
+void Present() {
+    if (!display.shown)
+        return;
+    const Size size = PixelSize();
+    Rendering::Get().CopyScreenToWindow(size.width, size.height);
+    SDL_GL_SwapWindow(display.window);
+}
+
+} // namespace Engine::Window

@@ -1,0 +1,91 @@
+#include "engine/scene/Template.h"
+#include "support/RenderTest.h"
+
+using namespace Engine;
+using namespace Testing;
+using testing::HasSubstr;
+
+namespace {
+
+/// A textured square that faces glTF's +Z, under a parent that is moved along X.
+constexpr std::string_view kDocument = R"({
+  "asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+  "nodes": [{"name": "Wall", "translation": [3, 0, 0], "children": [1]},
+            {"name": "Poster", "mesh": 0, "extras": {"lightmapIndex": 2}}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "indices": 2, "material": 0}]}],
+  "materials": [{"name": "Paper", "extensions": {"KHR_materials_unlit": {}},
+                 "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+  "textures": [{"source": 0}], "images": [{"uri": "../poster.png"}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3"},
+                {"bufferView": 0, "byteOffset": 12, "componentType": 5126, "count": 4, "type": "VEC2"},
+                {"bufferView": 1, "componentType": 5121, "count": 6, "type": "SCALAR"}],
+  "bufferViews": [{"buffer": 0, "byteLength": 80, "byteStride": 20}, {"buffer": 0, "byteOffset": 80, "byteLength": 6}],
+  "buffers": [{"byteLength": 88}]})";
+
+class Gltf : public RenderTest {
+protected:
+    Gltf() { WriteContent("poster.png", AsText(EncodePng(Quarters()))); }
+
+    /// The file, with a piece of its document replaced.
+    static Bytes File(std::string_view piece = "", std::string_view replacement = "") {
+        const struct {
+            float vertices[20] = {-1, -1, 0, 0, 1, 1, -1, 0, 1, 1, 1, 1, 0, 1, 0, -1, 1, 0, 0, 0};
+            uint8_t indices[8] = {0, 1, 2, 0, 2, 3, 9, 9};
+        } buffer;
+        std::string document(kDocument);
+        document.replace(document.find(piece), piece.size(), replacement);
+        return Glb(Json::Parse(document), {reinterpret_cast<const uint8_t*>(&buffer), sizeof buffer});
+    }
+
+    Shared<Template> Load(ByteView file) {
+        WriteContent("models/model.glb", AsText(file));
+        return TestContent().Load<Template>("models/model.glb");
+    }
+};
+
+TEST_F(Gltf, KeepsNamesAndHierarchyAndLooksTheSameFromTheFront) {
+    Load(File())->Instantiate();
+    EXPECT_EQ(ComponentAt<MeshRenderer>("/model/Wall/Poster").lightmapIndex, 2);
+    EXPECT_EQ(ComponentAt<MeshRenderer>("/model/Wall/Poster").materials[0],
+              TestContent().Load<Material>("models/model.glb#Paper"));
+    camera->GetObject().SetPosition({-3, 0, 10});
+    camera->GetObject().SetEulerAngles({0, 180, 0});
+    ExpectQuarters(Screen());
+}
+
+TEST_F(Gltf, AHostileFileGivesAnErrorThatNamesTheFault) {
+    const struct {
+        std::string piece, replacement, error;
+    } cases[] = {
+        {R"("count": 4)", R"("count": 5)", "beyond buffer view"},
+        {R"("count": 4)", R"("count": 4611686018427387904)", "beyond buffer view"},
+        {R"("byteOffset": 12)", R"("byteOffset": 18446744073709551615)", "beyond buffer view"},
+        {R"("byteLength": 80)", R"("byteLength": 8000)", "beyond its buffer"},
+        {R"("byteOffset": 80)", R"("byteOffset": 82)", "index of a mesh is out of range"},
+        {R"("bufferView": 0, "componentType": 5126, "count": 4)", R"("componentType": 5126, "count": 9000000000)",
+         "too many vertices"},
+        {R"("count": 4, "type": "VEC2")", R"("count": 3, "type": "VEC2")", "differ in length"},
+        {R"("POSITION": 0)", R"("POSITION": 7)", "no accessor number 7"},
+        {R"("material": 0)", R"("material": 1)", "no material number 1"},
+        {R"("mesh": 0)", R"("children": [0])", "its own ancestor"},
+        {"../poster.png", "../../poster.png", "leaves"},
+        {"../poster.png", "/etc/passwd", "leaves"},
+        {"../poster.png", "model.glb", "Not a PNG"},
+        {R"("uri": "../poster.png")", R"("bufferView": 9, "mimeType": "image/png")", "Not a valid glTF"},
+        {R"("asset")", R"("extensionsRequired": ["KHR_draco_mesh_compression"], "asset")", "KHR_draco"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { Load(File(fault.piece, fault.replacement)); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("model.glb"), HasSubstr(fault.error))))
+            << fault.replacement;
+    }
+    EXPECT_THROW(Load(AsBytes(R"({"extras": )" + std::string(100000, '['))), ContentError);
+}
+
+TEST_F(Gltf, ACutFileIsRefused) {
+    const Bytes whole = File();
+    for (size_t size = 0; size < whole.size(); size += 23)
+        EXPECT_THROW(Load(ByteView(whole).first(size)), ContentError) << size;
+}
+
+} // namespace

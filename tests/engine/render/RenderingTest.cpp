@@ -1,0 +1,263 @@
+#include "engine/render/Environment.h"
+#include "engine/render/Highlighter.h"
+#include "engine/render/Light.h"
+#include "engine/render/TextureRequest.h"
+#include "engine/render/Window.h"
+#include "engine/render/draw/Cascades.h"
+#include "support/RenderTest.h"
+
+using namespace Engine;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Drawing = RenderTest;
+
+TEST_F(Drawing, ATextureIsUprightAndFollowsItsEdits) {
+    const Shared<Texture> texture = AddQuarters().materials[0]->MainTexture();
+    ExpectQuarters(Screen());
+    texture->EditPixels().SetBlock(0, 0, Bitmap(32, 32, {128, 64, 0, 255}));
+    EXPECT_THAT(PixelAt({-0.5f, -0.5f, 0}), LooksLike("#804000"));
+}
+
+TEST_F(Drawing, APictureAboveTheGpusLimitIsScaledDown) {
+    AddQuarters().materials[0]->SetMainTexture(MakeAsset<Texture>(Bitmap(70000, 2, {0, 200, 0, 255})));
+    EXPECT_THAT(PixelAt(), LooksLike("#00C800"));
+}
+
+TEST_F(Drawing, BacksAreCulledAlsoWhenMirrored) {
+    Object& quad = AddQuad(Unlit()).GetObject();
+    quad.SetLocalScale({-2, 2, 2});
+    EXPECT_THAT(PixelAt(), LooksLike("#FFF"));
+    quad.SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(PixelAt(), LooksLike("#000"));
+}
+
+TEST_F(Drawing, TransparentMeshesGoByQueueThenFromBackToFront) {
+    AddQuad(Unlit({1, 0, 0, 0.5f}), {0, 0, -1});
+    const Shared<Material> far = AddQuad(Unlit({0, 0, 1, 0.5f})).materials[0];
+    EXPECT_THAT(PixelAt(), LooksLike("#800040"));
+    far->SetQueue(3001);
+    EXPECT_THAT(PixelAt(), LooksLike("#400080"));
+}
+
+TEST_F(Drawing, AColourIsMultipliedByItsAlphaOnceWhateverTheFactors) {
+    const Shared<Material> material = AddQuad(Unlit({1, 1, 1, 0.5f})).materials[0];
+    material->SetKeyword("_ALPHAPREMULTIPLY_ON", true);
+    EXPECT_THAT(PixelAt(), LooksLike("#808080"));
+    material->SetFloat("_SrcBlend", 1);
+    EXPECT_THAT(PixelAt(), LooksLike("#808080"));
+    material->SetSurface(Surface::Cutout);
+    material->SetFloat("_Cutoff", 0.6f);
+    EXPECT_THAT(PixelAt(), LooksLike("#000"));
+}
+
+TEST_F(Drawing, GlassVanishesAtAlphaZero) {
+    const auto glass = MakeAsset<Material>();
+    glass->SetSurface(Surface::Transparent);
+    glass->SetFloat("_Smoothness", 1);
+    glass->SetMainColor({0, 0, 0, 0.2f});
+    AddQuad(glass);
+    EXPECT_GT(PixelAt().b, 30) << "it should mirror the sky";
+    glass->SetMainColor({1, 1, 1, 0});
+    EXPECT_THAT(PixelAt(), LooksLike("#000"));
+}
+
+TEST_F(Drawing, LightAddsUpInLinearSpaceAndALightmapReplacesTheAmbient) {
+    Atmosphere& air = Environment::Current();
+    air.ambientIntensity = 0;
+    Spawn<Light>().color = Colors::kWhite;
+    Light::Sun()->GetObject().SetEulerAngles({0, 60, 0});
+    MeshData data = QuadShape();
+    data.lightmapUvs = data.uvs;
+    MeshRenderer& renderer = AddQuad(MakeAsset<Material>());
+    renderer.Get<MeshShape>()->mesh = MakeAsset<Mesh>(data);
+    renderer.lightmapIndex = 0;
+    EXPECT_THAT(PixelAt(), LooksLike("#BCBCBC", 5)) << "half the light, in sRGB";
+
+    Light::Sun()->SetEnabled(false);
+    Rendering::Get().lightmaps = {{MakeAsset<Texture>(Quarters())}};
+    renderer.lightmapTiling = {0.1f, 0.1f, 0.7f, 0.7f};
+    const Color32 lit = PixelAt();
+    EXPECT_GT(lit.g, lit.r + 100);
+    EXPECT_GT(lit.g, lit.b + 100);
+}
+
+TEST_F(Drawing, AShadowFallsAwayFromTheSunAndFollowsItsCaster) {
+    camera->orthographic = false;
+    camera->GetObject().SetPosition({0, 12, 0});
+    camera->GetObject().SetEulerAngles({90, 0, 0});
+    Spawn<Light>().GetObject().SetEulerAngles({45, 90, 0});
+    AddBox(MakeAsset<Material>(), {0, -0.5f, 0}, {30, 1, 30});
+    Object& post = AddBox(MakeAsset<Material>(), {0, 2, 0}, {1, 4, 1}).GetObject();
+    const int sunlit = PixelAt({-3, 0, 0}).r;
+    const auto isShaded = [&](Vector3 point) { return PixelAt(point).r < sunlit - 30; };
+
+    EXPECT_TRUE(isShaded({3, 0, 0}));
+    EXPECT_FALSE(isShaded({3, 0, 3}));
+    EXPECT_EQ(Rendering::Get().Stats().drawCalls, 2) << "the shadow maps should have been kept";
+    post.SetPosition({0, 2, 3});
+    EXPECT_TRUE(isShaded({3, 0, 3}));
+    EXPECT_FALSE(isShaded({3, 0, 0}));
+    Rendering::Get().shadowDistance = 8;
+    EXPECT_FALSE(isShaded({3, 0, 3}));
+}
+
+TEST(Cascades, HoldTheirCircleAndMoveByWholeTexels) {
+    const Rect casters(-500, -500, 1000, 1000);
+    for (float x = 0; x < 30; x += 0.37f) {
+        const Cascade cascade = FitCascade({x, 0}, 10, casters);
+        EXPECT_LE(std::abs(cascade.center.x - x) + 10, cascade.side * 0.49f);
+        EXPECT_NEAR(std::remainder(cascade.center.x / cascade.side * 1024, 1.f), 0, 0.01f);
+    }
+    EXPECT_EQ(FitCascades({}, kForward, 250, {0, 0, 2, 2}).size(), 1U);
+}
+
+TEST_F(Drawing, FogTurnsFarSurfacesToTheHorizonsColour) {
+    camera->orthographic = false;
+    Environment& air = Spawn<Environment>();
+    air.horizonColor = Colors::kRed;
+    air.fogStart = 1;
+    air.fogEnd = 5;
+    AddQuad(MakeAsset<Material>());
+    EXPECT_THAT(PixelAt(), LooksLike("#F00"));
+    air.fog = false;
+    EXPECT_GT(PixelAt().g, 100);
+}
+
+TEST_F(Drawing, CamerasDrawByDepthIntoTheirViewportsWhatTheirMasksLetThrough) {
+    AddQuad(Unlit()).GetObject().SetLayer(5);
+    AddQuad(Unlit(), {50, 0, 0});
+    Camera& inset = Spawn<Camera>();
+    inset.CopyFrom(*camera);
+    inset.viewport = {0.5f, 0, 0.5f, 0.5f};
+    inset.background = Colors::kRed;
+    inset.cullingMask = ~LayerMask::Of(5);
+    EXPECT_THAT(PixelAt({0.5f, -0.5f, 0}), LooksLike("#F00"));
+    EXPECT_THAT(PixelAt({0.5f, 0.5f, 0}), LooksLike("#FFF"));
+    EXPECT_EQ(Rendering::Get().Stats().drawCalls, 1);
+    inset.depth = -1;
+    EXPECT_THAT(PixelAt({0.5f, -0.5f, 0}), LooksLike("#FFF"));
+}
+
+TEST_F(Drawing, ScreenPointsAndRaysAgreeWithTheWorld) {
+    camera->viewport = {0.25f, 0, 0.5f, 1};
+    camera->GetObject().SetEulerAngles({10, 20, 30});
+    const Vector3 point(1, -2, 3);
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vector3 onScreen = camera->WorldToScreen(point);
+        EXPECT_LT(Distance(camera->ScreenToWorld(onScreen), point), 1e-3f);
+        const Ray ray = camera->ScreenRay(onScreen.XY());
+        EXPECT_LT(Cross(point - ray.origin, ray.direction).Length(), 1e-3f);
+    }
+}
+
+TEST_F(Drawing, ARenderTextureCanBeReadAndShown) {
+    MeshRenderer& renderer = AddQuarters();
+    const auto texture = MakeAsset<RenderTexture>(64, 64, 4);
+    camera->target = texture;
+    camera->Render();
+    ExpectQuarters(texture->Read());
+    camera->target = {};
+    renderer.materials[0]->SetMainTexture(texture);
+    ExpectQuarters(Screen());
+    EXPECT_THROW(camera->RenderToBitmap(100000, 1), GraphicsError);
+    EXPECT_EQ(camera->target, nullptr);
+}
+
+TEST_F(Drawing, EdgesAreSmoothExceptAtLowQuality) {
+    AddQuad(Unlit(), {}, 1).GetObject().SetEulerAngles({0, 0, 20});
+    const auto greyPixels = [] {
+        const Bitmap screen = Screen();
+        return std::ranges::count_if(screen.Pixels(), [](Color32 pixel) { return pixel.r % 255 != 0; });
+    };
+    EXPECT_GT(greyPixels(), 100);
+    Rendering::Get().SetQualityLevel(0);
+    EXPECT_EQ(greyPixels(), 0);
+}
+
+TEST_F(Drawing, AScreenWithoutAreaDrawsNothing) {
+    AddQuarters();
+    Device::Current().screenHeight = 0;
+    EXPECT_TRUE(Screen().IsEmpty());
+    Device::Current().screenHeight = kSide;
+    ExpectQuarters(Screen());
+}
+
+TEST_F(Drawing, AHighlightOutlinesTheSilhouetteAndShowsThroughOnRequest) {
+    Device::Current().screenWidth = Device::Current().screenHeight = 800;
+    Highlighter& highlighter = AddBox(Unlit()).GetObject().Add<Highlighter>();
+    highlighter.StartFlashing(Colors::kRed, Colors::kGreen, 1);
+    const Vector3 rim(0.503f, 0, 0);
+    Step();
+    EXPECT_THAT(PixelAt(rim), LooksLike("#F00"));
+    EXPECT_THAT(PixelAt({0.495f, 0, 0}), LooksLike("#FFF"));
+    Step(30);
+    EXPECT_THAT(PixelAt(rim), LooksLike("#0F0"));
+
+    AddQuad(Unlit(Colors::kBlue), {0, 0, -3});
+    EXPECT_THAT(PixelAt(rim), LooksLike("#00F"));
+    highlighter.seeThrough = true;
+    Step();
+    EXPECT_THAT(PixelAt(rim), LooksLike("#0F0"));
+    highlighter.StopFlashing();
+    Step();
+    EXPECT_THAT(PixelAt(rim), LooksLike("#00F"));
+}
+
+TEST_F(Drawing, OwnMaterialsAreCopiedOnceAndGoWithTheirRenderer) {
+    const RenderStats before = Rendering::Get().Stats();
+    {
+        MeshRenderer& renderer = AddQuarters();
+        const Shared<Material> shared = renderer.materials[0];
+        renderer.OwnMaterial()->SetMainColor(Colors::kRed);
+        EXPECT_EQ(renderer.OwnMaterial()->MainColor(), Colors::kRed);
+        EXPECT_EQ(shared->MainColor(), Colors::kWhite);
+        renderer.GetObject().Destroy();
+    }
+    Step();
+    EXPECT_EQ(Rendering::Get().Stats().textures, before.textures);
+}
+
+TEST_F(Drawing, ContentCanBringItsOwnShaderAndAFaultyOneIsReportedOnce) {
+    const std::string head = R"(/* { "name": "Pick", "properties": { "_Colors": [] } } */
+        #ifdef VERTEX
+        void main() { gl_Position = ClipPosition(); }
+        #else
+        uniform vec4 _Colors[2];
+        )";
+    WriteContent("good.shader", head + "void main() { Output(_Colors[1]); }\n#endif");
+    WriteContent("bad.shader", head + "void main() { nonsense }\n#endif");
+    WriteContent("good.json", R"({"type": "Material", "shader": "good.shader",
+                                  "properties": {"_Colors": [[0, 0, 0, 0], [0, 1, 0, 1]]}})");
+    WriteContent("typo.json", R"({"type": "Material", "properties": {"_BaseColour": "#F00"}})");
+
+    AddQuad(TestContent().Load<Material>("good.json"));
+    AddQuad(MakeAsset<Material>(TestContent().Load<Shader>("bad.shader")), {0, 0, -1});
+    Screen();
+    EXPECT_THAT(PixelAt(), LooksLike("#0F0"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Pick\" does not compile")));
+    EXPECT_THAT([&] { TestContent().Load<Material>("typo.json"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("_BaseColor")));
+}
+
+TEST_F(Drawing, ATextureRequestGivesThePictureOrTheReason) {
+    const std::string folder = Device::Current().folders.temporary;
+    SaveImage(Quarters(), folder + "/plan #1.png");
+    Files::Write(folder + "/text.png", "no picture");
+    const TextureRequest good("file://" + folder + "/plan #1.png");
+    const TextureRequest corrupt("file://" + folder + "/text.png");
+    const TextureRequest missing("file://" + folder + "/none.png");
+    TextureRequest("file://" + folder + "/plan #1.png");
+    ASSERT_TRUE(StepUntil([&] { return good.IsDone() && corrupt.IsDone() && missing.IsDone(); }));
+
+    EXPECT_EQ(good.Result()->Pixels(), Quarters());
+    EXPECT_EQ(good.Result()->Name(), "plan #1");
+    EXPECT_THAT(corrupt.Error(), HasSubstr("Not a PNG"));
+    EXPECT_FALSE(missing.IsSuccess() || missing.Error().empty());
+}
+
+} // namespace
