@@ -5,14 +5,6 @@
 
 #include <gmock/gmock.h>
 
-namespace Engine {
-
-inline void PrintTo(Color32 color, std::ostream* stream) {
-    *stream << Color(color).ToHex();
-}
-
-} // namespace Engine
-
 namespace Testing {
 
 /// Matches a pixel whose channels are each within `tolerance` of those of a colour given as text.

@@ -22,6 +22,13 @@ struct Library {
 
 PerRun<Library> library;
 
+constexpr std::string_view kBuiltInFolder = "builtin/";
+
+auto& BuiltInMakers() {
+    static std::map<std::string, std::function<Shared<Asset>()>> makers;
+    return makers;
+}
+
 Shared<Asset> FindPart(const Shared<Asset>& file, std::string_view key) {
     std::vector<std::string> known;
     if (const auto collection = file.As<AssetCollection>()) {
@@ -45,6 +52,10 @@ struct Content::Importer {
 void AddImporter(const TypeInfo& produced, std::vector<std::string> endings,
                  Shared<Asset> (*import)(const AssetFile&)) {
     Content::Importers().push_back({&produced, std::move(endings), import});
+}
+
+void AddBuiltInAsset(std::string_view name, std::function<Shared<Asset>()> make) {
+    BuiltInMakers()[std::string(kBuiltInFolder).append(name)] = std::move(make);
 }
 
 Content& Content::Application() {
@@ -97,11 +108,16 @@ bool Content::Holds(const std::string& path, const TypeInfo& wanted) {
 }
 
 Shared<Asset> Content::Load(std::string_view path, const TypeInfo& wanted) {
-    const std::size_t mark = path.find('#');
-    const auto [content, file] = Locate(path.substr(0, mark));
-    const Shared<Asset> asset = mark == std::string_view::npos
-                                    ? content->LoadFile(file, wanted)
-                                    : FindPart(content->LoadFile(file, TypeOf<Asset>()), path.substr(mark + 1));
+    Shared<Asset> asset;
+    if (path.starts_with(kBuiltInFolder)) {
+        asset = Application().LoadBuiltIn(std::string(path));
+    } else {
+        const std::size_t mark = path.find('#');
+        const auto [content, file] = Locate(path.substr(0, mark));
+        asset = mark == std::string_view::npos
+                    ? content->LoadFile(file, wanted)
+                    : FindPart(content->LoadFile(file, TypeOf<Asset>()), path.substr(mark + 1));
+    }
     if (!asset->GetType().IsA(wanted))
         throw ContentError(fmt::format("{} is a {}, not a {}", path, asset->GetType().Name(), wanted.Name()));
     return asset;
@@ -155,6 +171,22 @@ Shared<Asset> Content::LoadFile(const std::string& path, const TypeInfo& wanted)
     if (asset->StaysLoaded() || &asset->GetType() == &TypeOf<AssetCollection>())
         mKept.push_back(asset);
     return asset;
+}
+
+Shared<Asset> Content::LoadBuiltIn(const std::string& path) {
+    const Key key{path, nullptr};
+    if (const auto loaded = mLoaded.find(key); loaded != mLoaded.end() && loaded->second)
+        return loaded->second.Get();
+    const auto maker = BuiltInMakers().find(path);
+    if (maker == BuiltInMakers().end()) {
+        std::vector<std::string> known;
+        for (const auto& entry : BuiltInMakers())
+            known.push_back(entry.first);
+        throw ContentError(DescribeUnknown("built-in asset", path, known));
+    }
+    const Shared<Asset> asset = maker->second();
+    Adopt(key, *asset);
+    return mKept.emplace_back(asset);
 }
 
 Shared<Asset> Content::Import(const Key& key) {

@@ -52,6 +52,7 @@ private:
 
     std::pair<Content*, std::string> Locate(std::string_view path);
     Shared<Asset> LoadFile(const std::string& path, const TypeInfo& wanted);
+    Shared<Asset> LoadBuiltIn(const std::string& path);
     Shared<Asset> Import(const Key& key);
     Shared<Asset> ReadData(const Key& key);
     void Adopt(const Key& key, Asset& asset);
@@ -77,5 +78,8 @@ template <class T>
 void AddImporter(std::vector<std::string> endings, Shared<Asset> (*import)(const AssetFile&)) {
     AddImporter(TypeOf<T>(), std::move(endings), import);
 }
+
+/// Lets all content name an asset that code makes, as "builtin/NAME". It is made when a run first needs it.
+void AddBuiltInAsset(std::string_view name, std::function<Shared<Asset>()> make);
 
 } // namespace Engine

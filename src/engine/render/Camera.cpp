@@ -35,9 +35,11 @@ void Camera::CopyFrom(const Camera& other) {
 }
 
 Rect Camera::PixelRect() const {
-    const Vector2 size = target ? Vector2(float(target->Width()), float(target->Height())) : Device::Current().ScreenSize();
+    const Vector2 size =
+        target ? Vector2(float(target->Width()), float(target->Height())) : Device::Current().ScreenSize();
     const auto toPixels = [size](Vector2 fraction) {
-        return Vector2(float(RoundToInt(Clamp01(fraction.x) * size.x)), float(RoundToInt(Clamp01(fraction.y) * size.y)));
+        return Vector2(float(RoundToInt(Clamp01(fraction.x) * size.x)),
+                       float(RoundToInt(Clamp01(fraction.y) * size.y)));
     };
     return Rect::FromCorners(toPixels(viewport.Min()), toPixels(viewport.Max()));
 }

@@ -91,7 +91,9 @@ MeshData CubeShape() {
 MeshData CylinderShape() {
     MeshData data;
     const auto outward = [](float u) { return EquirectangularDirection(1 - u, 0.5f); };
-    AddSheet(data, kSegments, 1, [&](float u, float v) { return Vertex{outward(u) / 2 + kUp * (v - 0.5f), outward(u)}; });
+    AddSheet(data, kSegments, 1, [&](float u, float v) {
+        return Vertex{outward(u) / 2 + kUp * (v - 0.5f), outward(u)};
+    });
     AddSheet(data, kSegments, 1, [&](float u, float v) { return Vertex{(outward(u) * (1 - v) + kUp) / 2, kUp}; });
     AddSheet(data, kSegments, 1, [&](float u, float v) { return Vertex{(outward(u) * v - kUp) / 2, -kUp}; });
     return data;

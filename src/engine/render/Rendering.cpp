@@ -73,7 +73,8 @@ void Rendering::DrawFrame() {
     }
 
     screen->BindResult();
-    const Matrix4 pixelsToClip = Matrix4::Orthographic(0, float(screen->Width()), 0, float(screen->Height()), -1e4f, 1e4f);
+    const Matrix4 pixelsToClip =
+        Matrix4::Orthographic(0, float(screen->Width()), 0, float(screen->Height()), -1e4f, 1e4f);
     RunPasses(mOverlayPasses, {.worldToClip = pixelsToClip, .width = screen->Width(), .height = screen->Height()});
 }
 
@@ -87,9 +88,12 @@ void Rendering::DrawCamera(Camera& camera) {
     Window::RequireContext();
     if (!mSceneDrawer)
         mSceneDrawer = std::make_unique<SceneDrawer>();
-    const DrawView view{camera,           camera.Projection() * camera.WorldToView(),
-                        int(pixels.x),    int(pixels.y),
-                        int(pixels.width), int(pixels.height)};
+    const DrawView view{camera,
+                        camera.Projection() * camera.WorldToView(),
+                        int(pixels.x),
+                        int(pixels.y),
+                        int(pixels.width),
+                        int(pixels.height)};
     mSceneDrawer->Draw(view, *target, mFrameDraws);
     RunPasses(mCameraPasses, view);
     if (ownTarget)

@@ -85,7 +85,7 @@ ShaderVariant* Shader::Variant(const std::string& defines) {
             Log::Error("{}", error.what());
         }
     }
-    return entry->second.Get();
+    return entry->second.get();
 }
 
 } // namespace Engine

@@ -177,8 +177,9 @@ void GltfDocument::ForEachElement(const tinygltf::Accessor& accessor, Visit visi
 std::vector<std::uint32_t> GltfDocument::Indices(int index) {
     std::vector<std::uint32_t> indices(Reserve(index));
     const tinygltf::Accessor& accessor = mModel.accessors[index];
-    ForEachElement(accessor,
-                   [&](size_t at, const std::uint8_t* bytes) { indices[at] = ReadIndex(bytes, accessor.componentType); });
+    ForEachElement(accessor, [&](size_t at, const std::uint8_t* bytes) {
+        indices[at] = ReadIndex(bytes, accessor.componentType);
+    });
     return indices;
 }
 

@@ -29,7 +29,8 @@ std::vector<std::uint32_t> SeparateTriangles(std::vector<std::uint32_t> indices,
         if (mode == TINYGLTF_MODE_TRIANGLE_FAN)
             triangles.insert(triangles.end(), {indices[0], indices[last - 1], indices[last]});
         else
-            triangles.insert(triangles.end(), {indices[last - 2], indices[last - 1 + last % 2], indices[last - last % 2]});
+            triangles.insert(triangles.end(),
+                             {indices[last - 2], indices[last - 1 + last % 2], indices[last - last % 2]});
     }
     return triangles;
 }

@@ -8,7 +8,9 @@ uniform float _Width;
 
 void main() {
     // Coming a little nearer keeps the outline above the floor that the mesh stands on.
-    gl_Position = uWorldToClip * vec4(mix(WorldPosition(), uCameraPosition, 0.006 * _Width), 1.0);
+    vec4 nearer = uWorldToClip * vec4(mix(WorldPosition(), uCameraPosition, 0.006 * _Width), 1.0);
+    gl_Position = ClipPosition();
+    gl_Position.z = nearer.z / nearer.w * gl_Position.w;
     float angle = radians(30.0) * float(gl_InstanceID);
     vec2 shift = vec2(cos(angle) * uViewportSize.y / uViewportSize.x, sin(angle)) * 0.002 * _Width;
     gl_Position.xy += shift * gl_Position.w;
