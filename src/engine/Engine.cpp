@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ void RegisterEngine() {
     // Within a stage of the frame, systems run in this order.
     RegisterAssets();
     RegisterScene();
+    RegisterUi();
     RegisterRender();
 }
 

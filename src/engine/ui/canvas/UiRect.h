@@ -31,6 +31,23 @@ enum class Anchor {
     Fill,
 };
 
+/// Where something goes in a rectangle that has room to spare.
+enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// The shares of the spare room that lie to the left and above: 0, 0.5 or 1.
+Vector2 SharesOf(Alignment alignment);
+
+/// Distances from the edges of a rectangle. In content: one number, or [left, top, right, bottom].
+struct Margins {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    void ReadFrom(const Json& json, Reader& reader);
+    Json WriteTo(Writer& writer) const;
+};
+
 /// Implemented by components that follow the size of their object's rectangle.
 class RectListener {
 public:
@@ -59,24 +76,26 @@ public:
     void SetAnchorMax(Vector2 anchor);
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 pivot);
-    /// Sets both anchors and puts the pivot on the same side.
+    /// Sets both anchors and puts the pivot on the same side. Along an axis that becomes stretched, it fits the parent.
     void SetAnchor(Anchor preset);
 
     Vector2 AnchoredPosition() const;
     Vector2 SizeDelta() const { return mSizeDelta; }
     void SetAnchoredPosition(Vector2 position);
     void SetSizeDelta(Vector2 delta);
+    void SetPlacement(Vector2 anchoredPosition, Vector2 sizeDelta);
 
     /// From the lower-left anchor to the lower-left corner, and from the upper-right anchor to the upper-right corner.
     Vector2 OffsetMin() const;
     Vector2 OffsetMax() const;
     void SetOffsetMin(Vector2 offset);
     void SetOffsetMax(Vector2 offset);
-    /// Keeps this far (left, top, right, bottom) from the parent's edges, on the sides where the rectangle is anchored.
-    void SetMargins(Vector4 margins);
+    void SetOffsets(Vector2 min, Vector2 max);
+    /// Keeps this far from the parent's edges, on the sides where the rectangle is anchored.
+    void SetMargins(Margins margins);
 
-    Vector2 Size() const { return mSize; }
-    float Size(Axis axis) const { return axis == Axis::Horizontal ? mSize.x : mSize.y; }
+    Vector2 Size() const;
+    float Size(Axis axis) const { return Size()[int(axis)]; }
     /// Gives the rectangle this size under its present anchors.
     void SetSize(Vector2 size);
     void SetSize(Axis axis, float size);
@@ -103,11 +122,29 @@ public:
     static void Describe(Type<UiRect>& type);
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFirstFrame() override;
+    void OnParentChanged() override;
+
+    Rect ParentArea() const;
+    Vector2 AnchorPointIn(const Rect& parentArea) const;
+    /// Applies a change of settings, unless nothing has needed the rectangle yet: loading moves no object.
+    void Refresh();
+    void Place(const Rect& parentArea);
+    void AnnounceResize();
+
     Vector2 mAnchorMin{0.5f, 0.5f};
     Vector2 mAnchorMax{0.5f, 0.5f};
     Vector2 mPivot{0.5f, 0.5f};
     Vector2 mSizeDelta{0, 0};
-    Vector2 mSize{0, 0};
+    Vector2 mAnchoredPosition;
+
+    // As last placed. A local position other than `mLocalPosition` was written from outside, and holds.
+    bool mPlaced = false;
+    Rect mRect;
+    Vector2 mAnchorPoint;
+    Vector2 mLocalPosition;
 };
 
 } // namespace Engine

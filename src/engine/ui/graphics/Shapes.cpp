@@ -111,20 +111,17 @@ Outline Arc(Vector2 center, float radius, float from, float to, float pixelSize)
     return points;
 }
 
-Outline RoundedRect(const Rect& rect, Vector4 radii, float pixelSize) {
-    const float limit = std::max(0.0f, std::min(rect.width, rect.height) / 2);
+Outline RoundedRect(const Rect& rect, float radius, float pixelSize) {
+    radius = std::min({radius, rect.width / 2, rect.height / 2});
+    radius = radius > pixelSize / 2 ? radius : 0;
+    const Vector2 reach = rect.Size() / 2 - Vector2{radius, radius};
     Outline outline;
-    const auto addCorner = [&](Vector2 side, float wanted, float quarter) {
-        const float radius = std::min(wanted, limit) > pixelSize / 2 ? std::min(wanted, limit) : 0;
-        const Vector2 center =
-            rect.Center() + Vector2{side.x * (rect.width / 2 - radius), side.y * (rect.height / 2 - radius)};
-        const Outline arc = Arc(center, radius, quarter * kQuarterTurn, (quarter + 1) * kQuarterTurn, pixelSize);
+    float angle = 0;
+    for (Vector2 corner : {Vector2{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {
+        const Outline arc = Arc(rect.Center() + corner * reach, radius, angle, angle + kQuarterTurn, pixelSize);
         outline.insert(outline.end(), arc.begin(), arc.end());
-    };
-    addCorner({1, 1}, radii.y, 0);
-    addCorner({-1, 1}, radii.x, 1);
-    addCorner({-1, -1}, radii.w, 2);
-    addCorner({1, -1}, radii.z, 3);
+        angle += kQuarterTurn;
+    }
     return outline;
 }
 

@@ -13,9 +13,8 @@ using Outline = std::vector<Vector2>;
 /// Points of a circle from one angle to another (radians, anticlockwise from +x), both ends included.
 Outline Arc(Vector2 center, float radius, float from, float to, float pixelSize);
 
-/// The outline of a rounded rectangle. Radii run upper left, upper right, lower right, lower left, each at most half
-/// the shorter side.
-Outline RoundedRect(const Rect& rect, Vector4 radii, float pixelSize);
+/// The radius is limited to half the shorter side.
+Outline RoundedRect(const Rect& rect, float radius, float pixelSize);
 
 /// Fills an outline, of either winding, all of which can be seen from its first point.
 void Fill(UiMesh& mesh, std::span<const Vector2> outline, Color32 color);
