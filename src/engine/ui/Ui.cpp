@@ -20,8 +20,9 @@ namespace Engine {
 void RegisterUi() {
     RegisterTypes<UiRect, Canvas, CanvasScaler, CanvasGroup, Mask>();
     RegisterTypes<Panel, Image, RawImage, LineGraphic, CircleGraphic>();
-    RegisterTypes<Label, RichLabel, Icon, LocalizedText, LocalizedParameters>();
-    AddImporter<Font>({".otf", ".ttf"}, [](const AssetFile& file) -> Shared<Asset> { return MakeAsset<Font>(file.bytes); });
+    RegisterTypes<Label, RichLabel, Icon>();
+    AddImporter<Font>({".otf", ".ttf"},
+                      [](const AssetFile& file) -> Shared<Asset> { return MakeAsset<Font>(file.bytes); });
 
     Runtime::AddSystem(Stage::StartUp, [] {
         Rendering::Get().AddCameraPass(&DrawCanvases);

@@ -18,7 +18,8 @@ PerRun<std::vector<Ref<Canvas>>> enabledCanvases;
 /// Overlays come last; among equals, the farther canvas comes first.
 auto DrawRank(const Canvas& canvas) {
     const Camera* camera = canvas.ViewCamera();
-    const float distance = camera ? camera->WorldToViewport(Canvas::RootOf(canvas.GetObject())->GetObject().Position()).z : 0;
+    const float distance =
+        camera ? camera->WorldToViewport(Canvas::RootOf(canvas.GetObject())->GetObject().Position()).z : 0;
     return std::tuple(canvas.IsOverlay(), camera ? camera->depth : 0, canvas.sortOrder, -distance);
 }
 
@@ -67,7 +68,8 @@ bool Canvas::IsShownBy(const Camera* viewer) const {
     if (!viewer || IsOverlay())
         return !viewer && IsOverlay();
     const Canvas& root = Root();
-    return (root.mode == CanvasMode::World || root.camera == viewer) && viewer->cullingMask.Contains(GetObject().GetLayer());
+    return (root.mode == CanvasMode::World || root.camera == viewer) &&
+           viewer->cullingMask.Contains(GetObject().GetLayer());
 }
 
 Matrix4 Canvas::WorldToPixels() const {
@@ -75,7 +77,8 @@ Matrix4 Canvas::WorldToPixels() const {
         return {};
     const Canvas& root = Root();
     const Vector2 corner = UiRect::Of(root.GetObject()).LocalRect().Min() * root.mScaleFactor;
-    return Matrix4::Compose(Vector3(-corner), {}, kUnitScale * root.mScaleFactor) * root.GetObject().LocalToWorld().Inverse();
+    return Matrix4::Compose(Vector3(-corner), {}, kUnitScale * root.mScaleFactor) *
+           root.GetObject().LocalToWorld().Inverse();
 }
 
 void Canvas::Fit() {
@@ -89,7 +92,9 @@ void Canvas::Fit() {
     if (!IsOverlay() && pixels.y > 0) {
         center = camera->ViewportToWorld({0.5f, 0.5f, planeDistance});
         rotation = camera->GetObject().Rotation();
-        const float halfHeight = camera->orthographic ? camera->orthographicSize : planeDistance * std::tan(camera->fieldOfView / 2 * kDegreesToRadians);
+        const float halfHeight = camera->orthographic
+                                     ? camera->orthographicSize
+                                     : planeDistance * std::tan(camera->fieldOfView / 2 * kDegreesToRadians);
         unitsPerPixel = 2 * halfHeight / pixels.y;
     }
 
@@ -116,7 +121,9 @@ void Canvas::OnDisabled() {
 }
 
 void Canvas::Describe(Type<Canvas>& type) {
-    type.Unique().Requires<UiRect>().Setting("mode", &Canvas::mode)
+    type.Unique()
+        .Requires<UiRect>()
+        .Setting("mode", &Canvas::mode)
         .Setting("camera", &Canvas::camera)
         .Setting("planeDistance", &Canvas::planeDistance)
         .Setting("sortOrder", &Canvas::sortOrder)

@@ -62,8 +62,13 @@ public:
         glBindTexture(GL_TEXTURE_2D, mAtlas);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
         // The atlas holds coverage only, and reads as white of that opacity.
-        for (const auto& [name, value] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_ONE}, {GL_TEXTURE_SWIZZLE_G, GL_ONE}, {GL_TEXTURE_SWIZZLE_B, GL_ONE}, {GL_TEXTURE_SWIZZLE_A, GL_RED},
-              {GL_TEXTURE_MIN_FILTER, GL_LINEAR}, {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE}, {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE}})
+        for (const auto& [name, value] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_ONE},
+                                          {GL_TEXTURE_SWIZZLE_G, GL_ONE},
+                                          {GL_TEXTURE_SWIZZLE_B, GL_ONE},
+                                          {GL_TEXTURE_SWIZZLE_A, GL_RED},
+                                          {GL_TEXTURE_MIN_FILTER, GL_LINEAR},
+                                          {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE},
+                                          {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE}})
             glTexParameteri(GL_TEXTURE_2D, GLenum(name), value);
     }
     CanvasDrawer(const CanvasDrawer&) = delete;
@@ -81,7 +86,8 @@ public:
             if (batch.clip)
                 SetClip(*batch.clip);
             mesh.Bind();
-            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT, reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
             Rendering::Get().CountDraw(int64_t(batch.indexCount / 3));
         }
         glBindVertexArray(0);
@@ -93,11 +99,13 @@ private:
         glBindTexture(GL_TEXTURE_2D, mAtlas);
         GlyphAtlas& atlas = GlyphAtlas::Get();
         if (const auto [begin, end] = atlas.TakeChangedRows(); begin < end)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, GlyphAtlas::kSide, end - begin, GL_RED, GL_UNSIGNED_BYTE, &atlas.Pixels()[size_t(begin) * GlyphAtlas::kSide]);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, GlyphAtlas::kSide, end - begin, GL_RED, GL_UNSIGNED_BYTE,
+                            &atlas.Pixels()[size_t(begin) * GlyphAtlas::kSide]);
     }
 
     void SetClip(const UiClip& clip) const {
-        glUniform4f(mClipped.Location("bounds"), clip.bounds.x, clip.bounds.y, clip.bounds.Max().x, clip.bounds.Max().y);
+        glUniform4f(mClipped.Location("bounds"), clip.bounds.x, clip.bounds.y, clip.bounds.Max().x,
+                    clip.bounds.Max().y);
         glUniform3f(mClipped.Location("toShapeX"), clip.toShapeX.x, clip.toShapeX.y, clip.toShapeX.z);
         glUniform3f(mClipped.Location("toShapeY"), clip.toShapeY.x, clip.toShapeY.y, clip.toShapeY.z);
         glUniform3f(mClipped.Location("shape"), clip.halfSize.x, clip.halfSize.y, clip.radius);
@@ -122,7 +130,8 @@ void DrawCanvases(const DrawView& view) {
         if (mesh.Batches().empty())
             continue;
         // An overlay is flattened, so that no depth is ever clipped.
-        const Matrix4 pixelsToWorld = view.camera ? canvas->WorldToPixels().Inverse() : Matrix4::Compose({}, {}, {1, 1, 0});
+        const Matrix4 pixelsToWorld =
+            view.camera ? canvas->WorldToPixels().Inverse() : Matrix4::Compose({}, {}, {1, 1, 0});
         glEnable(GL_BLEND);
         GlSwitch(GL_DEPTH_TEST, bool(view.camera));
         drawer->Draw(mesh, view.worldToClip * pixelsToWorld);

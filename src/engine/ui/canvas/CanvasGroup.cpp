@@ -21,7 +21,8 @@ CanvasGroup::Effect CanvasGroup::Within(Effect above) const {
 }
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
-    type.Unique().Setting("alpha", &CanvasGroup::alpha)
+    type.Unique()
+        .Setting("alpha", &CanvasGroup::alpha)
         .Setting("interactable", &CanvasGroup::interactable)
         .Setting("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Setting("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);

@@ -28,7 +28,8 @@ void SnapToPixels(Matrix4& toCanvas, const Rect& rect) {
 
 void DescribeAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(UiBatches::Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(UiBatches::Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 template <class T>

@@ -48,7 +48,8 @@ struct Walk {
         if (inner && !inner->receivesPointers)
             around.groups.blocksRaycasts = false;
         if (mask)
-            around.clip = NarrowClip(around.clip, UiRect::Of(object).LocalRect(), mask->radius, worldToPixels * object.LocalToWorld());
+            around.clip = NarrowClip(around.clip, UiRect::Of(object).LocalRect(), mask->radius,
+                                     worldToPixels * object.LocalToWorld());
         if (graphic)
             visit(*graphic, around);
         for (int i = 0; i < object.ChildCount(); ++i)

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/UiRaycast.h"
 
-#include "engine/scene/ForEachEnabled.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ForEachEnabled.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -14,7 +14,9 @@ namespace {
 bool PassesFilters(const UiHit& hit, const Canvas& canvas, Vector2 screenPoint) {
     bool accepted = true;
     for (Object* at = hit.object.Get(); at && accepted; at = at == &canvas.GetObject() ? nullptr : at->Parent())
-        ForEachEnabled<RaycastFilter>(*at, [&](RaycastFilter& filter) { accepted = accepted && filter.AcceptsHit(screenPoint, hit.camera.Get()); });
+        ForEachEnabled<RaycastFilter>(*at, [&](RaycastFilter& filter) {
+            accepted = accepted && filter.AcceptsHit(screenPoint, hit.camera.Get());
+        });
     return accepted;
 }
 
@@ -33,7 +35,8 @@ std::vector<UiHit> RaycastUi(Vector2 screenPoint) {
         if (!IsReachable(*canvas, camera, screenPoint))
             continue;
         WalkCanvas(*canvas, [&](Graphic& graphic, const Surroundings& around) {
-            if (!graphic.raycastTarget || !around.groups.blocksRaycasts || !graphic.GetRect().ContainsScreenPoint(screenPoint, camera))
+            if (!graphic.raycastTarget || !around.groups.blocksRaycasts ||
+                !graphic.GetRect().ContainsScreenPoint(screenPoint, camera))
                 return;
             if (const UiHit hit{graphic.GetObject(), graphic, camera}; PassesFilters(hit, *canvas, screenPoint))
                 hits.push_back(hit);

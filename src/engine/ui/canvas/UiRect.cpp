@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/UiRect.h"
 
-#include "engine/scene/ForEachEnabled.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ForEachEnabled.h"
 #include "engine/ui/canvas/Canvas.h"
 
 namespace Engine {
@@ -179,7 +179,8 @@ Rect UiRect::LocalRect() const {
 std::array<Vector3, 4> UiRect::WorldCorners() const {
     const Rect rect = LocalRect();
     const auto corner = [&](float x, float y) { return GetObject().TransformPoint({x, y, 0}); };
-    return {corner(rect.x, rect.y), corner(rect.x, rect.Max().y), corner(rect.Max().x, rect.Max().y), corner(rect.Max().x, rect.y)};
+    return {corner(rect.x, rect.y), corner(rect.x, rect.Max().y), corner(rect.Max().x, rect.Max().y),
+            corner(rect.Max().x, rect.y)};
 }
 
 UiRect* UiRect::ParentRect() const {
@@ -278,13 +279,15 @@ void UiRect::AnnounceResize() {
 
 void UiRect::Describe(Type<UiRect>& type) {
     type.Unique()
-        .Setting("anchor", &NeverSaved<Anchor>, [](UiRect& rect, std::optional<Anchor> preset) { preset ? rect.SetAnchor(*preset) : void(); })
+        .Setting("anchor", &NeverSaved<Anchor>,
+                 [](UiRect& rect, std::optional<Anchor> preset) { preset ? rect.SetAnchor(*preset) : void(); })
         .Setting("anchorMin", &UiRect::AnchorMin, &UiRect::SetAnchorMin)
         .Setting("anchorMax", &UiRect::AnchorMax, &UiRect::SetAnchorMax)
         .Setting("pivot", &UiRect::Pivot, &UiRect::SetPivot)
         .Setting("size", &UiRect::SizeDelta, &UiRect::SetSizeDelta)
         .Setting("position", &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition)
-        .Setting("margins", &NeverSaved<Margins>, [](UiRect& rect, std::optional<Margins> margins) { margins ? rect.SetMargins(*margins) : void(); })
+        .Setting("margins", &NeverSaved<Margins>,
+                 [](UiRect& rect, std::optional<Margins> margins) { margins ? rect.SetMargins(*margins) : void(); })
         .Property("rect", &UiRect::LocalRect);
 }
 

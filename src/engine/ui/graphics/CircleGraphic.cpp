@@ -11,7 +11,8 @@ void CircleGraphic::BuildMesh(UiMesh& mesh) {
         return;
     const bool whole = mFillPercent == 100;
     const float thickness = Clamp(mThickness, 0, radius);
-    Shapes::Outline arc = Shapes::Arc(rect.Center(), radius - thickness / 2, kPi / 2, kPi / 2 - 2 * kPi * float(mFillPercent) / 100, mesh.pixelSize);
+    Shapes::Outline arc = Shapes::Arc(rect.Center(), radius - thickness / 2, kPi / 2,
+                                      kPi / 2 - 2 * kPi * float(mFillPercent) / 100, mesh.pixelSize);
     if (whole)
         arc.pop_back();
     if (thickness > 0)

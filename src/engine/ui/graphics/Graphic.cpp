@@ -1,7 +1,7 @@
 #include "engine/ui/graphics/Graphic.h"
 
-#include "engine/scene/ForEachEnabled.h"
 #include "engine/base/ScopeGuard.h"
+#include "engine/scene/ForEachEnabled.h"
 #include "engine/ui/canvas/CanvasMesh.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
@@ -19,7 +19,8 @@ float Ratio(float a, float b) {
 }
 
 void CheckTriangles(const UiMesh& mesh) {
-    if (mesh.indices.size() % 3 != 0 || std::ranges::any_of(mesh.indices, [&](uint32_t index) { return index >= mesh.vertices.size(); }))
+    if (mesh.indices.size() % 3 != 0 ||
+        std::ranges::any_of(mesh.indices, [&](uint32_t index) { return index >= mesh.vertices.size(); }))
         throw std::out_of_range("its mesh has a triangle without three vertices");
 }
 
@@ -97,7 +98,9 @@ void Graphic::OnDisabled() {
 }
 
 void Graphic::Describe(Type<Graphic>& type) {
-    type.Requires<UiRect>().Setting("color", &Graphic::GetColor, &Graphic::SetColor).Setting("raycastTarget", &Graphic::raycastTarget);
+    type.Requires<UiRect>()
+        .Setting("color", &Graphic::GetColor, &Graphic::SetColor)
+        .Setting("raycastTarget", &Graphic::raycastTarget);
 }
 
 void MeshEffect::InvalidateMesh() {

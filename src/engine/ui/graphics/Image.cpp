@@ -68,7 +68,8 @@ LayoutSizes Image::Sizes(Axis axis) const {
     if (!mSprite)
         return {};
     const int i = int(axis);
-    const float pixels = mMode == ImageMode::Sliced ? mSprite->border[i] + mSprite->border[i + 2] : mSprite->rect.Size()[i];
+    const float pixels =
+        mMode == ImageMode::Sliced ? mSprite->border[i] + mSprite->border[i + 2] : mSprite->rect.Size()[i];
     return {.preferred = pixels * UnitsPerPixel()};
 }
 
@@ -99,7 +100,8 @@ void Image::AddSlices(UiMesh& mesh, const Rect& rect) const {
     const auto vs = cut(1, mSprite->rect.height, 1);
     for (size_t row = 0; row < 3; ++row)
         for (size_t column = 0; column < 3; ++column)
-            mesh.AddRect(PartOf(rect, Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]})), GetColor().ToColor32(),
+            mesh.AddRect(PartOf(rect, Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]})),
+                         GetColor().ToColor32(),
                          PartOf(SpriteUv(), Rect::FromCorners({us[column], vs[row]}, {us[column + 1], vs[row + 1]})));
 }
 

@@ -14,10 +14,12 @@ void Panel::BuildMesh(UiMesh& mesh) {
     if (GetColor().a > 0)
         Shapes::Fill(mesh, outline, GetColor().ToColor32());
     if (mBorderWidth > 0) {
-        const float width = std::min({std::max(mesh.Snap(mBorderWidth), mesh.pixelSize), rect.width / 2, rect.height / 2});
+        const float width =
+            std::min({std::max(mesh.Snap(mBorderWidth), mesh.pixelSize), rect.width / 2, rect.height / 2});
         const Vector2 inset{width / 2, width / 2};
         const Rect middle = Rect::FromCorners(rect.Min() + inset, rect.Max() - inset);
-        Shapes::Stroke(mesh, Shapes::RoundedRect(middle, mRadius - inset.x, mesh.pixelSize), true, width, mBorderColor.ToColor32());
+        Shapes::Stroke(mesh, Shapes::RoundedRect(middle, mRadius - inset.x, mesh.pixelSize), true, width,
+                       mBorderColor.ToColor32());
     }
 }
 

@@ -76,7 +76,7 @@ struct Bid {
     }
 };
 
-}
+} // namespace
 
 LayoutSizes SizesOf(const Object& object, Axis axis) {
     Bid min, preferred, flexible;
@@ -134,4 +134,4 @@ int RebuildCount() {
     return state->rebuildCount;
 }
 
-}
+} // namespace Engine::Layout

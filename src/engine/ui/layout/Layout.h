@@ -64,6 +64,6 @@ void Flush();
 /// How many layouts have run so far.
 int RebuildCount();
 
-}
+} // namespace Layout
 
-}
+} // namespace Engine

@@ -29,7 +29,9 @@ void Icon::BuildMesh(UiMesh& mesh) {
 }
 
 void Icon::Describe(Type<Icon>& type) {
-    type.Inherits<Graphic>().Setting("icon", &Icon::GetIcon, &Icon::SetIcon).Setting("size", &Icon::Size, &Icon::SetSize);
+    type.Inherits<Graphic>()
+        .Setting("icon", &Icon::GetIcon, &Icon::SetIcon)
+        .Setting("size", &Icon::Size, &Icon::SetSize);
 }
 
 } // namespace Engine

@@ -6,7 +6,8 @@ namespace Engine {
 
 const ShapedText& Label::Shaped() const {
     if (!mShaped) {
-        mShaped = ShapeText(mMarkup ? ParseMarkup(mText, BaseStyle()) : PlainText(mText, BaseStyle()), mFont ? mFont->Face() : nullptr, mRightToLeft);
+        mShaped = ShapeText(mMarkup ? ParseMarkup(mText, BaseStyle()) : PlainText(mText, BaseStyle()),
+                            mFont ? mFont->Face() : nullptr, mRightToLeft);
         if (!mShaped->source.problem.empty())
             Log::Warning("{}: the label's text is faulty: {}", GetObject().Path(), mShaped->source.problem);
     }
@@ -31,7 +32,11 @@ LayoutSizes Label::Sizes(Axis axis) const {
 
 Vector2 Label::NeededSize(float width) const {
     const auto measure = [&](bool wrap) {
-        return TextLayout(Shaped(), {.rect = {0, 0, wrap ? width : 0, 0}, .fontSize = mFontSize, .lineSpacing = mLineSpacing, .wrap = wrap}).Size();
+        return TextLayout(Shaped(), {.rect = {0, 0, wrap ? width : 0, 0},
+                                     .fontSize = mFontSize,
+                                     .lineSpacing = mLineSpacing,
+                                     .wrap = wrap})
+            .Size();
     };
     if (!mFlow.unwrappedSize)
         mFlow.unwrappedSize = measure(false);
@@ -52,7 +57,9 @@ TextStyle Label::BaseStyle() const {
             .italic = has(FontStyle::kItalic),
             .underline = has(FontStyle::kUnderline),
             .strikethrough = has(FontStyle::kStrikethrough),
-            .letterCase = has(FontStyle::kUpperCase) ? LetterCase::Upper : has(FontStyle::kLowerCase) ? LetterCase::Lower : LetterCase::AsWritten};
+            .letterCase = has(FontStyle::kUpperCase)   ? LetterCase::Upper
+                          : has(FontStyle::kLowerCase) ? LetterCase::Lower
+                                                       : LetterCase::AsWritten};
 }
 
 TextFrame Label::Frame() const {
