@@ -30,7 +30,7 @@ private:
     float mBorderWidth = 0;
     Color mBorderColor = Colors::kWhite;
     float mShadow = 0;
-    Color mShadowColor{0, 0, 0, 0.25f};
+    Color mShadowColor{0, 0, 0, 0.18f};
 };
 
 } // namespace Engine

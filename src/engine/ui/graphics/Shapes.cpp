@@ -9,7 +9,7 @@ namespace {
 constexpr float kQuarterTurn = kPi / 2;
 constexpr float kCurveTolerance = 0.08f; // pixels between a chord and its arc
 constexpr float kMaxArcSegments = 256;
-constexpr float kMitreLimit = 2;
+constexpr float kSharpestMitre = -0.3f; // the cosine of the turn; sharper corners are cut off
 
 /// A path with, at each point, the step that moves both adjoining edges outwards by one unit.
 struct Contour {
@@ -43,12 +43,12 @@ Vector2 RightOf(Vector2 from, Vector2 to) {
 
 Vector2 Mitre(Vector2 before, Vector2 after) {
     const Vector2 mean = (before + after) * 0.5f;
-    return mean / std::max(Dot(mean, mean), 1 / (kMitreLimit * kMitreLimit));
+    return mean / Dot(mean, mean);
 }
 
 Contour MakeContour(std::span<const Vector2> source, bool closed) {
-    Contour contour{WithoutRepeats(source, closed), {}, closed};
-    const Outline& points = contour.points;
+    Contour contour{.closed = closed};
+    const Outline points = WithoutRepeats(source, closed);
     const size_t count = points.size();
     if (count < 2)
         return {};
@@ -60,7 +60,11 @@ Contour MakeContour(std::span<const Vector2> source, bool closed) {
             before = after;
         if (!closed && i == count - 1)
             after = before;
-        contour.outwards.push_back(Mitre(before, after) * side);
+        if (Dot(before, after) < kSharpestMitre)
+            contour.outwards.insert(contour.outwards.end(), {before * side, after * side});
+        else
+            contour.outwards.push_back(Mitre(before, after) * side);
+        contour.points.resize(contour.outwards.size(), points[i]);
     }
     return contour;
 }

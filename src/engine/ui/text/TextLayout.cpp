@@ -259,6 +259,9 @@ void TextLayout::AddTo(UiMesh& mesh, const ShapedText& text, Color color) const 
     const Vector2 origin = mFrame.rect.Min();
     for (const Line& line : mLines) {
         for (const Piece& piece : line.pieces) {
+            const bool hangsOutside = !line.box.Contains({piece.x + piece.width / 2, line.baseline});
+            if (piece.cluster.isSpace && hangsOutside)
+                continue;
             const TextStyle& style = text.StyleOf(piece.cluster);
             const float size = style.SizeAt(mFrame.fontSize);
             const Color32 ink = (style.color ? *style.color * Color{1, 1, 1, color.a} : color).ToColor32();
