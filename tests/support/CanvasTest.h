@@ -17,7 +17,8 @@ protected:
 
     /// Loads the overlay canvas "/Ui" with these children.
     void LoadUi(std::string_view children) {
-        LoadObjects(fmt::format(R"([{{"name": "Ui", "components": [{{"type": "CanvasScaler"}}], "children": [{}]}}])", children));
+        LoadObjects(fmt::format(R"([{{"name": "Ui", "components": [{{"type": "CanvasScaler"}}], "children": [{}]}}])",
+                                children));
         Step();
     }
 

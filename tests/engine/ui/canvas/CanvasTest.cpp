@@ -100,11 +100,13 @@ TEST_F(CanvasTest, SiblingsDrawAndAreHitInOrderUnlessACanvasOverridesIt) {
 }
 
 TEST_F(CanvasTest, NestedMasksClipPixelsAndHits) {
-    LoadUi(R"({"name": "Half", "components": [{"type": "UiRect", "anchor": "leftBar", "size": [100, 0]}, {"type": "Mask"}], "children": [
+    LoadUi(
+        R"({"name": "Half", "components": [{"type": "UiRect", "anchor": "leftBar", "size": [100, 0]}, {"type": "Mask"}], "children": [
                 {"name": "Disc", "components": [{"type": "UiRect", "position": [50, 0], "size": [80, 80]}, {"type": "Mask", "radius": 99}], "children": [
                   {"name": "Paint", "components": [{"type": "UiRect", "size": [400, 400]}, {"type": "Image"}]}]}]})");
     const Bitmap screen = Screen();
-    for (const auto& [x, y, shown] : {std::tuple{99, 50, true}, {100, 50, false}, {62, 50, true}, {59, 50, false}, {64, 14, false}}) {
+    for (const auto& [x, y, shown] :
+         {std::tuple{99, 50, true}, {100, 50, false}, {62, 50, true}, {59, 50, false}, {64, 14, false}}) {
         EXPECT_THAT(screen.At(x, y), LooksLike(shown ? "#FFF" : "#000")) << x << ", " << y;
         EXPECT_EQ(HitsAt({float(x), float(y)}).size(), shown ? 1u : 0u) << x << ", " << y;
     }
@@ -133,10 +135,12 @@ TEST_F(CanvasTest, CameraAndWorldCanvasesAreSeenAndHitThroughTheirCamera) {
 TEST_F(CanvasTest, OnlyWhatChangedIsRebuiltAndAHundredRowsShareTheirDrawCalls) {
     std::string rows;
     for (int i = 0; i < 100; ++i)
-        rows += fmt::format(R"({{"name": "Row", "components": [{{"type": "UiRect", "anchor": "topBar", "size": [0, 20], "position": [0, {}]}},
+        rows += fmt::format(
+            R"({{"name": "Row", "components": [{{"type": "UiRect", "anchor": "topBar", "size": [0, 20], "position": [0, {}]}},
             {{"type": "Panel", "radius": 4}}], "children": [
             {{"name": "Icon", "components": [{{"type": "Icon", "icon": "home", "size": 16}}]}},
-            {{"name": "Text", "components": [{{"type": "UiRect", "anchor": "fill"}}, {{"type": "Label", "text": "Row {}"}}]}}]}}{})", -20 * i, i, i < 99 ? "," : "");
+            {{"name": "Text", "components": [{{"type": "UiRect", "anchor": "fill"}}, {{"type": "Label", "text": "Row {}"}}]}}]}}{})",
+            -20 * i, i, i < 99 ? "," : "");
     Device::Current().screenHeight = 2000;
     LoadUi(rows);
     Screen();

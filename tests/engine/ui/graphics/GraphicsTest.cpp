@@ -14,7 +14,8 @@ class GraphicsTest : public CanvasTest {
 protected:
     /// One graphic, "/Ui/A", over the pixels from (60, 10) to (140, 90).
     void Show(std::string_view graphic) {
-        LoadUi(fmt::format(R"({{"name": "A", "components": [{{"type": "UiRect", "size": [80, 80]}}, {{{}}}]}})", graphic));
+        LoadUi(
+            fmt::format(R"({{"name": "A", "components": [{{"type": "UiRect", "size": [80, 80]}}, {{{}}}]}})", graphic));
     }
 
     Image& ShowQuarters(std::string_view settings) {
@@ -83,11 +84,13 @@ TEST_F(GraphicsTest, FillsCoverTheirShare) {
     const std::pair<const char*, Rect> cases[] = {
         {R"("type": "Image", "mode": "filled", "fillAmount": 0.25)", {60, 10, 20, 80}},
         {R"("type": "Image", "mode": "filled", "fillAmount": 0.25, "fillDirection": "down")", {60, 70, 80, 20}},
-        {R"("type": "Image", "mode": "filled", "fillAmount": 0.25, "fillDirection": "anticlockwise")", {60, 50, 40, 40}},
+        {R"("type": "Image", "mode": "filled", "fillAmount": 0.25, "fillDirection": "anticlockwise")",
+         {60, 50, 40, 40}},
         {R"("type": "Image", "mode": "filled", "fillAmount": 7)", {60, 10, 80, 80}},
         {R"("type": "CircleGraphic", "fillPercent": 25)", {100, 50, 40, 40}},
         {R"("type": "CircleGraphic", "fillPercent": 50, "thickness": 4)", {100, 10, 40, 80}},
-        {R"("type": "LineGraphic", "relative": true, "thickness": 4, "points": [[0, 0.5], [0, 0.5], [1.5, 0.5]])", {60, 48, 120, 4}},
+        {R"("type": "LineGraphic", "relative": true, "thickness": 4, "points": [[0, 0.5], [0, 0.5], [1.5, 0.5]])",
+         {60, 48, 120, 4}},
         {R"("type": "LineGraphic", "points": [[3, 3]])", {}},
         {R"("type": "Icon", "icon": "stop", "size": 48)", {88, 38, 24, 24}},
     };
