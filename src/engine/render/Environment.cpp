@@ -31,6 +31,7 @@ void Environment::Describe(Type<Environment>& type) {
         .Setting("ambientSky", &Environment::ambientSky)
         .Setting("ambientGround", &Environment::ambientGround)
         .Setting("ambientIntensity", &Environment::ambientIntensity)
+        .Setting("lightmap", &Environment::lightmap)
         .Setting("fog", &Environment::fog)
         .Setting("fogStart", &Environment::fogStart)
         .Setting("fogEnd", &Environment::fogEnd)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -15,6 +16,8 @@ struct Atmosphere {
     Color ambientSky{0.72f, 0.78f, 0.88f};    ///< Falls on what faces up.
     Color ambientGround{0.56f, 0.54f, 0.49f}; ///< Falls on what faces down.
     float ambientIntensity = 1;
+    /// Serves as lightmap 0 while `Rendering::lightmaps` is empty: all that a scene with one lighting needs.
+    Shared<Texture> lightmap;
 
     /// Lit surfaces take on the horizon's colour between these two distances.
     bool fog = true;

@@ -78,6 +78,9 @@ TEST_F(Drawing, LightAddsUpInLinearSpaceAndALightmapReplacesTheAmbient) {
     EXPECT_THAT(PixelAt(), LooksLike("#BCBCBC", 5)) << "half the light, in sRGB";
 
     Light::Sun()->SetEnabled(false);
+    air.lightmap = MakeAsset<Texture>(Bitmap(1, 1, {137, 0, 0, 255}));
+    EXPECT_THAT(PixelAt(), LooksLike("#BC0000", 5)) << "the environment's, while no other is set";
+
     Rendering::Get().lightmaps = {{MakeAsset<Texture>(Quarters())}};
     renderer.lightmapTiling = {0.1f, 0.1f, 0.7f, 0.7f};
     const Color32 lit = PixelAt();

@@ -54,11 +54,14 @@ Texture* LightmapOf(const MeshRenderer& renderer, const Mesh& mesh) {
     if (renderer.lightmapIndex < 0 || mesh.Data().lightmapUvs.empty())
         return nullptr;
     const std::vector<Lightmap>& lightmaps = Rendering::Get().lightmaps;
-    if (renderer.lightmapIndex >= std::ssize(lightmaps) || !lightmaps[renderer.lightmapIndex].color)
-        return nullptr;
-    Texture& lightmap = *lightmaps[renderer.lightmapIndex].color;
-    lightmap.filter = TextureFilter::Bilinear; // Mip maps would bleed between the charts of an atlas.
-    return &lightmap;
+    Shared<Texture> lightmap;
+    if (renderer.lightmapIndex < std::ssize(lightmaps))
+        lightmap = lightmaps[renderer.lightmapIndex].color;
+    else if (renderer.lightmapIndex == 0)
+        lightmap = Environment::Current().lightmap;
+    if (lightmap)
+        lightmap->filter = TextureFilter::Bilinear; // Mip maps would bleed between the charts of an atlas.
+    return lightmap.Get();
 }
 
 unsigned FeaturesOf(const Mesh& mesh) {
