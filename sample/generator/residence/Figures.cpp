@@ -23,11 +23,11 @@ void AddPerson(const Sculptor& sculptor, Random& random, float stride) {
     for (const float side : {-1.0f, 1.0f}) {
         const float step = side * stride / 2;
         const Vector3 elbow{0.235f * side, 1.12f, -0.3f * step - 0.02f};
-        body.Rod(trousers, {0.09f * side, 0, step}, {0.08f * side, 0.95f, 0}, 0.05f, 0.095f);
+        body.Rod(trousers, {0.09f * side, 0, step}, {0.075f * side, 0.95f, 0}, 0.05f, 0.088f);
         body.Rod(top, elbow, {0.175f * side, 1.43f, 0}, 0.042f, 0.055f, 4);
         body.Rod(skin, {0.225f * side, 0.82f, 0.05f - 0.7f * step}, elbow, 0.028f, 0.04f, 4);
     }
-    body.Scaled({1, 1, 0.64f}).Lathe(top, {}, {{0.185f, 0.88f}, {0.16f, 1.1f}, {0.205f, 1.42f}, {0.04f, 1.52f}}, 7);
+    body.Scaled({1, 1, 0.68f}).Lathe(top, {}, {{0.195f, 0.9f}, {0.17f, 1.12f}, {0.205f, 1.42f}, {0.04f, 1.52f}}, 8);
     body.Ball(skin, Up(1.62f), {0.085f, 0.115f, 0.095f}, 6);
     body.Ball(Matte(Pick(random, kHair)), {0, 1.66f, -0.025f}, {0.098f, 0.1f, 0.1f}, 6);
 }

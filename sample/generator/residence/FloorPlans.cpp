@@ -24,6 +24,7 @@ public:
     Sheet() {
         cairo_scale(Pen(), kPixelsPerMetre, -kPixelsPerMetre);
         cairo_translate(Pen(), -kPlanExtent.west, -kPlanExtent.north);
+        cairo_set_miter_limit(Pen(), 2);
     }
 
     void Trace(const Sheet& other) {
@@ -103,7 +104,10 @@ private:
         }
         const bool showFlat = patch.paint.material == &Materials::kShowFlatFloor;
         SetColor(showFlat ? Paints::kParquet.tint : patch.paint.tint);
-        cairo_fill(Pen());
+        cairo_fill_preserve(Pen());
+        // A hairline closes the seams that anti-aliasing leaves between neighbours.
+        cairo_set_line_width(Pen(), 0.8f / kPixelsPerMetre);
+        cairo_stroke(Pen());
     }
 
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> mSurface{

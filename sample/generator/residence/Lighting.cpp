@@ -14,8 +14,8 @@ namespace {
 
 using Patches = LightmapAtlas::Patches;
 
-constexpr Rgb kSkyLight{0.56f, 0.62f, 0.72f};
-constexpr Rgb kGroundLight{0.62f, 0.58f, 0.52f};
+constexpr Rgb kSkyLight{0.48f, 0.55f, 0.68f};
+constexpr Rgb kGroundLight{0.68f, 0.64f, 0.58f};
 constexpr Rgb kRoomLight{0.8f, 0.77f, 0.73f};
 constexpr Rgb kNightSky{0.06f, 0.085f, 0.17f};
 constexpr Rgb kLampLight{1, 0.7f, 0.4f};
@@ -90,7 +90,9 @@ float RoomShade(const Place& place, const Texel& texel) {
 }
 
 float OutdoorShade(const Texel& texel) {
-    return Lerp(0.3f, 1, std::pow(texel.openness, 0.85f));
+    // What is sheltered still gets the light that sunlit ground and decks throw back, undersides most of all.
+    const float bounced = 0.36f + 0.36f * Clamp01(0.25f - 0.75f * texel.normal.y);
+    return Lerp(bounced, 1, std::pow(texel.openness, 0.85f));
 }
 
 /// How much of what a texel sees is the windows of its room.

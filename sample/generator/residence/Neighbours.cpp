@@ -1,6 +1,7 @@
 #include "Neighbours.h"
 
 #include "Palette.h"
+#include "Walls.h"
 
 using namespace Engine;
 
@@ -8,7 +9,7 @@ namespace Sample {
 namespace {
 
 constexpr float kFloorHeight = 3;
-const Paint kCard = Matte(0xEEEDE9);
+const Paint kCard = Matte(0xDFE1E0);
 
 void AddWindows(const Sculptor& sculptor, Random& random, Vector3 from, Vector3 to, int floors) {
     const Vector3 along = (to - from).Normalized(), outwards = Cross(kUp, along);
@@ -17,7 +18,7 @@ void AddWindows(const Sculptor& sculptor, Random& random, Vector3 from, Vector3 
         const Vector3 sill = Lerp(from, to, (float(index % bays) + 0.5f) / float(bays)) + outwards * 0.05f +
                              Up(kFloorHeight * float(index / bays) + 0.8f);
         const float glow = random.Range() < 0.25f ? random.Range(0.5f, 1.3f) : 0;
-        sculptor.Upright(Matte(0xC3C9CE, glow), sill - along * 0.6f, sill + along * 0.6f, 1.7f, outwards);
+        sculptor.Upright(Matte(0xB9C1C8, glow), sill - along * 0.6f, sill + along * 0.6f, 1.7f, outwards);
     }
 }
 
@@ -35,14 +36,15 @@ void AddPitchedRoof(const Sculptor& sculptor, const Area& area) {
 void AddFlatRoof(const Sculptor& sculptor, const Area& area) {
     const Area deck = area.Grown(-0.35f);
     sculptor.Floor(kCard.Shaded(0.88f), deck, 0);
-    for (const Area& parapet : area.Without(deck))
-        sculptor.Box(kCard, parapet, 0, 0.5f);
+    sculptor.Box(kCard, area, 0, 0.5f, kSides);
+    SkinWalls(sculptor, AllSides(kCard), area, -0.35f, 0.5f, {});
+    CapWalls(sculptor, kCard, area, -0.35f, 0.5f);
     sculptor.Block(kCard, area.Centre() + Vector3{1, 0, 1.5f}, {0.35f * area.Width(), 1.9f, 3.5f});
 }
 
 } // namespace
 
-void BuildHouseRow(const Sculptor& sculptor, Random& random, float length, int mostFloors) {
+void BuildHouseRow(const Sculptor& sculptor, Random& random, float length, int mostFloors, Windows windows) {
     constexpr float kNarrowest = 9;
     for (float x = 0; x + kNarrowest <= length;) {
         const float width = std::min(random.Range(kNarrowest, 17), length - x);
@@ -53,7 +55,7 @@ void BuildHouseRow(const Sculptor& sculptor, Random& random, float length, int m
 
         sculptor.Box(kCard, area, 0, eaves, kSides);
         const std::array corners = area.Corners();
-        for (int side = 0; side < 4; ++side)
+        for (int side = 0; side < 4 && windows == Windows::All; ++side)
             AddWindows(sculptor, random, corners[side], corners[(side + 1) % 4], floors);
         (random.Range() < 0.55f ? AddPitchedRoof : AddFlatRoof)(sculptor.At(Up(eaves)), area);
         x += width + (random.Range() < 0.4f ? 4 : 0.2f);

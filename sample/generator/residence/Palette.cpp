@@ -58,6 +58,15 @@ Bitmap GrainTexture() {
     });
 }
 
+Bitmap RipplesTexture() {
+    return PaintTexture(kTextureSize, [](float u, float v) {
+        const auto crest = [](float noise) { return std::pow(1 - std::abs(2 * noise - 1), 7.0f); };
+        const float drift = 0.05f * Noise(u, v, 9, 9);
+        const float glitter = crest(Noise(u + drift, v, 19, 13)) + crest(Noise(v + drift, u + 0.3f, 17, 23));
+        return Lerp(Rgb{0.58f, 0.76f, 0.8f}, kUnitScale, 0.26f * glitter + 0.45f * Clouds(u, v, 4, 4));
+    });
+}
+
 Bitmap OakFinish() {
     return PaintTexture(kTextureSize, [tint = Hex(0xE0C5A0)](float u, float v) { return Floorboards(u, v) * tint; });
 }

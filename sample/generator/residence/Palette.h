@@ -15,6 +15,7 @@ Engine::Bitmap BoardsTexture();
 Engine::Bitmap CladdingTexture();
 Engine::Bitmap SlabsTexture();
 Engine::Bitmap GrainTexture();
+Engine::Bitmap RipplesTexture();
 
 namespace Materials {
 inline const Material kMatte{.name = "Matte"};
@@ -23,8 +24,8 @@ inline const Material kCladding{.name = "Cladding", .texture = CladdingTexture, 
 inline const Material kSlabs{.name = "Slabs", .texture = SlabsTexture, .tileSize = 4.8f};
 inline const Material kGrain{.name = "Grain", .texture = GrainTexture, .tileSize = 14};
 inline const Material kLacquer{.name = "Lacquer", .roughness = 0.25f};
-inline const Material kWater{.name = "Water", .roughness = 0.12f};
-inline const Material kGlass{.name = "Glass", .color = Hex(0x4F7486), .opacity = 0.3f, .roughness = 0.05f};
+inline const Material kWater{.name = "Water", .texture = RipplesTexture, .tileSize = 9, .roughness = 0.12f};
+inline const Material kGlass{.name = "Glass", .color = Hex(0x4F7486), .opacity = 0.24f, .roughness = 0.05f};
 inline const Material kRailGlass{.name = "RailGlass", .color = Hex(0xA9CFD2), .opacity = 0.2f, .roughness = 0.08f};
 inline const Material kShowFlatFloor{
     .name = "ShowFlatFloor", .texture = OakFinish, .tileSize = kFinishTileSize, .roughness = 0.6f};

@@ -66,10 +66,10 @@ Node ModelPavilion() {
         garden.Block(kStone, {0.2f + 0.035f * float(stone * stone), 0, -5.1f - 1.1f * float(stone)},
                      {1.5f, 0.04f, 0.75f});
 
-    GrowTree(garden.At({-8.4f, 0, 5.4f}), random, Trees::kOak, 9);
-    GrowTree(garden.At({3, 0, 8.6f}), random, Trees::kLime, 8);
-    GrowTree(garden.At({7.8f, 0, 6.4f}), random, Trees::kBirch, 7.5f);
-    GrowTree(garden.At({-9.6f, 0, -3.4f}), random, Trees::kCherry, 4.8f);
+    GrowTree(garden.At({-8.4f, 0, 5.4f}), random, Trees::kOak.Finer(), 9);
+    GrowTree(garden.At({3, 0, 8.6f}), random, Trees::kLime.Finer(), 8);
+    GrowTree(garden.At({7.8f, 0, 6.4f}), random, Trees::kBirch.Finer(), 7.5f);
+    GrowTree(garden.At({-9.6f, 0, -3.4f}), random, Trees::kCherry.Finer(), 4.8f);
     for (float yaw = -70; yaw < 125; yaw += 5)
         GrowShrub(garden.At(Heading(yaw) * random.Range(11.4f, 13)), random, random.Range(0.5f, 1));
     AddPerson(garden.At({1.5f, kDeckHeight, -3.4f}, 150), random);

@@ -24,7 +24,7 @@ Vector3 AnyDirection(Random& random) {
 /// A leaf lies anyhow but is shaded as if it followed the crown, which makes the crown look soft.
 void AddLeaf(const Sculptor& sculptor, Random& random, const Paint& foliage, Vector3 place, Vector3 outwards,
              float size) {
-    const Vector3 facing = (outwards + AnyDirection(random) * 0.8f).Normalized();
+    const Vector3 facing = (outwards + AnyDirection(random) * 0.7f).Normalized();
     const Vector3 along = Cross(facing, AnyDirection(random)).Normalized() * size;
     const Vector3 across = Cross(facing, along) * 0.62f;
     const Vector3 normal = outwards + facing * 0.5f;
@@ -39,14 +39,18 @@ void GrowCrown(const Sculptor& sculptor, Random& random, const Paint& foliage, c
                int leaves, const Paint* blossom = nullptr) {
     float surface = 0;
     for (const Lobe& lobe : lobes) {
-        sculptor.Ball(foliage.Shaded(0.78f), lobe.centre, kUnitScale * (lobe.radius * 0.8f), leaves > 20 ? 6 : 5, 0.1f);
+        sculptor.Ball(foliage.Shaded(0.85f), lobe.centre, kUnitScale * (lobe.radius * 0.82f),
+                      leaves > 300  ? 8
+                      : leaves > 20 ? 6
+                                    : 5,
+                      0.08f);
         surface += 4 * kPi * lobe.radius * lobe.radius;
     }
     const float leafSize = std::min(0.46f * std::sqrt(surface / float(leaves)), 0.34f * lobes.front().radius);
     for (int grown = 0; grown < leaves;) {
         const Lobe lobe = Pick(random, lobes);
         const Vector3 outwards = AnyDirection(random);
-        const Vector3 place = lobe.centre + outwards * (lobe.radius * random.Range(0.85f, 1.15f));
+        const Vector3 place = lobe.centre + outwards * (lobe.radius * random.Range(0.86f, 1.06f));
         if (std::ranges::any_of(
                 lobes, [&](const Lobe& other) { return Distance(place, other.centre) < 0.85f * other.radius; }))
             continue;

@@ -76,6 +76,7 @@ public:
         MarkStreets();
         FurnishStreets();
         BuildNeighbours();
+        BuildSkyline();
         LayGarden();
         PlantGarden();
         FurnishGarden();
@@ -107,13 +108,15 @@ private:
             ground.Lay(kPaving, street.Grown(street.south == kQuayStreet.south ? 3.5f : 3));
         for (const Area& street : streets)
             ground.Lay(kAsphalt, street, kRoadLevel);
-        ground.Lay({&Materials::kWater, Hex(0x6E9BA6)}, kRiver, kRiverLevel);
+        ground.Lay({&Materials::kWater, Hex(0x7FA5AE)}, kRiver, kRiverLevel);
         ground.Cut(kPlot);
 
         const Sculptor streetscape = Part("SOLS_ENVIRONNEMENT");
         ground.Build(streetscape);
         for (const float z : {kRiver.south, kRiver.north})
-            streetscape.Box(kStone, {kDistrict.west, z - 0.25f, kDistrict.east, z + 0.25f}, kRiverLevel, 0.45f);
+            for (const auto [west, east] :
+                 {Vector2{-kHorizon, kDistrict.west}, {kDistrict.west, kDistrict.east}, {kDistrict.east, kHorizon}})
+                streetscape.Box(kStone, {west, z - 0.25f, east, z + 0.25f}, kRiverLevel, 0.45f);
         for (const Area& block :
              {Area{kDistrict.west, -25.5f, -39, 27}, Area{-33, -25.5f, 33, 27}, Area{39, -25.5f, kDistrict.east, 27},
               Area{kDistrict.west, 33, -39, kDistrict.north}, Area{-33, 33, 33, kDistrict.north},
@@ -183,7 +186,7 @@ private:
         const Sculptor houses = Part("VOISINS"), trees = Part("VEGETATION_RUES");
         for (const float side : {-1.0f, 1.0f}) {
             const Sculptor half = houses.Scaled({side, 1, 1});
-            BuildHouseRow(half.At({45, 0, -21}), mRandom, 62, 4);
+            BuildHouseRow(half.At({45, 0, -21}), mRandom, 62, 3);
             BuildHouseRow(half.At({107, 0, 23}, 180), mRandom, 62, 3);
             BuildHouseRow(half.At({44, 0, 37}), mRandom, 60, 4);
             BuildHouseRow(half.At({44, 0, 84}, 90), mRandom, 30, 4);
@@ -205,7 +208,21 @@ private:
                 GrowTree(trees.At({x * side + mRandom.Range(-2, 2), 0, z}), mRandom, Trees::kDistant,
                          mRandom.Range(7, 11));
         }
-        BuildHouseRow(houses.At({-29, 0, 37}), mRandom, 58, 4);
+        BuildHouseRow(houses.At({-29, 0, 37}), mRandom, 58, 3);
+    }
+
+    /// The rest of the town, of which only the outline shows through the haze.
+    void BuildSkyline() {
+        Random random(5);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Sculptor half = Part("VOISINS").Scaled({side, 1, 1});
+            for (const float z : {-170.0f, -128.0f, 100.0f, 138.0f, 185.0f}) {
+                BuildHouseRow(half.At({2, 0, z}), random, 28, 3, Windows::None);
+                BuildHouseRow(half.At({45, 0, z}), random, 150, 3, Windows::None);
+            }
+            for (const float z : {-96.0f, -20.0f, 10.0f, 38.0f, 70.0f})
+                BuildHouseRow(half.At({124, 0, z}), random, 90, 3, Windows::None);
+        }
     }
 
     void LayGarden() {
@@ -215,7 +232,7 @@ private:
         ground.Lay(kStone, {-2.2f, kPlot.south, 2.2f, -11});
         ground.Lay(kStone, kPool.Grown(0.6f));
         ground.Lay(kDecking, {kPool.east + 0.6f, -19.2f, 23, -11});
-        ground.Lay({&Materials::kWater, Hex(0x6DB7C2)}, kPool, -0.12f);
+        ground.Lay({&Materials::kWater, Hex(0x7CC3CE)}, kPool, -0.12f);
         ground.Cut(kFootprint);
 
         const Sculptor garden = Part("SOLS_PROJET");

@@ -6,7 +6,7 @@
 namespace Sample {
 
 constexpr Area kPlot{-30, -22, 30, 24};
-/// Beyond this there is only bare ground, out to the horizon.
+/// What lies beyond this is too far away to be worth shading.
 constexpr Area kDistrict{-120, -112, 120, 96};
 
 /// A light that is on at night and shines downwards.
