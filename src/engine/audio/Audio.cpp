@@ -1,0 +1,17 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/assets/Content.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Runtime.h"
+
+namespace Engine {
+
+void RegisterAudio() {
+    RegisterTypes<AudioClip, Tone, AudioSource>();
+    AddImporter<AudioClip>({".wav", ".ogg", ".mp3", ".flac", ".m4a"}, [](const AssetFile& file) -> Shared<Asset> {
+        return MakeAsset<AudioClip>(DecodeSound(file.bytes));
+    });
+    Runtime::AddSystem(Stage::Animation, [] { Mixer::Get().Advance(Time::UnscaledDelta()); });
+}
+
+} // namespace Engine
