@@ -26,6 +26,7 @@ struct Command {
     int (*run)(const Arguments& arguments);
 };
 
+Command CallCommand();
 Command CheckCommand();
 Command PackCommand();
 

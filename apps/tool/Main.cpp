@@ -13,6 +13,7 @@ namespace {
 
 std::vector<Command> Commands() {
     std::vector<Command> commands;
+    commands.push_back(CallCommand());
     commands.push_back(CheckCommand());
     commands.push_back(PackCommand());
     return commands;

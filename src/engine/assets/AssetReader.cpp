@@ -95,8 +95,12 @@ Json AssetWriter::WriteWhole(const Entity& entity) {
 void SaveAsset(const Asset& asset) {
     const std::size_t mark = asset.Path().find('#');
     const std::string file = asset.Path().substr(0, mark);
-    if (!asset.Source() || !Files::IsFolder(asset.Source()->Files().Location()) || Paths::Ending(file) != ".json")
+    const auto* document = mark == std::string::npos ? dynamic_cast<const TextAsset*>(&asset) : nullptr;
+    if (!asset.Source() || !Files::IsFolder(asset.Source()->Files().Location()) ||
+        (!document && Paths::Ending(file) != ".json"))
         throw ContentError(asset.Address() + " has no file of its own to be saved to");
+    if (document)
+        return Files::Write(Paths::Join(asset.Source()->Files().Location(), file), document->text);
 
     Json json = AssetWriter().WriteWhole(asset);
     if (mark != std::string::npos) {

@@ -42,7 +42,7 @@ public:
     Json WriteWhole(const Entity& entity);
 };
 
-/// Rewrites the JSON file of a data asset, or of the collection that it is in. Throws unless that lies in a folder.
+/// Rewrites the file of a text, a data asset or the collection that it is in. Throws unless that lies in a folder.
 void SaveAsset(const Asset& asset);
 
 } // namespace Engine

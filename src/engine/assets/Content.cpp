@@ -128,6 +128,14 @@ std::vector<Content::Importer>& Content::Importers() {
     return importers;
 }
 
+std::vector<Shared<Asset>> Content::Loaded() const {
+    std::vector<Shared<Asset>> assets;
+    for (const auto& [key, asset] : mLoaded)
+        if (asset)
+            assets.emplace_back(*asset);
+    return assets;
+}
+
 const Content::Importer* Content::ChooseImporter(const std::string& path, const TypeInfo& wanted) {
     const std::string ending = Paths::Ending(path);
     if (ending == ".json" && &wanted == &TypeOf<Asset>())

@@ -29,6 +29,9 @@ public:
 
     const Archive& Files() const { return *mArchive; }
 
+    /// The files that are loaded at present.
+    std::vector<Shared<Asset>> Loaded() const;
+
     // All of these throw `ContentError`.
     Bytes Read(std::string_view path);
     Json ReadJson(std::string_view path);
