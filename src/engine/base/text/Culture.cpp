@@ -151,7 +151,7 @@ std::optional<Integer> ReadInteger(std::string_view text) {
 struct CurrentCulture {
     Culture culture = Culture::Named("en-US").value_or(Culture::Invariant());
 };
-PerRun<CurrentCulture> gCurrent;
+PerRun<CurrentCulture> current;
 
 } // namespace
 
@@ -161,11 +161,11 @@ const Culture& Culture::Invariant() {
 }
 
 const Culture& Culture::Current() {
-    return gCurrent->culture;
+    return current->culture;
 }
 
 void Culture::SetCurrent(Culture culture) {
-    gCurrent->culture = std::move(culture);
+    current->culture = std::move(culture);
 }
 
 std::optional<Culture> Culture::Named(std::string_view name) {
@@ -191,6 +191,11 @@ std::optional<Culture> Culture::Named(std::string_view name) {
     culture.mPercentPrefix = ToUtf8(percent->getPositivePrefix(affix));
     culture.mPercentSuffix = ToUtf8(percent->getPositiveSuffix(affix));
     return culture;
+}
+
+std::string Culture::EnglishName() const {
+    icu::UnicodeString name;
+    return ToUtf8(icu::Locale(mName.c_str()).getDisplayName(icu::Locale::getEnglish(), name));
 }
 
 std::string Culture::Format(float value, std::string_view format) const {

@@ -35,6 +35,8 @@ public:
     static std::optional<Culture> Named(std::string_view name);
 
     const std::string& Name() const { return mName; }
+    /// "French", or "French (Canada)".
+    std::string EnglishName() const;
     const std::string& DecimalSeparator() const { return mDecimal; }
 
     std::string Format(float value, std::string_view format = {}) const;

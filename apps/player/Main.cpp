@@ -1,0 +1,32 @@
+#include "player/Player.h"
+
+#include "engine/base/Log.h"
+#include "morvana/Framework.h"
+#include "player/script/Script.h"
+
+#include <malloc.h>
+
+using namespace Morvana;
+
+int main(int argc, char** argv) {
+    // A software renderer frees and takes back large blocks in every frame; giving them to the system is slow.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+
+    try {
+        const auto commandLine = ReadOptions(argc, argv);
+        if (const int* status = std::get_if<int>(&commandLine))
+            return *status;
+        const auto& options = std::get<Options>(commandLine);
+
+        RegisterFramework();
+        DescribeDevice(options, {argv, argv + argc});
+        if (options.script.empty())
+            Player(options).RunUntilQuit();
+        else
+            Script(options).Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

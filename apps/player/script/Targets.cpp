@@ -1,0 +1,99 @@
+#include "player/script/Targets.h"
+
+#include "engine/base/text/Text.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/files/ByName.h"
+#include "engine/ui/canvas/UiRect.h"
+#include "player/script/Words.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace Morvana::Targets {
+namespace {
+
+std::vector<Object*> Matches(std::string_view path) {
+    std::vector<Object*> matches = Scenes::Tops();
+    for (const std::string& piece : Text::Split(path, "//", Text::EmptyPieces::Drop)) {
+        std::vector<Object*> next;
+        for (const Object* start : matches)
+            for (const Object* below : start->Subtree())
+                if (Object* found = below->Find(piece); found && std::ranges::count(next, found) == 0)
+                    next.push_back(found);
+        matches = std::move(next);
+    }
+    return matches;
+}
+
+Vector3 Middle(const Object& object) {
+    std::optional<Box> bounds;
+    for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+        if (bounds)
+            bounds->Enclose(renderer->Bounds());
+        else
+            bounds = renderer->Bounds();
+    }
+    return bounds ? bounds->center : object.Position();
+}
+
+std::optional<Vector2> Project(const Object& object) {
+    if (const UiRect* rect = object.Get<UiRect>())
+        return rect->LocalToScreen(rect->LocalRect().Center());
+    std::optional<Vector2> position;
+    for (const Ref<Camera>& camera : Camera::AllEnabled()) {
+        const Vector3 point = camera->WorldToScreen(Middle(object));
+        if (!camera->target && camera->cullingMask.Contains(object.GetLayer()) && point.z > 0)
+            position = point.XY();
+    }
+    return position;
+}
+
+} // namespace
+
+Target Find(std::string_view path) {
+    std::vector<Object*> matches = Matches(path);
+    if (std::ranges::any_of(matches, &Object::IsActiveInHierarchy))
+        std::erase_if(matches, [](const Object* object) { return !object->IsActiveInHierarchy(); });
+    if (matches.size() == 1)
+        return {matches.front()};
+
+    Target target;
+    target.entity = ByName::FindTarget(path, target.owner);
+    if (target.entity)
+        return target;
+    if (matches.empty())
+        throw ScriptFailure(fmt::format("there is no object or asset \"{}\"", path));
+    throw ScriptFailure(fmt::format("\"{}\" fits {} objects, such as {} and {}", path, matches.size(),
+                                    matches[0]->Path(), matches[1]->Path()));
+}
+
+Object& FindObject(std::string_view path) {
+    if (auto* object = dynamic_cast<Object*>(Find(path).entity.Get()))
+        return *object;
+    throw ScriptFailure(fmt::format("{} is an asset, not an object", path));
+}
+
+Vector2 ScreenPosition(const Object& object) {
+    if (!object.IsActiveInHierarchy())
+        throw ScriptFailure(object.Path() + " is not active");
+    const std::optional<Vector2> position = Project(object);
+    if (!position || !Rect({}, Device::Current().ScreenSize()).Contains(*position))
+        throw ScriptFailure(object.Path() + " is off the screen");
+    return *position;
+}
+
+void PrintTree(const Object& object, int depth) {
+    std::vector<std::string> types;
+    for (const Component* component : object.Components())
+        types.push_back(component->GetType().Name() + (component->IsEnabled() ? "" : " (disabled)"));
+    fmt::print("{:{}}{}{}{}{}\n", "", depth * 2, object.Name(), object.IsActive() ? "" : " (inactive)",
+               types.empty() ? "" : ": ", Text::Join(types, ", "));
+    for (const Object* child : object.Children())
+        PrintTree(*child, depth + 1);
+}
+
+} // namespace Morvana::Targets

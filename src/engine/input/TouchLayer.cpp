@@ -1,0 +1,32 @@
+#include "engine/input/TouchLayer.h"
+
+#include "engine/input/TouchManager.h"
+
+namespace Engine {
+
+void TouchLayer::Describe(Type<TouchLayer>& type) {
+    type.Setting("displayName", &TouchLayer::displayName);
+}
+
+TouchLayer::Answer TouchLayer::Hit(const Pointer&, PointerHit&) {
+    return IsActiveAndEnabled() ? Answer::Hit : Answer::Miss;
+}
+
+void TouchLayer::OnCreated() {
+    TouchManager::Get().AddLayer(*this, TouchManager::kLast, false);
+}
+
+void TouchLayer::OnDestroyed() {
+    TouchManager::Get().RemoveLayer(*this);
+}
+
+void FullScreenLayer::Describe(Type<FullScreenLayer>& type) {
+    type.Inherits<TouchLayer>();
+}
+
+TouchLayer::Answer FullScreenLayer::Hit(const Pointer& pointer, PointerHit& hit) {
+    hit.target = GetObject();
+    return TouchLayer::Hit(pointer, hit);
+}
+
+} // namespace Engine
