@@ -14,7 +14,7 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
     options.content = InstallationFolder() + "/share/content";
 
     CLI::App app("Presents buildings and other products in 3D.", "morvana");
-    app.allow_extras().footer("Other arguments are left for the scenes.");
+    app.allow_extras()->footer("Other arguments are left for the scenes.");
     app.option_defaults()->take_last();
     app.add_option("--content", options.content, "The application's content")->check(CLI::ExistingDirectory);
     app.add_option("--config", options.configuration, "Server addresses and keys, as JSON")->check(CLI::ExistingFile);

@@ -32,7 +32,8 @@ std::string SystemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         const std::string_view locale = value ? value : "";
-        if (const auto culture = Culture::Named(locale.substr(0, locale.find_first_of(".@"))); culture && !locale.empty())
+        if (const auto culture = Culture::Named(locale.substr(0, locale.find_first_of(".@")));
+            culture && !locale.empty())
             return culture->Name();
     }
     return "en-US";

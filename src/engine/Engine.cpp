@@ -4,6 +4,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Ui.h"
@@ -19,6 +21,8 @@ void RegisterEngine() {
     RegisterAnimation();
     RegisterAudio();
     RegisterVideo();
+    RegisterLocale();
+    RegisterInput();
     RegisterUi();
     RegisterRender();
 }

@@ -52,8 +52,9 @@ bool Comparison::AreEqual(const Json& actual, const Json& expected) const {
     if (actual.IsArray() && expected.IsArray())
         return std::ranges::equal(actual.Items(), expected.Items(), std::bind_front(&Comparison::AreEqual, this));
     return actual.IsObject() && expected.IsObject() &&
-           std::ranges::all_of(expected.Members(),
-                               [&](const Json::Member& member) { return AreEqual(actual[member.first], member.second); });
+           std::ranges::all_of(expected.Members(), [&](const Json::Member& member) {
+               return AreEqual(actual[member.first], member.second);
+           });
 }
 
 } // namespace Morvana

@@ -86,12 +86,17 @@ void Script::Run() {
 
 void Script::Execute(Words words) {
     static const std::map<std::string, void (Script::*)(Words&)> kCommands = {
-        {"wait", &Script::Wait}, {"until", &Script::Until}, {"settle", &Script::Settle}, {"tap", &Script::Tap},
-        {"drag", &Script::Drag}, {"press", &Script::Press}, {"move", &Script::Move}, {"release", &Script::Release},
-        {"pinch", &Script::Pinch}, {"wheel", &Script::Wheel}, {"type", &Script::Type}, {"key", &Script::PressKeys},
-        {"resize", &Script::Resize}, {"get", &Script::Get}, {"remember", &Script::Remember}, {"set", &Script::Set},
-        {"expect", &Script::Expect}, {"call", &Script::Call}, {"tree", &Script::Tree},
-        {"screenshot", &Script::Screenshot}, {"stats", &Script::Stats}, {"draw", &Script::Draw}};
+        {"wait", &Script::Wait},         {"until", &Script::Until},
+        {"settle", &Script::Settle},     {"tap", &Script::Tap},
+        {"drag", &Script::Drag},         {"press", &Script::Press},
+        {"move", &Script::Move},         {"release", &Script::Release},
+        {"pinch", &Script::Pinch},       {"wheel", &Script::Wheel},
+        {"type", &Script::Type},         {"key", &Script::PressKeys},
+        {"resize", &Script::Resize},     {"get", &Script::Get},
+        {"remember", &Script::Remember}, {"set", &Script::Set},
+        {"expect", &Script::Expect},     {"call", &Script::Call},
+        {"tree", &Script::Tree},         {"screenshot", &Script::Screenshot},
+        {"stats", &Script::Stats},       {"draw", &Script::Draw}};
 
     const bool portrait = Device::Current().ScreenOrientation() == Orientation::Portrait;
     if ((words.TakeIf("portrait:") && !portrait) || (words.TakeIf("landscape:") && portrait))
@@ -290,7 +295,8 @@ void Script::Expect(Words& words) {
     const Comparison comparison(words);
     const Json expected = TakeValue(words);
     if (!comparison.Holds(actual, expected))
-        throw ScriptFailure(fmt::format("expected {}{}, found {}", comparison.Phrase(), expected.Dump(), actual.Dump()));
+        throw ScriptFailure(
+            fmt::format("expected {}{}, found {}", comparison.Phrase(), expected.Dump(), actual.Dump()));
 }
 
 void Script::Call(Words& words) {

@@ -96,7 +96,8 @@ void TapGesture::Describe(Type<TapGesture>& type) {
 bool TapGesture::OnPointersMoved() {
     const Pointer& first = ActivePointers().front();
     const bool leftButton = first.IsHeld(PointerButton::Left) || first.WentUp(PointerButton::Left);
-    mSpoiled |= PointerCount() > 1 || !leftButton || MovedFarther(ActivePointers(), TouchManager::Get().DragThreshold());
+    mSpoiled |=
+        PointerCount() > 1 || !leftButton || MovedFarther(ActivePointers(), TouchManager::Get().DragThreshold());
     return false;
 }
 
@@ -106,7 +107,8 @@ void TapGesture::OnPointersGone(bool cancelled) {
 }
 
 void TransformGesture::Describe(Type<TransformGesture>& type) {
-    type.Unique().Setting("translates", &TransformGesture::translates)
+    type.Unique()
+        .Setting("translates", &TransformGesture::translates)
         .Setting("rotates", &TransformGesture::rotates)
         .Setting("scales", &TransformGesture::scales);
 }

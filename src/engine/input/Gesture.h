@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+/// How log lines name this library.
+inline constexpr const char* kGestureLibraryName = "Touch";
+inline constexpr const char* kGestureLibraryVersion = "1.0";
+
 /// Follows the pointers that were pressed on its object or below it. Gestures never exclude one another.
 class Gesture : public Component {
 public:

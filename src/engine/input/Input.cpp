@@ -18,7 +18,8 @@ bool ChangedButtons(const Pointer& pointer) {
 }
 
 void SetButton(Pointer& pointer, PointerButton button, bool down) {
-    if (pointer.IsHeld(button) == down) return;
+    if (pointer.IsHeld(button) == down)
+        return;
     if (down && !pointer.IsPressed()) {
         pointer.justPressed = true;
         pointer.previousPosition = pointer.pressPosition = pointer.position;
@@ -55,7 +56,8 @@ void Input::PressFinger(int finger, Vector2 position, PointerKind kind) {
 
 void Input::MoveFinger(int finger, Vector2 position) {
     const auto found = mPointerIdOfFinger.find(finger);
-    if (found == mPointerIdOfFinger.end()) return;
+    if (found == mPointerIdOfFinger.end())
+        return;
     mQueue.push_back({.kind = Queued::Kind::Move, .pointerId = found->second, .value = position});
 }
 
@@ -81,7 +83,8 @@ void Input::CancelAll() {
 void Input::Update() {
     TouchManager::Get().BeginFrame();
     Keyboard::Get().BeginFrame();
-    for (; !mQueue.empty() && !MustWait(mQueue.front()); mQueue.pop_front()) Apply(mQueue.front());
+    for (; !mQueue.empty() && !MustWait(mQueue.front()); mQueue.pop_front())
+        Apply(mQueue.front());
     TouchManager::Get().Dispatch();
 }
 
@@ -130,7 +133,8 @@ void Input::ApplyCancel() {
         }
     }
     Keyboard& keyboard = Keyboard::Get();
-    while (!keyboard.mHeld.empty()) keyboard.SetKey(keyboard.mHeld.back(), false);
+    while (!keyboard.mHeld.empty())
+        keyboard.SetKey(keyboard.mHeld.back(), false);
 }
 
 void RegisterInput() {

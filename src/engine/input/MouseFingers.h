@@ -10,8 +10,8 @@ namespace Engine {
 class MouseFingers {
 public:
     enum class Hand {
-        Pinch,       ///< One finger on the cursor and its mirror image: they pinch and twist.
-        TwoFingers,  ///< Side by side, moving together.
+        Pinch,      ///< One finger on the cursor and its mirror image: they pinch and twist.
+        TwoFingers, ///< Side by side, moving together.
         ThreeFingers
     };
 

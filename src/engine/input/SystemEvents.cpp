@@ -11,12 +11,23 @@ namespace Engine {
 namespace {
 
 Key ToKey(SDL_Keycode code) {
-    constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-        {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_RIGHT, Key::Right}, {SDLK_LEFT, Key::Left},
-        {SDLK_INSERT, Key::Insert}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_PAGEUP, Key::PageUp},
-        {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_AC_BACK, Key::Escape},
-        {SDLK_RSHIFT, Key::RightShift}, {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RCTRL, Key::RightControl},
-        {SDLK_LCTRL, Key::LeftControl}, {SDLK_RALT, Key::RightAlt}, {SDLK_LALT, Key::LeftAlt}};
+    constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_UP, Key::Up},
+                                                     {SDLK_DOWN, Key::Down},
+                                                     {SDLK_RIGHT, Key::Right},
+                                                     {SDLK_LEFT, Key::Left},
+                                                     {SDLK_INSERT, Key::Insert},
+                                                     {SDLK_HOME, Key::Home},
+                                                     {SDLK_END, Key::End},
+                                                     {SDLK_PAGEUP, Key::PageUp},
+                                                     {SDLK_PAGEDOWN, Key::PageDown},
+                                                     {SDLK_KP_ENTER, Key::Enter},
+                                                     {SDLK_AC_BACK, Key::Escape},
+                                                     {SDLK_RSHIFT, Key::RightShift},
+                                                     {SDLK_LSHIFT, Key::LeftShift},
+                                                     {SDLK_RCTRL, Key::RightControl},
+                                                     {SDLK_LCTRL, Key::LeftControl},
+                                                     {SDLK_RALT, Key::RightAlt},
+                                                     {SDLK_LALT, Key::LeftAlt}};
     if (code >= 0 && code <= SDLK_DELETE)
         return Key(code);
     if (code >= SDLK_F1 && code <= SDLK_F12)

@@ -43,7 +43,8 @@ float TouchManager::DragThreshold() const {
 }
 
 void TouchManager::AddLayer(TouchLayer& layer, int position, bool moveIfListed) {
-    if (!moveIfListed && std::ranges::find(mLayers, Ref<TouchLayer>(layer)) != mLayers.end()) return;
+    if (!moveIfListed && std::ranges::find(mLayers, Ref<TouchLayer>(layer)) != mLayers.end())
+        return;
     RemoveLayer(layer);
     const bool inside = position >= 0 && position < std::ssize(mLayers);
     mLayers.insert(inside ? mLayers.begin() + position : mLayers.end(), Ref<TouchLayer>(layer));
@@ -54,21 +55,24 @@ void TouchManager::RemoveLayer(const TouchLayer& layer) {
 }
 
 PointerHit TouchManager::HitTest(const Pointer& pointer) const {
-    if (const Ref<Object> widget = mUiHitTest ? mUiHitTest(pointer.position) : nullptr) return {widget, {}, true};
+    if (const Ref<Object> widget = mUiHitTest ? mUiHitTest(pointer.position) : nullptr)
+        return {widget, {}, true};
     for (const Ref<TouchLayer>& layer : mLayers) {
-        if (!layer) continue;
+        if (!layer)
+            continue;
         PointerHit hit{{}, layer, false};
         const TouchLayer::Answer answer = layer->Hit(pointer, hit);
-        if (answer == TouchLayer::Answer::Hit) return hit;
-        if (answer == TouchLayer::Answer::Discard) break;
+        if (answer == TouchLayer::Answer::Hit)
+            return hit;
+        if (answer == TouchLayer::Answer::Discard)
+            break;
     }
     return {};
 }
 
 void TouchManager::BeginFrame() {
-    std::erase_if(mPointers, [](const Pointer& pointer) {
-        return pointer.id != Pointer::kMouseId && !pointer.IsPressed();
-    });
+    std::erase_if(mPointers,
+                  [](const Pointer& pointer) { return pointer.id != Pointer::kMouseId && !pointer.IsPressed(); });
     for (Pointer& pointer : mPointers) {
         pointer.previousPosition = pointer.position;
         pointer.scroll = {};
@@ -92,27 +96,34 @@ Pointer& TouchManager::Add(int id, PointerKind kind, Vector2 position) {
 
 void TouchManager::Dispatch() {
     for (Pointer& pointer : mPointers) {
-        if (pointer.justPressed) pointer.pressHit = HitTest(pointer);
+        if (pointer.justPressed)
+            pointer.pressHit = HitTest(pointer);
     }
     // Moves and releases come before presses: a finger that lands adds nothing to this frame's step.
     for (const Ref<Gesture>& gesture : mBusyGestures) {
-        if (gesture) gesture->Guarded([&] { gesture->Follow(mPointers); });
+        if (gesture)
+            gesture->Guarded([&] { gesture->Follow(mPointers); });
     }
     std::erase_if(mBusyGestures, [](const Ref<Gesture>& gesture) { return !gesture || gesture->PointerCount() == 0; });
 
     std::vector<Pointer> changed;
     for (const Pointer& pointer : mPointers) {
-        if (pointer.justPressed) Capture(pointer);
-        if (HasChanged(pointer)) changed.push_back(pointer);
+        if (pointer.justPressed)
+            Capture(pointer);
+        if (HasChanged(pointer))
+            changed.push_back(pointer);
     }
-    if (!changed.empty()) pointersUpdated.Raise(changed);
+    if (!changed.empty())
+        pointersUpdated.Raise(changed);
 }
 
 void TouchManager::Capture(const Pointer& pointer) {
     for (const Object* object = pointer.pressHit.target.Get(); object; object = object->Parent()) {
         for (Gesture* gesture : object->GetAll<Gesture>()) {
-            if (!gesture->IsActiveAndEnabled()) continue;
-            if (gesture->PointerCount() == 0) mBusyGestures.push_back(gesture);
+            if (!gesture->IsActiveAndEnabled())
+                continue;
+            if (gesture->PointerCount() == 0)
+                mBusyGestures.push_back(gesture);
             gesture->Take(pointer);
         }
     }

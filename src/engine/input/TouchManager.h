@@ -17,7 +17,8 @@ class TouchManager {
 public:
     static TouchManager& Get();
 
-    /// Raised after the gestures, in frames where some pointer moved, scrolled or changed a button, with those pointers.
+    /// Raised after the gestures, in frames where some pointer moved, scrolled or changed a button, with those
+    /// pointers.
     Event<const std::vector<Pointer>&> pointersUpdated;
 
     /// The mouse comes first, pressed or not, once it has been seen.
