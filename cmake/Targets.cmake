@@ -6,15 +6,26 @@
 # may include; PACKAGES (pkg-config names) and USES (linker names or imported targets) name third-party libraries,
 # which only the sources may. OPTIMISED is for number crunching that is too slow to use in an unoptimised build.
 
-set(MORVANA_STANDARD_HEADERS
+set(MORVANA_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
     <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
-    <fmt/format.h>)
+    <fmt/format.h> <engine/scene/Scene.h> <engine/scene/Task.h> <engine/scene/Template.h> <engine/scene/WiredEvent.h>)
 
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE ${MORVANA_STANDARD_HEADERS})
-target_compile_definitions(precompiled PRIVATE FMT_SHARED)
+# A precompiled header for other targets to reuse. It names its checkout, so it is never cached; and it is huge, so the
+# cache is given a constant checksum for it and hashes the headers that it was made from instead.
+function(morvana_precompile name)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_compile_definitions(${name} PRIVATE FMT_SHARED)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    foreach(ending gch pch)
+        file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.${ending}.sum CONTENT ${name})
+    endforeach()
+endfunction()
+
+morvana_precompile(precompiled ${MORVANA_COMMON_HEADERS})
 
 function(morvana_configure_target target)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "OPTIMISED;FLAT;OWN_PRECOMPILED_HEADER" "" "LINKS;PACKAGES;USES")

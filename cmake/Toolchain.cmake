@@ -11,13 +11,20 @@ add_link_options(-pthread -Wl,--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # The optimiser of g++ 12 raises these on sound standard-library code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                        -Wno-stringop-overread -Wno-free-nonheap-object -fpch-preprocess)
+                        -Wno-stringop-overread -Wno-free-nonheap-object -fpch-preprocess -fpch-deps)
+    # Collecting garbage is a fifth of its time, and copies every page of the precompiled header.
+    add_compile_options(--param=ggc-min-heapsize=786432)
+else()
+    add_compile_options(-Wno-missing-braces -Wno-unused-lambda-capture -fsized-deallocation)
+    # By default the header is also named by its absolute path, which would keep a second checkout from the cache.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 find_program(MORVANA_CCACHE ccache)
 if(MORVANA_CCACHE)
     # Paths are hashed relative to the checkout, so that a second checkout hits the cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_PCH_EXTSUM=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${MORVANA_CCACHE})
 endif()
 
