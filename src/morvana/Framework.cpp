@@ -1,11 +1,19 @@
 #include "morvana/Framework.h"
 
 #include "engine/Engine.h"
+#include "morvana/data/Register.h"
+#include "morvana/glue/Register.h"
+#include "morvana/toolbox/Register.h"
+#include "morvana/ui/Register.h"
 
 namespace Morvana {
 
 void RegisterFramework() {
     Engine::RegisterEngine();
+    RegisterToolbox();
+    RegisterData();
+    RegisterGlue();
+    RegisterUiToolkit();
 }
 
 } // namespace Morvana

@@ -1,0 +1,14 @@
+#include "morvana/toolbox/Register.h"
+
+#include "morvana/toolbox/AuthoringRecords.h"
+#include "morvana/toolbox/maths/Curves.h"
+
+using namespace Engine;
+
+namespace Morvana {
+
+void RegisterToolbox() {
+    RegisterTypes<BezierCurveBehaviour, Vector3LinearCurveBehaviour, MorvanaFilterDataAsset, TestCustomArrayProperty>();
+}
+
+} // namespace Morvana
