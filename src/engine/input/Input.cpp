@@ -93,9 +93,10 @@ bool Input::MustWait(const Queued& event) const {
     if (event.kind != Queued::Kind::Press && event.kind != Queued::Kind::Release) {
         return std::ranges::any_of(pointers, ChangedButtons);
     }
-    // Other fingers may land or lift in the same frame.
+    // Other fingers may land or lift in the same frame. A drag's last move is still made with its button held.
     const auto pointer = std::ranges::find(pointers, event.pointerId, &Pointer::id);
-    return pointer != pointers.end() && ChangedButtons(*pointer);
+    return pointer != pointers.end() &&
+           (ChangedButtons(*pointer) || (pointer->IsPressed() && pointer->Delta() != Vector2()));
 }
 
 void Input::Apply(const Queued& event) {

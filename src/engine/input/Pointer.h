@@ -40,7 +40,7 @@ struct PointerHit {
 /// One frame's state of the mouse, a finger or a pen. Positions are pixels from the bottom left.
 ///
 /// A pointer is pressed while any of its buttons is held. It is never pressed and released in one frame, and does not
-/// move in the frame of its press. A finger leaves the list after the frame of its release.
+/// move in the frame of its press or release. A finger leaves the list after the frame of its release.
 struct Pointer {
     int id = 0; ///< kMouseId, or a number from 0 up that is never used again.
     PointerKind kind = PointerKind::Touch;

@@ -1,0 +1,40 @@
+#include "morvana/camera/maths/HeadBob.h"
+
+#include <utility>
+
+using namespace Engine;
+
+namespace Morvana {
+
+HeadBob::Pose HeadBob::Advance(const Settings& settings, Vector3 velocity, float seconds) {
+    AdvanceSpring(velocity.y, seconds);
+
+    const float speed = Vector2(velocity.x, velocity.z).Length();
+    mCycle += speed / (1 + speed * settings.bobStrideSpeedLengthen) * seconds / settings.headBobFrequency;
+    mFade = Lerp(mFade, speed >= 0.1f ? 1 : 0, seconds);
+    const float bob = std::sin(2 * kPi * mCycle);
+    const float sway = std::cos(2 * kPi * mCycle);
+    const float lift = mFade * bob * bob / 4 * settings.headBobHeight * (1 + speed * settings.bobHeightSpeedMultiplier);
+
+    const bool isFootstep = mCycle > mNextStepTime;
+    if (isFootstep)
+        mNextStepTime = mCycle + 0.5f;
+    return {{-sway * settings.headBobSideMovement, mSpringPosition * settings.jumpLandMove + lift, 0},
+            {-mSpringPosition * settings.jumpLandTilt, 0, mFade * sway * settings.headBobSwayAngle},
+            isFootstep};
+}
+
+void HeadBob::AdvanceSpring(float verticalSpeed, float seconds) {
+    constexpr float kElastic = 1.1f;
+    constexpr float kDampen = 0.8f;
+    constexpr float kTravel = 0.3f;
+    constexpr float kAtRest = 0.05f;
+
+    const float jolt = verticalSpeed - std::exchange(mPreviousVerticalSpeed, verticalSpeed);
+    mSpringVelocity = (mSpringVelocity - jolt - mSpringPosition * kElastic) * kDampen;
+    mSpringPosition = Clamp(mSpringPosition + mSpringVelocity * seconds, -kTravel, kTravel);
+    if (std::abs(mSpringVelocity) < kAtRest && std::abs(mSpringPosition) < kAtRest)
+        mSpringVelocity = mSpringPosition = 0;
+}
+
+} // namespace Morvana
