@@ -1,6 +1,7 @@
 #include "morvana/Framework.h"
 
 #include "engine/Engine.h"
+#include "morvana/camera/Register.h"
 #include "morvana/data/Register.h"
 #include "morvana/glue/Register.h"
 #include "morvana/toolbox/Register.h"
@@ -14,6 +15,7 @@ void RegisterFramework() {
     RegisterData();
     RegisterGlue();
     RegisterUiToolkit();
+    RegisterCameras();
 }
 
 } // namespace Morvana

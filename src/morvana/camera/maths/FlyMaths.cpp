@@ -13,7 +13,8 @@ float FingerAgreement(Vector2 firstMove, Vector2 secondMove) {
 }
 
 Vector3 SwingMove(Vector3 toPivot, Quaternion rotation, float pitchChange, float yawChange) {
-    const Quaternion swing = Quaternion::AngleAxis(yawChange, kUp) * Quaternion::AngleAxis(pitchChange, rotation * kRight);
+    const Quaternion swing =
+        Quaternion::AngleAxis(yawChange, kUp) * Quaternion::AngleAxis(pitchChange, rotation * kRight);
     return toPivot - swing * toPivot;
 }
 

@@ -3,7 +3,8 @@
 #include "engine/device/Device.h"
 #include "engine/input/TouchLayer.h"
 #include "engine/scene/Runtime.h"
-#include "morvana/camera/tour/PointOfView.h"
+#include "morvana/camera/modes/OrbiterPathTest.h"
+#include "morvana/camera/tour/SetPosition.h"
 #include "morvana/camera/walker/CameraTouchWalker.h"
 
 using namespace Engine;

@@ -51,7 +51,8 @@ Routine MorvanaNavWalkerTap::WalkTo(Vector3 destination) {
 
     if (agent->HasPath()) {
         ShowIndicator();
-        for (float left = moveTime; left > 0 && agent->RemainingDistance() >= agent->stoppingDistance; left -= Time::Delta())
+        for (float left = moveTime; left > 0 && agent->RemainingDistance() >= agent->stoppingDistance;
+             left -= Time::Delta())
             AWAIT(Wait::NextFrame());
     }
     EndWalk();
