@@ -17,7 +17,7 @@ void CameraZoomBehaviour::Describe(Type<CameraZoomBehaviour>& type) {
         .Setting("restoreZoomOnEnable", &CameraZoomBehaviour::restoreZoomOnEnable)
         .Setting("startZoom", &CameraZoomBehaviour::startZoom)
         .Setting("zoomRange", &CameraZoomBehaviour::zoomRange)
-        .Operation("RestoreStartPosition", Overload<>(&CameraZoomBehaviour::RestoreStartPosition))
+        .Operation("RestoreStartPosition", [](CameraZoomBehaviour& zoom) { zoom.RestoreStartPosition(); })
         .Operation("RestoreStartPosition", Overload<float>(&CameraZoomBehaviour::RestoreStartPosition))
         .Operation("setStartPositionToCurrentPosition", &CameraZoomBehaviour::setStartPositionToCurrentPosition);
 }
