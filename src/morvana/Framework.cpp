@@ -1,6 +1,7 @@
 #include "morvana/Framework.h"
 
 #include "engine/Engine.h"
+#include "morvana/bindings/Register.h"
 #include "morvana/camera/Register.h"
 #include "morvana/data/Register.h"
 #include "morvana/glue/Register.h"
@@ -13,6 +14,7 @@ void RegisterFramework() {
     Engine::RegisterEngine();
     RegisterToolbox();
     RegisterData();
+    RegisterBindings();
     RegisterGlue();
     RegisterUiToolkit();
     RegisterCameras();

@@ -14,13 +14,15 @@
 #include "engine/ui/text/Icon.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/text/LocalizedText.h"
+#include "engine/ui/widgets/Widgets.h"
 
 namespace Engine {
 
 void RegisterUi() {
     RegisterTypes<UiRect, Canvas, CanvasScaler, CanvasGroup, Mask>();
     RegisterTypes<Panel, Image, RawImage, LineGraphic, CircleGraphic>();
-    RegisterTypes<Label, RichLabel, Icon>();
+    RegisterTypes<Label, RichLabel, Icon, LocalizedText, LocalizedParameters>();
+    RegisterWidgets();
     AddImporter<Font>({".otf", ".ttf"},
                       [](const AssetFile& file) -> Shared<Asset> { return MakeAsset<Font>(file.bytes); });
 

@@ -8,6 +8,7 @@
 #include "morvana/data/events/DataEvents.h"
 #include "morvana/data/snapshots/DataSets.h"
 #include "morvana/data/variables/DictionaryVariable.h"
+#include "morvana/data/variables/UiVariables.h"
 
 using namespace Engine;
 
@@ -17,7 +18,7 @@ void RegisterData() {
     RegisterTypes<BooleanVariable, IntVariable, FloatVariable, StringVariable, ColorVariable, GradientVariable>();
     RegisterTypes<Vector2Variable, Vector3Variable, Vector4Variable, StringFloatDictionaryVariable>();
     RegisterTypes<SliderVariableFloat, SliderVariableInt, EnumVariable, ThemeColorVariable>();
-    RegisterTypes<StringSet, MaterialSet, SceneObjectSet>();
+    RegisterTypes<StringSet, MaterialSet, SceneObjectSet, TextSettingsData, uiLayoutElementData>();
     RegisterTypes<MorvanaDataEvent, MorvanaEvent, MorvanaEventListener>();
     RegisterTypes<ResetDataSet, SerializableDataSet, SerializedDataSetSaveBehaviour, SerializableBindingData>();
     RegisterTypes<SceneNameBinding, LangCodeBinding>();

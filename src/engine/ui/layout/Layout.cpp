@@ -2,7 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/ScopeGuard.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/ForEachEnabled.h"
 
 namespace Engine::Layout {
 
@@ -19,19 +19,10 @@ struct State {
 
 PerRun<State> state;
 
-template <class Role, class Action>
-void ForEach(const Object& object, Action action) {
-    // By index, since an action may add components.
-    for (std::size_t index = 0; index < object.Components().size(); ++index) {
-        Component* component = object.Components()[index];
-        if (Role* role = dynamic_cast<Role*>(component); role && component->IsActiveAndEnabled())
-            component->Guarded([&] { action(*role); });
-    }
-}
-
 bool ArrangesChildren(const Object& object) {
     bool arranges = false;
-    ForEach<LayoutController>(object, [&](LayoutController& controller) { arranges |= controller.ArrangesChildren(); });
+    ForEachEnabled<LayoutController>(object,
+                                     [&](LayoutController& controller) { arranges |= controller.ArrangesChildren(); });
     return arranges;
 }
 
@@ -51,12 +42,12 @@ void MeasureTree(const Object& object, Axis axis) {
     if (ArrangesChildren(object))
         for (const Object* child : object.Children())
             MeasureTree(*child, axis);
-    ForEach<LayoutSource>(object, [&](LayoutSource& source) { source.Measure(axis); });
+    ForEachEnabled<LayoutSource>(object, [&](LayoutSource& source) { source.Measure(axis); });
 }
 
 void ArrangeTree(const Object& object, Axis axis) {
     for (const bool ofChildren : {false, true})
-        ForEach<LayoutController>(object, [&](LayoutController& controller) {
+        ForEachEnabled<LayoutController>(object, [&](LayoutController& controller) {
             if (controller.ArrangesChildren() == ofChildren)
                 controller.Arrange(axis);
         });
@@ -80,12 +71,14 @@ struct Bid {
 
 LayoutSizes SizesOf(const Object& object, Axis axis) {
     Bid min, preferred, flexible;
-    ForEach<LayoutSource>(object, [&](LayoutSource& source) {
+    ForEachEnabled<LayoutSource>(object, [&](LayoutSource& source) {
         const LayoutSizes sizes = source.Sizes(axis);
         min.Offer(sizes.min, source.LayoutPriority());
         preferred.Offer(sizes.preferred, source.LayoutPriority());
         flexible.Offer(sizes.flexible, source.LayoutPriority());
     });
+    if (preferred.priority > min.priority)
+        min.size = std::min(min.size, preferred.size);
     return {min.size, std::max(min.size, preferred.size), flexible.size};
 }
 

@@ -27,7 +27,9 @@ const TextLayout& Label::GetLayout() const {
 
 LayoutSizes Label::Sizes(Axis axis) const {
     const Vector2 size = NeededSize(axis == Axis::Vertical && mWrap ? GetRect().Size().x : kInfinity);
-    return {.preferred = std::ceil(size[int(axis)])};
+    const float needed = std::ceil(size[int(axis)]);
+    const bool givesWay = mBestFit || mOverflow != TextOverflow::Visible || (mWrap && axis == Axis::Horizontal);
+    return {.min = givesWay ? -1 : needed, .preferred = needed};
 }
 
 Vector2 Label::NeededSize(float width) const {

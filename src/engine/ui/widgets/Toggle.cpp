@@ -1,0 +1,116 @@
+#include "engine/ui/widgets/Toggle.h"
+
+#include "engine/base/ScopeGuard.h"
+#include "engine/ui/graphics/Graphic.h"
+
+namespace Engine {
+
+namespace {
+constexpr float kCheckmarkSeconds = 0.1f;
+}
+
+void Toggle::SetOn(bool on) {
+    if (Store(on))
+        onValueChanged.Raise(on);
+}
+
+void Toggle::SetOnSilently(bool on) {
+    Store(on);
+}
+
+bool Toggle::Store(bool on) {
+    const bool isMember = mGroup && mGroup->IsEnabled() && IsActiveAndEnabled();
+    if (on == mIsOn || (!on && isMember && mGroup->MustStayOn(*this)))
+        return false;
+    mIsOn = on;
+    ShowCheckmark(kCheckmarkSeconds);
+    if (on && isMember)
+        mGroup->SwitchOthersOff(this);
+    // A listener of another member may have switched this one again, and that has been announced.
+    return mIsOn == on;
+}
+
+void Toggle::SetGroup(Ref<ToggleGroup> group) {
+    LeaveGroup();
+    mGroup = std::move(group);
+    if (IsActiveAndEnabled())
+        JoinGroup();
+}
+
+void Toggle::JoinGroup() {
+    if (!mGroup)
+        return;
+    LeaveGroup();
+    mGroup->mToggles.push_back(this);
+    if (mIsOn && mGroup->IsEnabled())
+        mGroup->SwitchOthersOff(this);
+}
+
+void Toggle::LeaveGroup() {
+    if (mGroup)
+        std::erase(mGroup->mToggles, this);
+}
+
+void Toggle::ShowCheckmark(float seconds) {
+    if (checkmark)
+        checkmark->CrossFadeAlpha(mIsOn ? 1 : 0, seconds);
+}
+
+void Toggle::OnClick(PointerEvent& event) {
+    if (RespondsTo(event))
+        Flip();
+}
+
+void Toggle::OnSubmit() {
+    if (IsUsable())
+        Flip();
+}
+
+void Toggle::OnEnabled() {
+    Selectable::OnEnabled();
+    ShowCheckmark(0);
+    JoinGroup();
+}
+
+void Toggle::OnDisabled() {
+    LeaveGroup();
+    Selectable::OnDisabled();
+}
+
+void Toggle::Describe(Type<Toggle>& type) {
+    type.Inherits<Selectable>()
+        .Setting("isOn", &Toggle::mIsOn, &Toggle::SetOn)
+        .Setting("group", &Toggle::mGroup, &Toggle::SetGroup)
+        .Setting("checkmark", &Toggle::checkmark)
+        .Setting("onValueChanged", &Toggle::onValueChanged)
+        .Operation("SetOnSilently", &Toggle::SetOnSilently)
+        .Operation("Flip", &Toggle::Flip);
+}
+
+Ref<Toggle> ToggleGroup::Selected() const {
+    const auto found = std::ranges::find_if(mToggles, [](const Ref<Toggle>& toggle) { return toggle->IsOn(); });
+    return found != mToggles.end() ? *found : nullptr;
+}
+
+void ToggleGroup::SwitchAllOff() {
+    const bool before = std::exchange(mSwitchingAllOff, true);
+    const ScopeGuard restore([&] { mSwitchingAllOff = before; });
+    SwitchOthersOff(nullptr);
+}
+
+void ToggleGroup::SwitchOthersOff(const Toggle* keep) {
+    for (const Ref<Toggle>& toggle : std::vector(mToggles))
+        if (toggle && toggle != keep)
+            toggle->SetOn(false);
+}
+
+bool ToggleGroup::MustStayOn(const Toggle& toggle) const {
+    const auto isAnotherOn = [&](const Ref<Toggle>& other) { return other != &toggle && other->IsOn(); };
+    return !allowAllOff && !mSwitchingAllOff && std::ranges::none_of(mToggles, isAnotherOn);
+}
+
+void ToggleGroup::Describe(Type<ToggleGroup>& type) {
+    type.Setting("allowAllOff", &ToggleGroup::allowAllOff).Operation("SwitchAllOff", &ToggleGroup::SwitchAllOff);
+}
+
+} // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/WiredEvent.h"
+#include "engine/ui/widgets/Selectable.h"
+
+#include <vector>
+
+namespace Engine {
+
+class ToggleGroup;
+
+/// A widget that is on or off, and that a click flips.
+class Toggle : public Selectable, public ClickHandler, public SubmitHandler {
+public:
+    /// Shown while the toggle is on.
+    Ref<Graphic> checkmark;
+    /// Raised on each real change, also by code.
+    WiredEvent<bool> onValueChanged;
+
+    bool IsOn() const { return mIsOn; }
+    /// In a group, switching on first switches the others off, and the last one on may refuse to go off.
+    void SetOn(bool on);
+    /// Changes the state without raising this toggle's event.
+    void SetOnSilently(bool on);
+    void Flip() { SetOn(!mIsOn); }
+
+    Ref<ToggleGroup> Group() const { return mGroup; }
+    /// A toggle is a member of its group while it is running. One that joins switched on switches the others off.
+    void SetGroup(Ref<ToggleGroup> group);
+
+    void OnClick(PointerEvent& event) override;
+    void OnSubmit() override;
+
+    static void Describe(Type<Toggle>& type);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    bool Store(bool on);
+    void JoinGroup();
+    void LeaveGroup();
+    void ShowCheckmark(float seconds);
+
+    bool mIsOn = false;
+    Ref<ToggleGroup> mGroup;
+};
+
+/// Keeps at most one of its toggles on.
+class ToggleGroup : public Component {
+public:
+    /// Whether the one that is on may be switched off.
+    bool allowAllOff = false;
+
+    /// The member that is on, if any.
+    Ref<Toggle> Selected() const;
+    const std::vector<Ref<Toggle>>& Toggles() const { return mToggles; }
+    /// Works whatever `allowAllOff` says.
+    void SwitchAllOff();
+
+    static void Describe(Type<ToggleGroup>& type);
+
+private:
+    friend class Toggle;
+
+    void SwitchOthersOff(const Toggle* keep);
+    bool MustStayOn(const Toggle& toggle) const;
+
+    std::vector<Ref<Toggle>> mToggles;
+    bool mSwitchingAllOff = false;
+};
+
+} // namespace Engine
