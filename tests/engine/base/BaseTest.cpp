@@ -1,0 +1,108 @@
+#include "engine/base/Background.h"
+#include "engine/base/ScopeGuard.h"
+#include "engine/device/Preferences.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Ear : Trackable {
+    std::string& heard;
+    char name;
+
+    Ear(std::string& heard, char name) : heard(heard), name(name) {}
+    void Hear() { heard += name; }
+};
+
+TEST(Events, AllowDuplicatesAndRemoveTheLatest) {
+    std::string heard;
+    Ear a(heard, 'a');
+    Ear b(heard, 'b');
+    Event<int> event;
+    for (Ear* ear : {&a, &b, &a})
+        event.Add(ear, &Ear::Hear);
+    event.Remove(&a, &Ear::Hear);
+    event.Raise(1);
+    EXPECT_EQ(heard, "ab");
+}
+
+TEST(Events, WalkTheListAsItWasButSkipDestroyedOwners) {
+    std::string heard;
+    Ear a(heard, 'a');
+    Ear removed(heard, 'r');
+    Ear added(heard, 'n');
+    auto destroyed = std::make_unique<Ear>(heard, 'd');
+    Event<int> event;
+    event.Add(&a, [&](int depth) {
+        if (depth > 0)
+            return;
+        event.Remove(&removed, &Ear::Hear);
+        event.Add(&added, &Ear::Hear);
+        destroyed.reset();
+        event.Raise(1);
+    });
+    event.Add(&removed, &Ear::Hear);
+    event.Add(destroyed.get(), &Ear::Hear);
+    event.Raise(0);
+    EXPECT_EQ(heard, "nr");
+}
+
+TEST(JsonTree, KeepsOrderAndAllTheBitsOfIntegers) {
+    const Json json = Json::Parse(R"({"z": 18446744073709551615, "a": [1.0, "é\n", null], "z": 9007199254740993})");
+    EXPECT_EQ(json.Dump(), R"({"z":9007199254740993,"a":[1.0,"é\n",null]})");
+    EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+    EXPECT_EQ(Json(kInfinity).Dump(), R"("Infinity")");
+}
+
+TEST(JsonTree, ReadsLeniently) {
+    const Json json = Json::Parse(R"({"n": "12.7", "big": 1e99, "t": 5})");
+    EXPECT_EQ(json["n"].AsInt(), 12);
+    EXPECT_EQ(json["big"].AsInt(), INT_MAX);
+    EXPECT_EQ(json["t"].AsText(), "5");
+    EXPECT_EQ(json["missing"][3]["deeper"].AsText(), "");
+    EXPECT_FALSE(Json::TryParse("{\"a\": 1} trailing"));
+}
+
+using Storage = Testing::EngineTest;
+
+TEST_F(Storage, AFailedWriteLeavesTheOldFileAndNoLitter) {
+    const std::string file = home.Write("folder/file.txt", "old");
+    const ScopeGuard heal([] { Files::InjectWriteFailures({}); });
+    Files::InjectWriteFailures([](const std::string&) { return true; });
+    EXPECT_THROW(Files::Write(file, "new"), FileError);
+    EXPECT_EQ(Files::ReadText(file), "old");
+    EXPECT_THAT(Files::ListFiles(home / "folder"), ElementsAre("file.txt"));
+}
+
+TEST_F(Storage, ConfinedPathsCannotLeaveTheirFolder) {
+    EXPECT_EQ(Paths::Confined("a/./b/../c.txt"), "a/c.txt");
+    for (const char* path : {"", "/etc/passwd", "..", "a/../../b", "a\\..\\b"})
+        EXPECT_FALSE(Paths::Confined(path)) << path;
+}
+
+TEST_F(Storage, PreferencesOutlastTheRunAndUnreadableOnesAreSetAside) {
+    Preferences::SetInt("quality", 3);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("quality"), 3);
+    EXPECT_EQ(Preferences::GetText("quality", "not a text"), "not a text");
+
+    const std::string file = home.Write("config/preferences.json", "{\"quality\": ");
+    Restart();
+    EXPECT_FALSE(Preferences::Has("quality"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file + ": parse error at line 1")));
+    EXPECT_EQ(Files::ReadText(file + ".unreadable"), "{\"quality\": ");
+}
+
+TEST_F(Storage, BackgroundWorkHandsBackItsValueOrItsFailure) {
+    const Background::Computation good([] { return 42; });
+    const Background::Computation bad([this] { return Files::Read(home / "missing"); });
+    EXPECT_FALSE(good.IsDone());
+    ASSERT_TRUE(StepUntil([&] { return good.IsDone() && bad.IsDone(); }));
+    EXPECT_EQ(good.Result(), 42);
+    EXPECT_THROW(bad.Result(), FileError);
+}
+
+} // namespace
