@@ -77,6 +77,8 @@ public:
 
     void Append(ByteView piece);
     void Commit();
+    /// Where the pieces are until then.
+    const std::string& TemporaryPath() const { return mTemporaryPath; }
 
 private:
     std::string mPath;

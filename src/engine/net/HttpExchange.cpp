@@ -184,6 +184,8 @@ void HttpExchange::TakeBody(ByteView piece) {
 void HttpExchange::CommitFile() {
     if (!mFile) // The body was empty.
         mFile.emplace(mOptions.saveAs);
+    if (mOptions.checkFile)
+        mOptions.checkFile(mFile->TemporaryPath());
     mFile->Commit();
 }
 
@@ -207,7 +209,7 @@ void HttpExchange::Finish(int result) {
     if (result == CURLE_OK && !mOptions.saveAs.empty() && IsSuccessStatus(mReply.status)) {
         try {
             CommitFile();
-        } catch (const FileError& error) {
+        } catch (const std::exception& error) {
             mReply.error = error.what();
             result = CURLE_WRITE_ERROR;
         }

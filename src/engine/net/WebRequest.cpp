@@ -31,14 +31,11 @@ PerRun<NetworkThread> network;
 PerRun<RunningTransfers> running;
 PerRun<WebTimeouts> defaultTimeouts;
 
-WebReply ReadLocalFile(Transfer& transfer, const std::string& path, const std::string& saveAs) {
+WebReply ReadLocalFile(Transfer& transfer, const std::string& path) {
     transfer.started = true;
     WebReply reply{.state = WebState::Finished, .status = 200, .statusMessage = "OK"};
     try {
-        if (saveAs.empty())
-            reply.body = Files::Read(path);
-        else
-            Files::Copy(path, saveAs);
+        reply.body = Files::Read(path);
     } catch (const std::exception& error) {
         return WebReply::Failure(WebState::Error, error.what());
     }
@@ -97,8 +94,7 @@ void WebRequest::Send(std::function<void()> onFinished, ProgressCallback onProgr
     mTransfer->Begin(std::move(onFinished), std::move(onProgress));
 
     if (options.allowLocalFiles && options.url.starts_with(kFileScheme)) {
-        const auto read = [transfer = mTransfer, path = options.url.substr(kFileScheme.size()),
-                           saveAs = options.saveAs] { transfer->PostReply(ReadLocalFile(*transfer, path, saveAs)); };
+        const auto read = [transfer = mTransfer, path = options.url.substr(kFileScheme.size())] { transfer->PostReply(ReadLocalFile(*transfer, path)); };
         Background::Run(read, [] {});
     } else {
         if (options.method == WebMethod::Post && options.form.empty() &&

@@ -39,6 +39,8 @@ struct WebTimeouts {
     static WebTimeouts& Defaults();
 };
 
+using FileCheck = std::function<void(const std::string& path)>;
+
 /// What a request sends and where its reply goes.
 struct WebOptions {
     /// http, https, or "file://" followed by an unescaped path.
@@ -52,8 +54,10 @@ struct WebOptions {
     WebTimeouts timeouts = WebTimeouts::Defaults();
     /// Turn off for addresses that come from outside.
     bool allowLocalFiles = true;
-    /// When set, the body of a successful reply replaces this file, whole or not at all, and is not kept in memory.
+    /// When set, the body of a successful HTTP reply replaces this file, whole or not at all, and is not kept in memory.
     std::string saveAs;
+    /// Sees the whole new file before it replaces `saveAs`, off the main thread, and throws to refuse it.
+    FileCheck checkFile;
 };
 
 /// One exchange with a web server, or the reading of one local file, made off the main thread.
@@ -93,7 +97,7 @@ public:
     bool IsNetworkError() const;
     /// A reply came, with a status that is no success.
     bool IsHttpError() const;
-    /// The reply could not be written to `options.saveAs`; the state is `Error`.
+    /// The reply could not be written to `options.saveAs`, or was refused; the state is `Error`.
     bool IsStorageError() const;
     /// Why it is no success ("HTTP 404 Not Found"), else empty. It never quotes the address, which may hold a secret.
     std::string Error() const;
