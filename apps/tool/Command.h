@@ -29,5 +29,6 @@ struct Command {
 Command CallCommand();
 Command CheckCommand();
 Command PackCommand();
+Command ServeCommand();
 
 } // namespace Tool

@@ -16,6 +16,7 @@ std::vector<Command> Commands() {
     commands.push_back(CallCommand());
     commands.push_back(CheckCommand());
     commands.push_back(PackCommand());
+    commands.push_back(ServeCommand());
     return commands;
 }
 

@@ -7,6 +7,7 @@
 #include "morvana/glue/Register.h"
 #include "morvana/toolbox/Register.h"
 #include "morvana/ui/Register.h"
+#include "morvana/cache/CacheFactory.h"
 
 namespace Morvana {
 
@@ -18,6 +19,7 @@ void RegisterFramework() {
     RegisterGlue();
     RegisterUiToolkit();
     RegisterCameras();
+    RegisterCaches();
 }
 
 } // namespace Morvana
