@@ -27,7 +27,8 @@ BENCH(Download) {
     Runtime runtime;
     auto& cache = Object::Create().Add<DownloadCacheFactory>();
 
-    const std::string command = fmt::format("curl --silent --fail --noproxy '*' -o {} {}", home / "plain", server.Url("/big"));
+    const std::string command =
+        fmt::format("curl --silent --fail --noproxy '*' -o {} {}", home / "plain", server.Url("/big"));
     const double memoryBefore = Bench::ResidentMebibytes();
     double mostMemory = memoryBefore;
     double longestFrame = 0;

@@ -27,7 +27,8 @@ int Serve(const Arguments& arguments) {
         sigaddset(&endings, signal);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    const Morvana::ProductServer server({arguments.at("DIR"), PortOf(arguments), Device::Current().configuration["accounts"]});
+    const Morvana::ProductServer server(
+        {arguments.at("DIR"), PortOf(arguments), Device::Current().configuration["accounts"]});
     fmt::print("{}\n", server.Url());
     std::fflush(stdout);
     int received = 0;

@@ -3,11 +3,11 @@
 #include "engine/Engine.h"
 #include "morvana/bindings/Register.h"
 #include "morvana/camera/Register.h"
+#include "morvana/cache/CacheFactory.h"
 #include "morvana/data/Register.h"
 #include "morvana/glue/Register.h"
 #include "morvana/toolbox/Register.h"
 #include "morvana/ui/Register.h"
-#include "morvana/cache/CacheFactory.h"
 
 namespace Morvana {
 

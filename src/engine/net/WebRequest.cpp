@@ -94,7 +94,9 @@ void WebRequest::Send(std::function<void()> onFinished, ProgressCallback onProgr
     mTransfer->Begin(std::move(onFinished), std::move(onProgress));
 
     if (options.allowLocalFiles && options.url.starts_with(kFileScheme)) {
-        const auto read = [transfer = mTransfer, path = options.url.substr(kFileScheme.size())] { transfer->PostReply(ReadLocalFile(*transfer, path)); };
+        const auto read = [transfer = mTransfer, path = options.url.substr(kFileScheme.size())] {
+            transfer->PostReply(ReadLocalFile(*transfer, path));
+        };
         Background::Run(read, [] {});
     } else {
         if (options.method == WebMethod::Post && options.form.empty() &&

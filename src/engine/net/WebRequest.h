@@ -54,7 +54,8 @@ struct WebOptions {
     WebTimeouts timeouts = WebTimeouts::Defaults();
     /// Turn off for addresses that come from outside.
     bool allowLocalFiles = true;
-    /// When set, the body of a successful HTTP reply replaces this file, whole or not at all, and is not kept in memory.
+    /// When set, the body of a successful HTTP reply replaces this file, whole or not at all, and is not kept in
+    /// memory.
     std::string saveAs;
     /// Sees the whole new file before it replaces `saveAs`, off the main thread, and throws to refuse it.
     FileCheck checkFile;

@@ -16,7 +16,8 @@ namespace {
 std::string NewGuid() {
     Random chance;
     const std::string digits = fmt::format("{:016x}{:016x}", chance.Bits(), chance.Bits());
-    return fmt::format("{}-{}-{}-{}-{}", digits.substr(0, 8), digits.substr(8, 4), digits.substr(12, 4), digits.substr(16, 4), digits.substr(20));
+    return fmt::format("{}-{}-{}-{}-{}", digits.substr(0, 8), digits.substr(8, 4), digits.substr(12, 4),
+                       digits.substr(16, 4), digits.substr(20));
 }
 
 } // namespace

@@ -15,6 +15,10 @@ namespace {
 /// or the two would overwrite each other's file.
 PerRun<std::map<std::string, std::weak_ptr<CacheIndex>>> orphans;
 
+bool AreOfOneKind(const CacheIndex& a, const CacheIndex& b) {
+    return typeid(a) == typeid(b);
+}
+
 std::optional<std::int64_t> LimitIf(bool applies, int limit) {
     return applies ? std::optional<std::int64_t>(limit) : std::nullopt;
 }
@@ -33,7 +37,7 @@ std::shared_ptr<CacheIndex> CacheFactory::OpenDataBase() const {
     Log::Info("Database path {}", DataBasePath());
     const std::shared_ptr<CacheIndex> index = MakeIndex(Folder());
     const std::shared_ptr<CacheIndex> orphan = std::exchange((*orphans)[DataBasePath()], {}).lock();
-    if (orphan && typeid(*orphan.get()) == typeid(*index.get()))
+    if (orphan && AreOfOneKind(*orphan, *index))
         return orphan;
     index->Load();
     return index;

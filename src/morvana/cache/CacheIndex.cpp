@@ -7,7 +7,8 @@ using namespace Engine;
 
 namespace Morvana {
 
-CacheIndex::CacheIndex(std::string folder, std::string fileName) : mFolder(std::move(folder)), mFileName(std::move(fileName)) {}
+CacheIndex::CacheIndex(std::string folder, std::string fileName)
+    : mFolder(std::move(folder)), mFileName(std::move(fileName)) {}
 
 void CacheIndex::Load() {
     entries.clear();
@@ -53,7 +54,9 @@ bool CacheIndex::IsIncoming(const std::string& fileName) const {
 }
 
 void CacheIndex::CleanDeadLinks() {
-    std::erase_if(entries, [this](const auto& entry) { return !entry->IsCacheExits() && !IsIncoming(entry->mFilePath.value_or("")); });
+    std::erase_if(entries, [this](const auto& entry) {
+        return !entry->IsCacheExits() && !IsIncoming(entry->mFilePath.value_or(""));
+    });
 }
 
 void CacheIndex::CleanDataBaseDays(std::int64_t days) {

@@ -24,7 +24,8 @@ std::shared_ptr<CacheIndex> DownloadCacheFactory::MakeIndex(std::string folder) 
 
 std::shared_ptr<DownloadCacheItem> DownloadCacheFactory::Download(const std::string& url, const std::string& tag,
                                                                   std::string user, std::string password) {
-    return std::make_shared<DownloadCacheItem>(Index(), GetCacheEntry(url, tag), MakeCredentials(std::move(user), std::move(password)));
+    return std::make_shared<DownloadCacheItem>(Index(), GetCacheEntry(url, tag),
+                                               MakeCredentials(std::move(user), std::move(password)));
 }
 
 std::shared_ptr<Entry> DownloadCacheFactory::Search(const std::string& url, const std::string& tag) {
@@ -93,7 +94,8 @@ std::int64_t DownloadCacheFactory::CacheEntriesSizeForTag(const std::string& tag
     return Index()->Size([&](const CacheEntry& entry) { return TagOf(entry) == tag; });
 }
 
-bool DownloadCacheFactory::DeleteCacheEntriesForTag(const std::string& tag, const std::vector<std::string>& exceptionUrlList) {
+bool DownloadCacheFactory::DeleteCacheEntriesForTag(const std::string& tag,
+                                                    const std::vector<std::string>& exceptionUrlList) {
     if (!HasCacheEntriesForTag(tag))
         return false;
     Index()->Delete([&](const CacheEntry& entry) {

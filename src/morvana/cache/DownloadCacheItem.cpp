@@ -26,7 +26,8 @@ std::vector<Difference> Compare(const DownloadItemWeb& head, const DownloadItemC
     if (head.ValidSize() && entry.ValidSize() && head.ContentSize() != entry.mFileSize)
         differences.push_back({"ContentSize", std::to_string(head.ContentSize()), std::to_string(entry.mFileSize)});
     if (head.LastModified() != entry.LastModifiedUtc)
-        differences.push_back({"LastModified", FormatIsoTime(head.LastModified()), FormatIsoTime(entry.LastModifiedUtc)});
+        differences.push_back(
+            {"LastModified", FormatIsoTime(head.LastModified()), FormatIsoTime(entry.LastModifiedUtc)});
     return differences;
 }
 

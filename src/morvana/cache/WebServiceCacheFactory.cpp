@@ -24,8 +24,10 @@ std::shared_ptr<CacheIndex> WebServiceCacheFactory::MakeIndex(std::string folder
     return std::make_shared<ReplyIndex>(std::move(folder), dataBaseFilename);
 }
 
-std::shared_ptr<WebServiceCacheItem> WebServiceCacheFactory::Download(const WebServiceItemUrl& address, std::string user, std::string password) {
-    return std::make_shared<WebServiceCacheItem>(Index(), GetCacheEntry(address), address, MakeCredentials(std::move(user), std::move(password)));
+std::shared_ptr<WebServiceCacheItem> WebServiceCacheFactory::Download(const WebServiceItemUrl& address,
+                                                                      std::string user, std::string password) {
+    return std::make_shared<WebServiceCacheItem>(Index(), GetCacheEntry(address), address,
+                                                 MakeCredentials(std::move(user), std::move(password)));
 }
 
 std::shared_ptr<Entry> WebServiceCacheFactory::Find(const WebServiceItemUrl& address) {

@@ -16,7 +16,8 @@ struct WebServiceItemCacheInfoXmlList {
 class WebServiceCacheFactory : public CacheFactory {
 public:
     /// A request that waits for its `Process`.
-    std::shared_ptr<WebServiceCacheItem> Download(const WebServiceItemUrl& address, std::string user = "", std::string password = "");
+    std::shared_ptr<WebServiceCacheItem> Download(const WebServiceItemUrl& address, std::string user = "",
+                                                  std::string password = "");
 
     /// Adds an entry without data when there is none.
     std::shared_ptr<WebServiceItemCacheInfoXml> GetCacheEntry(const WebServiceItemUrl& address);

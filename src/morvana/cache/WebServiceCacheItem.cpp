@@ -13,7 +13,9 @@ bool IsRefusal(int status) {
 } // namespace
 
 void WebServiceItemCacheInfoXml::MapXml(XmlMapper& xml) {
-    xml.Element("webServiceUrl", mUrl).Attribute("lastAccessTimeUtc", LastAccessTimeUtc).Attribute("creationTimeUtc", CreationTimeUtc);
+    xml.Element("webServiceUrl", mUrl)
+        .Attribute("lastAccessTimeUtc", LastAccessTimeUtc)
+        .Attribute("creationTimeUtc", CreationTimeUtc);
     MapFileXml(xml);
 }
 
@@ -25,9 +27,11 @@ void WebServiceItemWeb::Process() {
     Send(mUsePost ? WebMethod::Post : WebMethod::Get);
 }
 
-WebServiceCacheItem::WebServiceCacheItem(std::shared_ptr<CacheIndex> index, std::shared_ptr<WebServiceItemCacheInfoXml> entry,
-                                         WebServiceItemUrl address, std::optional<WebCredentials> credentials)
-    : mIndex(std::move(index)), mCacheInfo(std::move(entry)), mUrl(std::move(address)), mCredentials(std::move(credentials)) {}
+WebServiceCacheItem::WebServiceCacheItem(std::shared_ptr<CacheIndex> index,
+                                         std::shared_ptr<WebServiceItemCacheInfoXml> entry, WebServiceItemUrl address,
+                                         std::optional<WebCredentials> credentials)
+    : mIndex(std::move(index)), mCacheInfo(std::move(entry)), mUrl(std::move(address)),
+      mCredentials(std::move(credentials)) {}
 
 void WebServiceCacheItem::Process() {
     if (mDlWeb && !mDone)

@@ -45,7 +45,8 @@ const char* ContentType(const std::string& path) {
 
 bool SendPiece(std::ifstream& file, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
     std::string piece(std::min(length, kPieceBytes), '\0');
-    return file.seekg(std::streamoff(offset)).read(piece.data(), std::ssize(piece)) && sink.write(piece.data(), piece.size());
+    return file.seekg(std::streamoff(offset)).read(piece.data(), std::ssize(piece)) &&
+           sink.write(piece.data(), piece.size());
 }
 
 void SendFile(const fs::path& path, httplib::Response& response) {
@@ -55,8 +56,10 @@ void SendFile(const fs::path& path, httplib::Response& response) {
         response.status = 403;
         return;
     }
-    response.set_header("ETag", fmt::format("\"{:x}.{:x}-{:x}\"", facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec, facts.st_size));
-    response.set_header("Last-Modified", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(facts.st_mtim.tv_sec)));
+    response.set_header("ETag",
+                        fmt::format("\"{:x}.{:x}-{:x}\"", facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec, facts.st_size));
+    response.set_header("Last-Modified",
+                        fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(facts.st_mtim.tv_sec)));
     if (facts.st_size == 0)
         return response.set_content("", ContentType(path));
     response.set_content_provider(facts.st_size, ContentType(path), [file](auto offset, auto length, auto& sink) {
@@ -84,8 +87,10 @@ struct ProductServer::State {
     std::jthread thread;
 
     void Route(const fs::path& root, const Json& accounts) {
-        const httplib::Server::Handler login = [accounts](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(SignIn(accounts, Field(request, "login"), Field(request, "pwd")).Dump(), "application/json");
+        const httplib::Server::Handler login = [accounts](const httplib::Request& request,
+                                                          httplib::Response& response) {
+            response.set_content(SignIn(accounts, Field(request, "login"), Field(request, "pwd")).Dump(),
+                                 "application/json");
         };
         server.Get("/login", login).Post("/login", login);
         server.Get(".*", [root](const httplib::Request& request, httplib::Response& response) {

@@ -1,7 +1,7 @@
 #include "morvana/toolbox/MorvanaText.h"
 
 #include "engine/locale/Localization.h"
-#include "morvana/toolbox/LocalizationHelper.h"
+#include "morvana/toolbox/text/Languages.h"
 
 using namespace Engine;
 

@@ -6,10 +6,10 @@
 using namespace Engine;
 using namespace Morvana;
 using namespace std::chrono_literals;
-using Testing::TestServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
+using Testing::TestServer;
 using Fault = TestServer::Fault;
 
 namespace {
@@ -53,7 +53,8 @@ protected:
 
 TEST_F(DownloadCacheTest, TransfersOnlyWhatHasChangedAlsoAfterReopening) {
     const auto version = [](std::string body, std::string tag, std::string day) {
-        return TestServer::Reply{.body = body, .headers = {{"ETag", tag}, {"Last-Modified", day + " Jan 2024 10:00:00 GMT"}}};
+        return TestServer::Reply{.body = body,
+                                 .headers = {{"ETag", tag}, {"Last-Modified", day + " Jan 2024 10:00:00 GMT"}}};
     };
     const std::pair<TestServer::Reply, int> steps[] = {
         {version("one", "a", "01"), 1},   {version("one", "a", "01"), 1},   {version("two", "b", "01"), 2},

@@ -11,7 +11,8 @@ namespace {
 
 class WebServiceCacheTest : public Testing::EngineTest {
 protected:
-    std::shared_ptr<WebServiceCacheItem> Call(std::vector<WebServiceItemUrlField> fields = {{"pwd", "a&b=c d"}}, bool usePost = true) {
+    std::shared_ptr<WebServiceCacheItem> Call(std::vector<WebServiceItemUrlField> fields = {{"pwd", "a&b=c d"}},
+                                              bool usePost = true) {
         const auto item = cache->Download({server.Url("/service"), std::move(fields)});
         item->mUsePost = usePost;
         item->Process();

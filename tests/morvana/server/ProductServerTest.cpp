@@ -17,7 +17,8 @@ protected:
         home.Write("www/ID_0001/plan é.txt", "plan");
         std::filesystem::create_symlink(home / "www-private/secret.txt", home / "www/link.txt");
         const std::string digest = CrytographyTools::GetHashString(CrytographyTools::HashAlgorithm::Sha256, "p&ss");
-        const Json account = Json::Object{{"login", "me"}, {"passwordSha256", digest}, {"user", Json::Object{{"name", "N"}}}};
+        const Json account =
+            Json::Object{{"login", "me"}, {"passwordSha256", digest}, {"user", Json::Object{{"name", "N"}}}};
         server.emplace(ProductServer::Settings{.folder = home / "www", .accounts = Json::Array{account}});
     }
 
@@ -45,7 +46,8 @@ TEST_F(ProductServerTest, DescribesAFileAlikeToHeadAndGetUntilItChanges) {
 }
 
 TEST_F(ProductServerTest, ServesNothingOutsideItsFolder) {
-    for (const std::string& path : std::vector<std::string>{"%2e%2e%2fsecret.txt", "ID_0001/..%2f..%2fsecret.txt", "link.txt", home / "secret.txt", "ID_0001", ""})
+    for (const std::string& path : std::vector<std::string>{"%2e%2e%2fsecret.txt", "ID_0001/..%2f..%2fsecret.txt",
+                                                            "link.txt", home / "secret.txt", "ID_0001", ""})
         EXPECT_EQ(Ask(path).StatusCode(), 404) << path;
 }
 
