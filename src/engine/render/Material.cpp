@@ -19,6 +19,20 @@ void Include(std::set<std::string, std::less<>>& names, std::string_view name, b
         names.erase(std::string(name));
 }
 
+void AddValue(Fingerprint& print, const auto& plain) {
+    print.Add(plain);
+}
+
+void AddValue(Fingerprint& print, const Shared<Texture>& texture) {
+    if (texture)
+        texture->AddTo(print);
+}
+
+void AddValue(Fingerprint& print, const std::vector<Vector4>& vectors) {
+    for (Vector4 vector : vectors)
+        print.Add(vector);
+}
+
 } // namespace
 
 Material::Material(std::string_view shaderName) : mLook{Shader::Find(shaderName)} {
@@ -116,6 +130,17 @@ ShaderVariant* Material::Variant(unsigned features) {
     if (isNew)
         entry->second = mLook.shader->Variant(Defines(features));
     return entry->second;
+}
+
+void Material::AddTo(Fingerprint& print) const {
+    const std::hash<std::string> hash;
+    print.Add(mLook.shader.Id(), mLook.queue, IsPassEnabled(kShadowPass));
+    for (const std::string& keyword : mLook.keywords)
+        print.Add(hash(keyword));
+    for (const auto& [property, value] : mLook.values) {
+        print.Add(hash(property));
+        std::visit([&](const auto& typed) { AddValue(print, typed); }, value);
+    }
 }
 
 std::string Material::Defines(unsigned features) const {

@@ -72,6 +72,7 @@ public:
 
     /// For code that draws: its program for a mix of `DrawFeature` bits, or null if the shader is faulty.
     ShaderVariant* Variant(unsigned features);
+    void AddTo(Fingerprint& print) const;
 
     static void Describe(Type<Material>& type);
 

@@ -43,6 +43,7 @@ void RenderTexture::BeginScene() {
         CreateBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, mSamples > 1 ? mSceneFramebuffer : mResultFramebuffer);
     mUnresolved = mSamples > 1;
+    NoteChange();
 }
 
 void RenderTexture::BindResult() {
@@ -55,6 +56,15 @@ void RenderTexture::BindResult() {
         glBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, mWidth, mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, mResultFramebuffer);
+}
+
+void RenderTexture::CopyTo(RenderTexture* destination, int width, int height) {
+    if (destination)
+        destination->BindResult();
+    BindResult();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->mResultFramebuffer : 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTexture::Upload() {

@@ -24,6 +24,8 @@ public:
     void BeginScene();
     /// Turns those samples into the texture's pixels, and directs drawing and reading to these.
     void BindResult();
+    /// Stretches the pixels over another texture or, given none, over the window; and directs drawing there.
+    void CopyTo(RenderTexture* destination, int width, int height);
 
     static void Describe(Type<RenderTexture>& type);
 

@@ -3,10 +3,14 @@
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
 #include "engine/render/draw/SceneDrawer.h"
+#include "engine/render/draw/SceneFingerprint.h"
+#include "engine/render/draw/ScreenPicture.h"
 #include "engine/render/gl/Gl.h"
 
 namespace Engine {
 namespace {
+
+constexpr float kOverlayDepth = 1e4f;
 
 PerRun<Rendering> rendering;
 
@@ -52,39 +56,102 @@ void Rendering::CountDraw(std::int64_t triangles) {
     mStats.triangles += triangles;
 }
 
-void Rendering::DrawFrame() {
-    mStats = {};
-    RenderTexture* screen = Screen();
-    if (!screen)
-        return;
-
-    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
-    const auto first = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->target; });
-    if (first == cameras.end() || !PaintsEverything(**first)) {
-        if (first == cameras.end())
-            screen->BindResult();
-        else
-            screen->BeginScene();
-        ClearToBlack();
-    }
-    for (const Ref<Camera>& camera : cameras) {
-        if (camera)
-            DrawCamera(*camera);
-    }
-
-    screen->BindResult();
-    const Matrix4 pixelsToClip =
-        Matrix4::Orthographic(0, float(screen->Width()), 0, float(screen->Height()), -1e4f, 1e4f);
-    RunPasses(mOverlayPasses, {.worldToClip = pixelsToClip, .width = screen->Width(), .height = screen->Height()});
+void Rendering::AddCameraPass(Pass pass, PassFingerprint fingerprint) {
+    mCameraPasses.push_back(std::move(pass));
+    mPassFingerprints.push_back(std::move(fingerprint));
 }
 
 void Rendering::DrawCamera(Camera& camera) {
-    const Shared<RenderTexture> ownTarget = camera.target;
-    RenderTexture* target = ownTarget ? ownTarget.Get() : Screen();
-    const Rect pixels = camera.PixelRect();
-    if (!target || pixels.width < 1 || pixels.height < 1)
-        return;
+    if (const Shared<RenderTexture> target = camera.target) {
+        DrawCamera(camera, *target);
+        target->BindResult();
+    } else if (FitScreen()) {
+        DrawCamera(camera, mPicture->Result());
+        mPicture->Invalidate();
+    }
+}
 
+Bitmap Rendering::ReadScreen() {
+    Draw(false);
+    Bitmap picture = mScreen ? mScreen->Read() : Bitmap();
+    for (Color32& pixel : picture.Pixels())
+        pixel.a = 255;
+    return picture;
+}
+
+void Rendering::CopyScreenToWindow(int width, int height) {
+    if (mScreen)
+        mScreen->CopyTo(nullptr, width, height);
+}
+
+RenderStats Rendering::Stats() const {
+    return {mStats.drawCalls, mStats.triangles, LiveCount<Texture>::Get(), LiveCount<Mesh>::Get()};
+}
+
+bool Rendering::FitScreen() {
+    const int width = Device::Current().screenWidth;
+    const int height = Device::Current().screenHeight;
+    const int samples = kQualityLevels[mQualityLevel].samples;
+    if (width < 1 || height < 1) {
+        mScreen = {};
+        return false;
+    }
+    if (!mScreen || mScreen->Width() != width || mScreen->Height() != height ||
+        mPicture->Result().Samples() != samples) {
+        mPicture = std::make_unique<ScreenPicture>(width, height, samples);
+        mScreen = MakeAsset<RenderTexture>(width, height);
+    }
+    return true;
+}
+
+void Rendering::Draw(bool allowDraft) {
+    mStats = {};
+    if (!FitScreen())
+        return;
+    std::vector<Ref<Camera>> onScreen;
+    for (const Ref<Camera>& camera : Camera::AllEnabled()) {
+        if (camera->target)
+            DrawCamera(*camera);
+        else
+            onScreen.push_back(camera);
+    }
+    if (onScreen.empty()) {
+        mScreen->BindResult();
+        ClearToBlack();
+    } else {
+        ShowCameras(onScreen, allowDraft);
+    }
+
+    const Vector2 size = Device::Current().ScreenSize();
+    const Matrix4 pixelsToClip = Matrix4::Orthographic(0, size.x, 0, size.y, -kOverlayDepth, kOverlayDepth);
+    RunPasses(mOverlayPasses, {.worldToClip = pixelsToClip, .width = mScreen->Width(), .height = mScreen->Height()});
+}
+
+void Rendering::ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowDraft) {
+    Fingerprint scene = FingerprintOfScene(cameras, mFrameDraws);
+    for (const PassFingerprint& addPass : mPassFingerprints) {
+        for (const Ref<Camera>& camera : cameras)
+            addPass(*camera, scene);
+    }
+
+    const RenderStats before = std::exchange(mStats, {});
+    mPicture->Update(scene, allowDraft, [&](RenderTexture& target) {
+        if (!PaintsEverything(*cameras.front())) {
+            target.BeginScene();
+            ClearToBlack();
+        }
+        for (const Ref<Camera>& camera : cameras)
+            DrawCamera(*camera, target);
+        mPictureStats = mStats;
+    });
+    mStats = {before.drawCalls + mPictureStats.drawCalls, before.triangles + mPictureStats.triangles};
+    mPicture->Result().CopyTo(mScreen.Get(), mScreen->Width(), mScreen->Height());
+}
+
+void Rendering::DrawCamera(Camera& camera, RenderTexture& target) {
+    const Rect pixels = camera.PixelRect();
+    if (pixels.width < 1 || pixels.height < 1)
+        return;
     Window::RequireContext();
     if (!mSceneDrawer)
         mSceneDrawer = std::make_unique<SceneDrawer>();
@@ -94,42 +161,8 @@ void Rendering::DrawCamera(Camera& camera) {
                         int(pixels.y),
                         int(pixels.width),
                         int(pixels.height)};
-    mSceneDrawer->Draw(view, *target, mFrameDraws);
+    mSceneDrawer->Draw(view, target, mFrameDraws);
     RunPasses(mCameraPasses, view);
-    if (ownTarget)
-        ownTarget->BindResult();
-}
-
-Bitmap Rendering::ReadScreen() {
-    DrawFrame();
-    Bitmap picture = mScreen ? mScreen->Read() : Bitmap();
-    for (Color32& pixel : picture.Pixels())
-        pixel.a = 255;
-    return picture;
-}
-
-void Rendering::CopyScreenToWindow(int width, int height) {
-    if (!mScreen)
-        return;
-    mScreen->BindResult();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, mScreen->Width(), mScreen->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-RenderStats Rendering::Stats() const {
-    return {mStats.drawCalls, mStats.triangles, LiveCount<Texture>::Get(), LiveCount<Mesh>::Get()};
-}
-
-RenderTexture* Rendering::Screen() {
-    const int width = Device::Current().screenWidth;
-    const int height = Device::Current().screenHeight;
-    const int samples = kQualityLevels[mQualityLevel].samples;
-    if (width < 1 || height < 1)
-        mScreen = {};
-    else if (!mScreen || mScreen->Width() != width || mScreen->Height() != height || mScreen->Samples() != samples)
-        mScreen = MakeAsset<RenderTexture>(width, height, samples);
-    return mScreen.Get();
 }
 
 } // namespace Engine

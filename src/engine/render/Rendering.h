@@ -10,6 +10,7 @@
 namespace Engine {
 
 class SceneDrawer;
+class ScreenPicture;
 
 /// Baked light. `color` takes the place of the ambient light, at twice its value; the others are only kept.
 struct Lightmap {
@@ -57,7 +58,7 @@ struct MeshDraw {
 };
 
 struct RenderStats {
-    // Of the last frame drawn.
+    // Of the last frame drawn; a picture that was kept counts as it did when it was drawn.
     int drawCalls = 0;
     std::int64_t triangles = 0;
     // That exist now.
@@ -69,6 +70,7 @@ struct RenderStats {
 class Rendering {
 public:
     using Pass = std::function<void(const DrawView&)>;
+    using PassFingerprint = std::function<void(const Camera&, Fingerprint&)>;
 
     std::vector<Lightmap> lightmaps;
     LightmapMode lightmapMode = LightmapMode::NonDirectional;
@@ -85,8 +87,9 @@ public:
     void SetQualityLevel(int level);
 
     void DrawOnce(MeshDraw draw) { mFrameDraws.push_back(std::move(draw)); }
-    /// Runs for each camera after its meshes, with its depth buffer still there.
-    void AddCameraPass(Pass pass) { mCameraPasses.push_back(std::move(pass)); }
+    /// Runs for each camera after its meshes, with its depth buffer still there. The cameras' picture is kept while
+    /// nothing changes, so `fingerprint` must add all that the pass's drawing depends on.
+    void AddCameraPass(Pass pass, PassFingerprint fingerprint);
     /// Runs after all cameras.
     void AddOverlayPass(Pass pass) { mOverlayPasses.push_back(std::move(pass)); }
     /// For passes to report a draw call.
@@ -95,9 +98,9 @@ public:
     // Drawing throws `GraphicsError` when there is no GL context to be had.
 
     /// Draws every enabled camera and the overlay, at the device's screen size. A screen without area draws nothing.
-    void DrawFrame();
+    void DrawFrame() { Draw(true); }
     void DrawCamera(Camera& camera);
-    /// Draws the frame and gives its pixels, all opaque.
+    /// Draws the frame at its best and gives its pixels, all opaque.
     Bitmap ReadScreen();
     void CopyScreenToWindow(int width, int height);
     /// Forgets what was to be drawn once; the frame loop calls it.
@@ -106,16 +109,22 @@ public:
     RenderStats Stats() const;
 
 private:
-    /// Null while the screen has no area.
-    RenderTexture* Screen();
+    /// False while the screen has no area.
+    bool FitScreen();
+    void Draw(bool allowDraft);
+    void ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowDraft);
+    void DrawCamera(Camera& camera, RenderTexture& target);
 
     int mQualityLevel = int(kQualityLevels.size()) - 1;
     std::vector<MeshDraw> mFrameDraws;
     std::vector<Pass> mCameraPasses;
+    std::vector<PassFingerprint> mPassFingerprints;
     std::vector<Pass> mOverlayPasses;
     Shared<RenderTexture> mScreen;
     std::unique_ptr<SceneDrawer> mSceneDrawer;
+    std::unique_ptr<ScreenPicture> mPicture;
     RenderStats mStats;
+    RenderStats mPictureStats;
 };
 
 void RegisterRender();

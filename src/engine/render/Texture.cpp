@@ -30,8 +30,14 @@ const Shared<Texture>& Texture::White() {
 }
 
 Bitmap& Texture::EditPixels() {
-    mUploaded = mHasMips = false;
+    NoteChange();
+    mUploaded = false;
     return mPixels;
+}
+
+void Texture::NoteChange() {
+    ++mRevision;
+    mHasMips = false;
 }
 
 void Texture::Bind(int unit, TextureWrap usualWrap) {

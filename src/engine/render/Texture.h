@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/image/Bitmap.h"
+#include "engine/render/Fingerprint.h"
 #include "engine/render/LiveCount.h"
 
 #include <optional>
@@ -39,6 +40,7 @@ public:
 
     /// For code that draws: makes it the texture of a unit. A picture above the GPU's limit is scaled down.
     void Bind(int unit, TextureWrap usualWrap = TextureWrap::Clamp);
+    void AddTo(Fingerprint& print) const { print.Add(Id(), mRevision, wrap, filter, mipBias); }
 
     static void Describe(Type<Texture>& type);
 
@@ -46,6 +48,7 @@ protected:
     /// Brings the bound GL texture up to date.
     virtual void Upload();
     unsigned GlName() const { return mName; }
+    void NoteChange();
 
 private:
     struct Sampling {
@@ -60,6 +63,7 @@ private:
 
     Bitmap mPixels;
     unsigned mName = 0;
+    std::uint64_t mRevision = 0;
     bool mUploaded = false;
     bool mHasMips = false;
     std::optional<Sampling> mSampling;

@@ -27,7 +27,7 @@ void RegisterUi() {
                       [](const AssetFile& file) -> Shared<Asset> { return MakeAsset<Font>(file.bytes); });
 
     Runtime::AddSystem(Stage::StartUp, [] {
-        Rendering::Get().AddCameraPass(&DrawCanvases);
+        Rendering::Get().AddCameraPass(&DrawCanvases, &FingerprintCanvases);
         Rendering::Get().AddOverlayPass(&DrawCanvases);
     });
     Runtime::AddSystem(Stage::Layout, &UpdateCanvases);

@@ -99,6 +99,7 @@ TEST_F(Drawing, AShadowFallsAwayFromTheSunAndFollowsItsCaster) {
     const auto isShaded = [&](Vector3 point) { return PixelAt(point).r < sunlit - 30; };
 
     EXPECT_TRUE(isShaded({3, 0, 0}));
+    camera->GetObject().SetPosition({0, 12.01f, 0});
     EXPECT_FALSE(isShaded({3, 0, 3}));
     EXPECT_EQ(Rendering::Get().Stats().drawCalls, 2) << "the shadow maps should have been kept";
     post.SetPosition({0, 2, 3});
@@ -180,6 +181,22 @@ TEST_F(Drawing, EdgesAreSmoothExceptAtLowQuality) {
     EXPECT_GT(greyPixels(), 100);
     Rendering::Get().SetQualityLevel(0);
     EXPECT_EQ(greyPixels(), 0);
+}
+
+TEST_F(Drawing, AStillSceneSettlesAndIsThenNotDrawnAgain) {
+    int drawings = 0;
+    Rendering::Get().AddCameraPass([&](const DrawView&) { ++drawings; }, [](const Camera&, Fingerprint&) {});
+    const Shared<Material> material = AddQuad(Unlit()).materials[0];
+    for (int frame = 0; frame < 30; ++frame)
+        Rendering::Get().DrawFrame();
+    EXPECT_LE(drawings, 2);
+
+    drawings = 0;
+    EXPECT_THAT(PixelAt(), LooksLike("#FFF"));
+    EXPECT_EQ(drawings, 0);
+    material->SetMainColor(Colors::kRed);
+    Rendering::Get().DrawFrame();
+    EXPECT_EQ(drawings, 1);
 }
 
 TEST_F(Drawing, AScreenWithoutAreaDrawsNothing) {

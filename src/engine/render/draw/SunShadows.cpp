@@ -12,11 +12,6 @@ constexpr std::string_view kCasterShader = "Shadow Caster";
 /// The maps' depth range ends on multiples of this many metres, so that it seldom changes.
 constexpr float kDepthStep = 64;
 
-template <class T>
-void Mix(size_t& hash, const T& value) {
-    hash = hash * 1099511628211U ^ std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
-}
-
 } // namespace
 
 SunShadows::SunShadows() : mSolid(kCasterShader) {}
@@ -99,14 +94,15 @@ void SunShadows::UpdateMap(int layer, const std::vector<ShadowCaster>& casters) 
     const Frustum frustum(worldToClip);
 
     std::vector<DrawItem> items;
-    size_t content = 0;
-    Mix(content, worldToClip);
+    Fingerprint content;
+    content.Add(worldToClip);
     for (const auto& [item, bounds] : casters) {
         if (!frustum.Touches(*bounds))
             continue;
         items.push_back({item.mesh, item.part, item.material, item.objectToWorld});
-        Mix(content, *item.objectToWorld);
-        Mix(content, std::array<std::uint64_t, 3>{item.mesh->Id(), item.part.first, item.material->Id()});
+        content.Add(*item.objectToWorld, item.mesh->Id(), item.part);
+        if (item.material->HasKeyword(Material::kAlphaTestKeyword))
+            item.material->AddTo(content);
     }
     if (std::exchange(mContents[layer], content) != content)
         DrawMap(layer, worldToClip, items);

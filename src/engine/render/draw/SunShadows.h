@@ -34,8 +34,7 @@ private:
     int mMapSize = 0;
     Matrix4 mWorldToSun;
     std::vector<Cascade> mCascades;
-    /// For each map, a hash of what it shows.
-    std::array<size_t, kMaxCascades> mContents{};
+    std::array<Fingerprint, kMaxCascades> mContents{};
     float mInverseDistance = 0;
     float mStrength = 1;
 };

@@ -138,4 +138,20 @@ void DrawCanvases(const DrawView& view) {
     }
 }
 
+void FingerprintCanvases(const Camera& camera, Fingerprint& print) {
+    UpdateCanvases();
+    for (const Ref<Canvas>& canvas : Canvas::InDrawOrder()) {
+        if (!canvas->IsShownBy(&camera))
+            continue;
+        Window::RequireContext();
+        CanvasMesh& mesh = canvas->GetMesh();
+        mesh.Update(*canvas);
+        print.Add(canvas.Id(), canvas->WorldToPixels(), mesh.Revision());
+        for (const UiBatches::Batch& batch : mesh.Batches()) {
+            if (batch.texture)
+                batch.texture->AddTo(print);
+        }
+    }
+}
+
 } // namespace Engine

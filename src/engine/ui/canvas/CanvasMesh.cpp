@@ -94,6 +94,7 @@ void CanvasMesh::Collect(const Canvas& canvas) {
 
 void CanvasMesh::Upload(const UiBatches& batched) {
     ++UiCounters::Get().canvasesBatched;
+    ++mRevision;
     if (!mVertexArray) {
         glGenVertexArrays(1, &mVertexArray);
         glGenBuffers(2, mBuffers);

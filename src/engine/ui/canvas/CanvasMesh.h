@@ -26,6 +26,8 @@ public:
     /// Valid until the scene next changes.
     const std::vector<UiBatches::Batch>& Batches() const { return mBatches; }
     void Bind() const;
+    /// Rises whenever the triangles change.
+    uint64_t Revision() const { return mRevision; }
 
 private:
     void Collect(const Canvas& canvas);
@@ -34,6 +36,7 @@ private:
     std::vector<UiDrawItem> mItems;
     std::vector<UiDrawItem> mItemsOnGpu;
     std::vector<UiBatches::Batch> mBatches;
+    uint64_t mRevision = 0;
     unsigned mVertexArray = 0;
     unsigned mBuffers[2] = {};
 };
