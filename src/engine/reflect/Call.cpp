@@ -1,10 +1,16 @@
 #include "engine/reflect/Call.h"
 
+#include "engine/base/ScopeGuard.h"
+
 #include <algorithm>
 
 namespace Engine {
 
 namespace {
+
+/// Content can wire calls into a circle, which must end in an error before it ends the stack.
+constexpr int kMaxNesting = 100;
+int nesting = 0;
 
 /// Reads for another reader, keeping the problems to itself.
 class TrialReader final : public Reader {
@@ -72,6 +78,10 @@ std::optional<Call> Call::Bind(Entity& target, std::string_view name, const Json
 void Call::Invoke(const void* const* arguments) const {
     if (!mTarget)
         return;
+    const ScopeGuard leave([] { --nesting; });
+    if (++nesting > kMaxNesting)
+        throw std::runtime_error("Wired calls set each other off without end, at " + mTarget->Address());
+
     std::vector<std::shared_ptr<void>> kept = mFixed;
     for (std::size_t i = 0; i < mPassed.size(); ++i) {
         if (mPassed[i] == Parameters()[i])

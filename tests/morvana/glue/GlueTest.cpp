@@ -56,6 +56,12 @@ TEST_F(Glue, DelaysRoundToFramesAndReplaceEachOther) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(testing::EndsWith("processing events now : 0")));
 }
 
+TEST_F(Glue, CallsWiredInACircleEndInAnError) {
+    LoadObjects(R"([{"components": [{"type": "SimpleEventMessage", "messageList": [{"sendOnEnable": true,
+        "sendOnProcess": true, "actionEvent": [{"call": "SimpleEventMessage.Process"}]}]}]}])");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("without end")));
+}
+
 TEST_F(Glue, TagsAreTestedAsAnOrOfAnds) {
     const TagOrOp rule{{{{{"a"}, {"b", true}}}, {{{"c"}}}}};
     EXPECT_FALSE(rule.GetValue());
