@@ -1,5 +1,37 @@
 #include "morvana/ui/Register.h"
 
+#include "morvana/ui/device/CheckOrientationBehaviour.h"
+#include "morvana/ui/device/ExitBehaviour.h"
+#include "morvana/ui/device/KeyboadPressBehaviour.h"
+#include "morvana/ui/feedback/ClickAnimations.h"
+#include "morvana/ui/feedback/InverseGraphicColor.h"
+#include "morvana/ui/feedback/PlaySoundOnClick.h"
+#include "morvana/ui/language/DialogLanguageParameters.h"
+#include "morvana/ui/language/LanguageSwitches.h"
+#include "morvana/ui/language/uiAvailableLanguagesText.h"
+#include "morvana/ui/menus/MorvanaUiMenu.h"
+#include "morvana/ui/menus/PageSelector.h"
+#include "morvana/ui/menus/UiListAdapter.h"
+#include "morvana/ui/menus/uiPopupMenu.h"
+#include "morvana/ui/messages/InfoDialogMessage.h"
+#include "morvana/ui/messages/InfoDialogSingleton.h"
+#include "morvana/ui/messages/InfoNotificationSingleton.h"
+#include "morvana/ui/messages/InfoOverlay.h"
+#include "morvana/ui/messages/LoadingPanelManager.h"
+#include "morvana/ui/panels/FitToTargetUi.h"
+#include "morvana/ui/panels/LocalizeToggle.h"
+#include "morvana/ui/panels/ShowHideViewerPanel.h"
+#include "morvana/ui/shapes/ImageRaycastMask.h"
+#include "morvana/ui/shapes/MeshEffects.h"
+#include "morvana/ui/shapes/MorvanaRoundCapSettings.h"
+#include "morvana/ui/shapes/UIRectLine.h"
+#include "morvana/ui/shapes/UIRoundImage.h"
+#include "morvana/ui/sizing/LayoutScale.h"
+#include "morvana/ui/sizing/ScaleFactor.h"
+#include "morvana/ui/sizing/SizeAnimations.h"
+#include "morvana/ui/toggles/EnumToggleSwitcherMenu.h"
+#include "morvana/ui/toggles/ToggleHelpers.h"
+#include "morvana/ui/toggles/ToggleVisuals.h"
 #include "morvana/ui/tween/UiAlphaFade.h"
 
 using namespace Engine;
@@ -8,6 +40,20 @@ namespace Morvana {
 
 void RegisterUiToolkit() {
     RegisterTypes<UiAlphaFade>();
+    RegisterTypes<InfoDialogSingleton, InfoDialogButton, InfoDialogMessage, InfoNotificationSingleton, InfoNotifItem,
+                  InfoOverlay, LoadingPanelManager>();
+    RegisterTypes<UiListAdapter, PageSelector, MorvanaUiMenu, uiPopupMenu, uiPopupMenuItem>();
+    RegisterTypes<DialogLanguageParameters, LanguageParameterItemBehaviour, SetLanguage, uiToggleLanguage,
+                  uiAvailableLanguagesText>();
+    RegisterTypes<ShowHideViewerPanel, ShowHideViewerPanelItem, LocalizeToggle, LocalizeToggleItem, FitToTargetUi>();
+    RegisterTypes<LayoutElementSizeAnimation, VerticalLayoutElementSizeAnimation, RectTransformSizeAnimation,
+                  ScaleFactor, CanvasScaleManager, MorvanaHorizontalLayoutScale, MorvanaVerticalLayoutScale,
+                  MorvanaGridLayoutScale, MorvanaFlowLayoutScale, MorvanaLayoutElementScale, MorvanaLabelScale>();
+    RegisterTypes<GradientGraphicClickAnimation, ColorGraphicClickAnimation, InverseGraphicColor, PlaySoundOnClick>();
+    RegisterTypes<UiToggleColor, UiToggleSprite, ToggleTextMeshStyle, UiToggleCanvasAlpha, ToggleAnimator,
+                  UiToogleHelper, ToggleGroupCheck, EnumToggleSwitcherMenu>();
+    RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
+    RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
 }
 
 } // namespace Morvana

@@ -97,6 +97,7 @@ public:
 protected:
     void OnEnabled() override { InvalidateMesh(); }
     void OnDisabled() override { InvalidateMesh(); }
+    void OnEdited() override { InvalidateMesh(); }
 };
 
 } // namespace Engine
