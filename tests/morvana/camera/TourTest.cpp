@@ -1,0 +1,125 @@
+#include "morvana/camera/CameraTest.h"
+#include "morvana/camera/modes/OrbiterPathTest.h"
+#include "morvana/camera/tour/AutomaticVisit.h"
+#include "morvana/camera/tour/CameraLerpBehaviour.h"
+#include "morvana/camera/tour/InitCameraMode.h"
+
+using namespace Engine;
+using namespace Morvana;
+using Testing::IsAt;
+
+namespace {
+
+class CameraLerpTest : public Testing::CameraTest {
+protected:
+    Scene& scene = LoadObjects(R"([
+        { "name": "Source", "position": [10, 0, 0], "components": [{ "type": "CameraItem" }] },
+        { "name": "Target", "active": false, "position": [0, 0, 20], "rotation": [0, 90, 0],
+          "components": [{ "type": "Camera", "fieldOfView": 28 }, { "type": "CameraItem" }] },
+        { "name": "Flying", "active": false, "components": [{ "type": "Camera" }] },
+        { "name": "Done", "active": false },
+        { "name": "Lerp", "components": [{ "type": "CameraLerpBehaviour", "cameraTarget": "/Target", "lerpCamera": "/Flying",
+            "actionsWhenDone": [{ "actionType": "EnableObject", "targetTransform": "/Done" }] }] }])");
+    CameraLerpBehaviour& lerp = ComponentAt<CameraLerpBehaviour>("/Lerp");
+};
+
+TEST_F(CameraLerpTest, ItSwingsAboutTheOriginThenHandsBackAndActs) {
+    lerp.DoLerp();
+    Step(15);
+    EXPECT_FALSE(ObjectAt("/Source").IsActive());
+    // A quarter of the way: 12.5 from the origin at 22.5 degrees, and 0.15625 of the change of field of view.
+    EXPECT_THAT(ObjectAt("/Flying").Position(), IsAt(11.5485f, 0, 4.7835f));
+    EXPECT_NEAR(ObjectAt("/Flying").EulerAngles().y, 22.5, 0.01);
+    EXPECT_NEAR(lerp.lerpCamera->fieldOfView, 55, 0.01);
+
+    StepSeconds(1);
+    EXPECT_EQ(CameraItem::CurrentActive(), ObjectAt("/Source").Get<CameraItem>());
+    EXPECT_FALSE(ObjectAt("/Flying").IsActive());
+    EXPECT_TRUE(ObjectAt("/Done").IsActive());
+}
+
+TEST_F(CameraLerpTest, CutShortItHandsBackWithoutActing) {
+    lerp.DoLerp();
+    Step(15);
+    lerp.GetObject().SetActive(false);
+    EXPECT_TRUE(ObjectAt("/Source").IsActive());
+    EXPECT_FALSE(ObjectAt("/Flying").IsActive());
+    StepSeconds(1);
+    EXPECT_FALSE(ObjectAt("/Done").IsActive());
+
+    // The scene may also end in mid-flight.
+    lerp.GetObject().SetActive(true);
+    lerp.DoLerp();
+    LoadObjects("[]");
+    EXPECT_FALSE(CameraItem::CurrentActive());
+}
+
+TEST_F(CameraLerpTest, WithNoCameraShowingItOnlyActs) {
+    ComponentAt<Camera>("/Source").SetEnabled(false);
+    lerp.DoLerp();
+    EXPECT_THAT(TakeInfos(), testing::Contains("No camera to lerp from"));
+    EXPECT_TRUE(ObjectAt("/Done").IsActive());
+}
+
+class VisitTest : public Testing::CameraTest {
+protected:
+    void LoadVisit() {
+        LoadObjects(R"([
+            { "name": "Path", "position": [0, 5, 0], "components": [{ "type": "SplineContainer", "splines": [{ "closed": true, "knots": [
+                { "position": [10, 0, 0] }, { "position": [0, 0, 10] }, { "position": [-10, 0, 0] }, { "position": [0, 0, -10] }] }] }] },
+            { "name": "Visit", "components": [{ "type": "CameraPath", "container": "/Path", "speed": 0.25, "timeOutBatchMode": 2 },
+                { "type": "NavAutoTap", "autoModeVariable": { "type": "BooleanVariable", "defaultValue": true },
+                  "cameraManualList": ["/Path", "/Fly", "/Orbit"] }] },
+            { "name": "Fly", "active": false, "components": [{ "type": "SetPosition" }] },
+            { "name": "Orbit", "active": false, "components": [{ "type": "OrbiterPathTest", "target": "/Path" }] }])");
+    }
+};
+
+TEST_F(VisitTest, ItLoopsLookingLeftUntilATapHandsItsPoseOver) {
+    LoadVisit();
+    const Object& visit = ObjectAt("/Visit");
+    Step(300);
+    EXPECT_THAT(visit.Position(), IsAt(0, 5, 10, 0.02f));
+    EXPECT_THAT(visit.Forward(), IsAt(0, 0, -1));
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+
+    auto& tap = ComponentAt<NavAutoTap>("/Visit");
+    ComponentAt<CameraPath>("/Visit").SetEnabled(false);
+    Tap(kCentre);
+    tap.SetEnabled(false);
+    StepSeconds(1);
+    EXPECT_TRUE(tap.autoModeVariable->Value());
+
+    tap.SetEnabled(true);
+    Tap(kCentre);
+    StepSeconds(1);
+    EXPECT_FALSE(tap.autoModeVariable->Value());
+    EXPECT_EQ(ObjectAt("/Fly").Position(), visit.Position());
+    EXPECT_THAT(ComponentAt<OrbiterPathTest>("/Orbit").currentPosition, IsAt(0.5f, 0, 1));
+}
+
+TEST_F(VisitTest, WithoutAWindowItQuitsAfterItsTimeOut) {
+    Restart([](Device& device) { device.headless = true; });
+    LoadVisit();
+    StepSeconds(1.5f);
+    Blink(ObjectAt("/Visit"));
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    StepSeconds(1);
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+using CameraMenuTest = Testing::CameraTest;
+
+TEST_F(CameraMenuTest, OnlyOfferedModesAreShownAndSet) {
+    LoadObjects(R"([{ "name": "Offered", "active": false }, { "name": "Withheld" },
+        { "name": "Modes", "components": [{ "type": "InitCameraMode", "modesAvailable": [
+            { "modeState": true, "modeIsOn": true, "booleanVariable": { "type": "BooleanVariable" }, "buttonsGo": ["/Offered"] },
+            { "modeIsOn": true, "booleanVariable": { "type": "BooleanVariable" }, "buttonsGo": ["/Withheld"] }] }] }])");
+    for (const auto& mode : ComponentAt<InitCameraMode>("/Modes").modesAvailable) {
+        EXPECT_EQ(mode.booleanVariable->Value(), mode.modeState);
+        EXPECT_EQ(mode.buttonsGo[0]->IsActive(), mode.modeState);
+    }
+}
+
+} // namespace
