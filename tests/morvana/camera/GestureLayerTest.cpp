@@ -83,6 +83,7 @@ TEST_F(GestureLayerTest, AGestureThatPassesTheFilterDrivesVariables) {
     MoveTo({{0, 0}});
     Release();
     EXPECT_EQ(changes, 0);
+    pad.inputX->onChanged.Clear();
 
     Press({{0, 400}, {200, 400}});
     MoveTo({{320, 400}, {520, 400}});

@@ -63,7 +63,8 @@ TEST_F(CameraLerpTest, WithNoCameraShowingItOnlyActs) {
 
 class VisitTest : public Testing::CameraTest {
 protected:
-    void LoadVisit() {
+    void LoadVisit(bool headless) {
+        Restart([=](Device& device) { device.headless = headless; });
         LoadObjects(R"([
             { "name": "Path", "position": [0, 5, 0], "components": [{ "type": "SplineContainer", "splines": [{ "closed": true, "knots": [
                 { "position": [10, 0, 0] }, { "position": [0, 0, 10] }, { "position": [-10, 0, 0] }, { "position": [0, 0, -10] }] }] }] },
@@ -76,7 +77,7 @@ protected:
 };
 
 TEST_F(VisitTest, ItLoopsLookingLeftUntilATapHandsItsPoseOver) {
-    LoadVisit();
+    LoadVisit(false);
     const Object& visit = ObjectAt("/Visit");
     Step(300);
     EXPECT_THAT(visit.Position(), IsAt(0, 5, 10, 0.02f));
@@ -99,8 +100,7 @@ TEST_F(VisitTest, ItLoopsLookingLeftUntilATapHandsItsPoseOver) {
 }
 
 TEST_F(VisitTest, WithoutAWindowItQuitsAfterItsTimeOut) {
-    Restart([](Device& device) { device.headless = true; });
-    LoadVisit();
+    LoadVisit(true);
     StepSeconds(1.5f);
     Blink(ObjectAt("/Visit"));
     StepSeconds(1.5f);

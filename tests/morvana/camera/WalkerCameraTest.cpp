@@ -1,6 +1,7 @@
 #include "morvana/camera/walker/CameraTouchWalker.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
 #include "morvana/camera/CameraTest.h"
 #include "morvana/camera/walker/FirstPersonHeadBobMod.h"
 #include "morvana/camera/walker/MorvanaNavWalkerTap.h"
@@ -12,9 +13,9 @@ using Testing::IsAt;
 namespace {
 
 /// The walker stands on a floor, with a low wall 4 m ahead and a platform far beyond the navigation mesh.
-class WalkerTest : public Testing::CameraTest {
+class WalkerCameraTest : public Testing::CameraTest {
 protected:
-    WalkerTest() { StepSeconds(0.5f); }
+    WalkerCameraTest() { StepSeconds(0.5f); }
 
     void StartWalkTo(Vector3 point) {
         TapOn(*walker.cameraWalker, point);
@@ -47,7 +48,7 @@ protected:
     MorvanaNavWalkerTap& tapToWalk = ComponentAt<MorvanaNavWalkerTap>("/Walker");
 };
 
-TEST_F(WalkerTest, AHeldFingerWalksAndThreeStepSideways) {
+TEST_F(WalkerCameraTest, AHeldFingerWalksAndThreeStepSideways) {
     Press({kCentre});
     MoveTo({{640, 480}});
     Step(29);
@@ -62,7 +63,7 @@ TEST_F(WalkerTest, AHeldFingerWalksAndThreeStepSideways) {
     EXPECT_THAT(body.Position(), IsAt(0.2f * 5, 1, 1.5f, 0.05f));
 }
 
-TEST_F(WalkerTest, ALookCoastsWithADoubleDecay) {
+TEST_F(WalkerCameraTest, ALookCoastsWithADoubleDecay) {
     Press({{500, 400}, {600, 400}});
     MoveTo({{372, 400}, {472, 400}});
     Release();
@@ -70,7 +71,7 @@ TEST_F(WalkerTest, ALookCoastsWithADoubleDecay) {
     EXPECT_NEAR(body.EulerAngles().y, 9.6 * (1 + 0.9 + 0.729), 0.01);
 }
 
-TEST_F(WalkerTest, ATeleportLandsOnTheGroundAndWalkingEasesThePitch) {
+TEST_F(WalkerCameraTest, ATeleportLandsOnTheGroundAndWalkingEasesThePitch) {
     ComponentAt<TeleportWalkerHelper>("/Spot").Teleport();
     EXPECT_THAT(body.Position(), IsAt(8, 1.1f, -3));
     EXPECT_THAT(eye.EulerAngles(), IsAt(60, 90, 0, 0.05f));
@@ -84,7 +85,7 @@ TEST_F(WalkerTest, ATeleportLandsOnTheGroundAndWalkingEasesThePitch) {
     EXPECT_THAT(body.Position(), IsAt(100, 5, 0));
 }
 
-TEST_F(WalkerTest, DisabledInMidDragItDoesNotWalkOn) {
+TEST_F(WalkerCameraTest, DisabledInMidDragItDoesNotWalkOn) {
     Press({kCentre});
     MoveTo({{640, 480}});
     walker.SetEnabled(false);
@@ -95,7 +96,7 @@ TEST_F(WalkerTest, DisabledInMidDragItDoesNotWalkOn) {
     EXPECT_NEAR(body.Position().z, reached, 1e-4);
 }
 
-TEST_F(WalkerTest, ItPushesABodyAlongTheGround) {
+TEST_F(WalkerCameraTest, ItPushesABodyAlongTheGround) {
     Object& crate = Object::Create("Crate");
     crate.SetPosition({0, 0.6f, 1.5f});
     crate.SetLocalScale({1.2f, 1.2f, 1.2f});
@@ -107,7 +108,7 @@ TEST_F(WalkerTest, ItPushesABodyAlongTheGround) {
     EXPECT_GT(crate.Position().z, 2);
 }
 
-TEST_F(WalkerTest, FootstepsCopeWithAnyNumberOfClips) {
+TEST_F(WalkerCameraTest, FootstepsCopeWithAnyNumberOfClips) {
     auto& bob = body.Add<FirstPersonHeadBobMod>([](auto& added) { added.head = ObjectAt("/Walker/Head"); });
     WriteContent("step.json", R"({ "type": "Tone" })");
     Press({kCentre});
@@ -134,7 +135,7 @@ TEST(HeadBob, FollowsTheStride) {
     EXPECT_TRUE(falling.isFootstep);
 }
 
-TEST_F(WalkerTest, ATapWalksRoundTheWall) {
+TEST_F(WalkerCameraTest, ATapWalksRoundTheWall) {
     StartWalkTo({0, 0, 8});
     EXPECT_FALSE(walker.IsEnabled());
     float widest = 0;
@@ -147,7 +148,7 @@ TEST_F(WalkerTest, ATapWalksRoundTheWall) {
     EXPECT_FALSE(IsMarkerShown());
 }
 
-TEST_F(WalkerTest, EveryEndOfAWalkHidesTheMarkerAndGivesTheBodyBack) {
+TEST_F(WalkerCameraTest, EveryEndOfAWalkHidesTheMarkerAndGivesTheBodyBack) {
     const std::function<void()> endings[] = {
         [&] { Blink(body); },
         [&] { tapToWalk.SetEnabled(false), tapToWalk.SetEnabled(true); },
@@ -170,7 +171,7 @@ TEST_F(WalkerTest, EveryEndOfAWalkHidesTheMarkerAndGivesTheBodyBack) {
     }
 }
 
-TEST_F(WalkerTest, ATapJustBeforeDisablingStartsNoWalk) {
+TEST_F(WalkerCameraTest, ATapJustBeforeDisablingStartsNoWalk) {
     TapOn(*walker.cameraWalker, {0, 0, 8});
     tapToWalk.SetEnabled(false);
     StepSeconds(0.7f);
