@@ -62,5 +62,6 @@ BENCH(RayCast) {
 }
 
 BENCH(StillColliders) {
-    Bench::Report("A frame with 20,000 still colliders, over one with 20", IdleFrameSeconds(20'000) / IdleFrameSeconds(20), 1.2);
+    Bench::Report("A frame with 20,000 still colliders, over one with 20",
+                  IdleFrameSeconds(20'000) / IdleFrameSeconds(20), 1.2);
 }

@@ -4,14 +4,9 @@
 #include "morvana/Framework.h"
 #include "player/script/Script.h"
 
-#include <malloc.h>
-
 using namespace Morvana;
 
 int main(int argc, char** argv) {
-    // A software renderer frees and takes back large blocks in every frame; giving them to the system is slow.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-
     try {
         const auto commandLine = ReadOptions(argc, argv);
         if (const int* status = std::get_if<int>(&commandLine))

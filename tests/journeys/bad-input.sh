@@ -3,8 +3,8 @@
 set -uo pipefail
 player=$1
 scene=$(cd "$(dirname "$0")" && pwd)/scenes/Controls.json
-cd "$(mktemp -d)"
-trap 'rm -rf "$PWD"' EXIT
+work=$(mktemp -d) && cd "$work" || exit
+trap 'rm -rf "$work"' EXIT
 failed=0
 
 # refuses MESSAGE SCRIPT [OPTION...]

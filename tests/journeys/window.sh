@@ -8,16 +8,16 @@ fi
 
 player=$1
 scene=$(cd "$(dirname "$0")" && pwd)/scenes/Controls.json
-cd "$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$PWD"' EXIT
+work=$(mktemp -d) && cd "$work" || exit
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 sed 's/$/\nget View Object.name/' >watch.script <<'END'
-until Canvas UiRect.worldSize [480, 360]
+until Canvas UiRect.size [480, 360]
 until Field InputField.text "Hall 2"
 until View OrbiterPathTest.currentPosition.0 < -0.1
 until View OrbiterPathTest.currentPosition.2 within 0.01 0.7
 until View OrbiterPathTest.currentPosition.2 < 0.5
-until Canvas UiRect.worldSize [400, 500]
+until Canvas UiRect.size [400, 500]
 END
 mkfifo seen
 env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$player" --size 480x360 --home home --scene "$scene" --script watch.script >seen &

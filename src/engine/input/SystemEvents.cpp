@@ -63,7 +63,6 @@ Vector2 MousePixels(Uint32 windowId, int x, int y) {
 SystemEvents::SystemEvents() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 void SystemEvents::Pump() {

@@ -23,6 +23,9 @@ void Create(const Options& options, Uint32 flags) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, flags & SDL_WINDOW_HIDDEN ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw GraphicsError(fmt::format("Cannot reach a display: {}", SDL_GetError()));
+    // Finding no display, SDL falls back on one that nobody can see.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0)
+        throw GraphicsError("There is no display to open a window on; --headless runs without one");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -23,8 +23,9 @@ protected:
     }
 
     static bool IsMarkerShown() {
-        return std::ranges::any_of(Scenes::Active().Roots(),
-                                   [](const Object* root) { return root->Name().starts_with("Marker") && root->IsActive(); });
+        return std::ranges::any_of(Scenes::Active().Roots(), [](const Object* root) {
+            return root->Name().starts_with("Marker") && root->IsActive();
+        });
     }
 
     Scene& scene = LoadObjects(R"([
@@ -149,18 +150,17 @@ TEST_F(WalkerCameraTest, ATapWalksRoundTheWall) {
 }
 
 TEST_F(WalkerCameraTest, EveryEndOfAWalkHidesTheMarkerAndGivesTheBodyBack) {
-    const std::function<void()> endings[] = {
-        [&] { Blink(body); },
-        [&] { tapToWalk.SetEnabled(false), tapToWalk.SetEnabled(true); },
-        [&] {
-            // Off the mesh, a new walk finds no path.
-            tapToWalk.agent->speed = 0;
-            tapToWalk.maxDistance = 100;
-            tapToWalk.agent->Warp({0, 1, -14.9f});
-            tapToWalk.agent->stoppingDistance = 0;
-            TapOn(*walker.cameraWalker, {0, 0, -8});
-            StepSeconds(0.7f);
-        }};
+    const std::function<void()> endings[] = {[&] { Blink(body); },
+                                             [&] { tapToWalk.SetEnabled(false), tapToWalk.SetEnabled(true); },
+                                             [&] {
+                                                 // Off the mesh, a new walk finds no path.
+                                                 tapToWalk.agent->speed = 0;
+                                                 tapToWalk.maxDistance = 100;
+                                                 tapToWalk.agent->Warp({0, 1, -14.9f});
+                                                 tapToWalk.agent->stoppingDistance = 0;
+                                                 TapOn(*walker.cameraWalker, {0, 0, -8});
+                                                 StepSeconds(0.7f);
+                                             }};
     for (const auto& end : endings) {
         walker.RestoreStartPosition();
         StartWalkTo({3, 0, 9});
