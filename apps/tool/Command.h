@@ -28,6 +28,7 @@ struct Command {
 
 Command CallCommand();
 Command CheckCommand();
+Command IndexCommand();
 Command PackCommand();
 Command ServeCommand();
 

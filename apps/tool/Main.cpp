@@ -15,6 +15,7 @@ std::vector<Command> Commands() {
     std::vector<Command> commands;
     commands.push_back(CallCommand());
     commands.push_back(CheckCommand());
+    commands.push_back(IndexCommand());
     commands.push_back(PackCommand());
     commands.push_back(ServeCommand());
     return commands;

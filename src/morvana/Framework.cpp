@@ -6,6 +6,7 @@
 #include "morvana/cache/CacheFactory.h"
 #include "morvana/data/Register.h"
 #include "morvana/glue/Register.h"
+#include "morvana/plugins/Register.h"
 #include "morvana/toolbox/Register.h"
 #include "morvana/ui/Register.h"
 
@@ -18,6 +19,7 @@ void RegisterFramework() {
     RegisterBindings();
     RegisterGlue();
     RegisterUiToolkit();
+    RegisterPlugins();
     RegisterCameras();
     RegisterCaches();
 }
