@@ -31,6 +31,9 @@ endif()
 find_program(MORVANA_MOLD mold)
 if(MORVANA_MOLD)
     add_link_options(-fuse-ld=mold)
+    # Thin archives without an index cost nothing to make, and mold needs no more.
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH "")
 endif()
 
 find_package(PkgConfig REQUIRED)
