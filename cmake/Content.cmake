@@ -27,3 +27,24 @@ function(morvana_stage source destination)
         COMMENT "Staging ${destination}")
     add_custom_target(stage-${name} ALL DEPENDS ${MORVANA_SHARE}/${name}.staged)
 endfunction()
+
+# Lists in `result` the targets of `folder` and of all folders added below it.
+function(morvana_list_targets result folder)
+    get_directory_property(targets DIRECTORY ${folder} BUILDSYSTEM_TARGETS)
+    get_directory_property(children DIRECTORY ${folder} SUBDIRECTORIES)
+    foreach(child IN LISTS children)
+        morvana_list_targets(below ${child})
+        list(APPEND targets ${below})
+    endforeach()
+    set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Makes the target pack-NAME, which keeps share/`bundle` in step with share/`folder` once the targets ARGN are built.
+function(morvana_pack folder bundle)
+    cmake_path(GET folder FILENAME name)
+    add_custom_target(pack-${name} ALL
+        COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:morvana-tool> -DFOLDER=${MORVANA_SHARE}/${folder}
+                -DBUNDLE=${MORVANA_SHARE}/${bundle} -P ${PROJECT_SOURCE_DIR}/cmake/PackIfChanged.cmake
+        COMMENT "Packing ${name}")
+    add_dependencies(pack-${name} morvana-tool ${ARGN})
+endfunction()
