@@ -2,11 +2,12 @@
 
 #include "engine/Engine.h"
 #include "morvana/bindings/Register.h"
-#include "morvana/camera/Register.h"
 #include "morvana/cache/CacheFactory.h"
+#include "morvana/camera/Register.h"
 #include "morvana/data/Register.h"
 #include "morvana/glue/Register.h"
 #include "morvana/plugins/Register.h"
+#include "morvana/render/Register.h"
 #include "morvana/toolbox/Register.h"
 #include "morvana/ui/Register.h"
 
@@ -18,6 +19,7 @@ void RegisterFramework() {
     RegisterData();
     RegisterBindings();
     RegisterGlue();
+    RegisterSceneRendering();
     RegisterUiToolkit();
     RegisterPlugins();
     RegisterCameras();

@@ -3,6 +3,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/ScopeGuard.h"
 #include "engine/device/Device.h"
+#include "engine/image/Panorama.h"
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
@@ -109,6 +110,29 @@ Bitmap Camera::RenderToBitmap(int width, int height, int samples) {
     target = MakeAsset<RenderTexture>(width, height, samples);
     Render();
     return target->Read();
+}
+
+Bitmap Camera::RenderPanorama(int width) {
+    Object& object = GetObject();
+    const Quaternion facing = object.Rotation();
+    const ScopeGuard restore([&, settings = CameraSettings(*this), rotation = object.LocalRotation()] {
+        static_cast<CameraSettings&>(*this) = settings;
+        object.SetLocalRotation(rotation);
+    });
+    fieldOfView = 90;
+    orthographic = false;
+    viewport = {0, 0, 1, 1};
+    customAspect.reset();
+    customProjection.reset();
+
+    // At this size the middle of a face is as fine as the panorama's equator.
+    const int side = CeilToInt(width / kPi);
+    CubeMap faces;
+    for (size_t face = 0; face < faces.size(); ++face) {
+        object.SetRotation(facing * CubeFaceRotation(face));
+        faces[face] = RenderToBitmap(side, side);
+    }
+    return CubeToEquirectangular(faces, width);
 }
 
 void Camera::OnEnabled() {

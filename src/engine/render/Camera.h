@@ -66,6 +66,8 @@ public:
     void Render();
     /// Draws now into a picture of its own, and leaves `target` as it was.
     Bitmap RenderToBitmap(int width, int height, int samples = 4);
+    /// Likewise, all that is around it: an equirectangular picture, half as high as wide, centred on its forward axis.
+    Bitmap RenderPanorama(int width);
 
     static void Describe(Type<Camera>& type);
 

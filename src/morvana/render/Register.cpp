@@ -1,0 +1,26 @@
+#include "morvana/render/Register.h"
+
+#include "morvana/render/capture/CameraCaptures.h"
+#include "morvana/render/customizer/CustomizerControllers.h"
+#include "morvana/render/customizer/GenericCustomizerCommandUI.h"
+#include "morvana/render/fading/FadeObject.h"
+#include "morvana/render/fading/FadeObjects.h"
+#include "morvana/render/highlight/HighLightSystem.h"
+#include "morvana/render/highlight/MeshOverlays.h"
+
+using namespace Engine;
+
+namespace Morvana {
+
+void RegisterSceneRendering() {
+    RegisterTypes<MorvanaCustomMaterialItem, MorvanaCustomMaterialItemSet, MorvanaCustomGoItem,
+                  MorvanaCustomGoItemsSet>();
+    RegisterTypes<MorvanaCustomMaterialController, MorvanaCustomSceneobjectSpawnerController>();
+    RegisterTypes<RandomCustomizerController, GenericCustomizerCommandUI, GenericCustomizerCommandItemUI>();
+    RegisterTypes<FadeObject, FadeObjects>();
+    RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
+    RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
+    RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular>();
+}
+
+} // namespace Morvana

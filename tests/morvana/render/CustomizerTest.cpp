@@ -1,0 +1,182 @@
+#include "engine/locale/Localization.h"
+#include "engine/render/MeshRenderer.h"
+#include "morvana/render/customizer/CustomizerControllers.h"
+#include "morvana/render/customizer/GenericCustomizerCommandUI.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace Morvana;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Finishes = MorvanaCustomMaterialController;
+using Furniture = MorvanaCustomSceneobjectSpawnerController;
+
+class Customizer : public Testing::EngineTest {
+protected:
+    Customizer() {
+        WriteContent("terms.json", R"({"type": "TermSource", "terms": {"OAK": {"en": "Oak", "fr": "Chêne"}}})");
+        WriteContent("sofa.json", R"({"name": "Sofa"})");
+        WriteContent("items.json", R"({"assets": {
+          "Red": {"type": "Material", "properties": {"_BaseColor": "#F00"}},
+          "Green": {"type": "Material", "properties": {"_BaseColor": "#0F0"}},
+          "Finishes": {"type": "MorvanaCustomMaterialItemSet", "Items": [
+            {"type": "MorvanaCustomMaterialItem", "material": "#Red", "objectName": "OAK", "useLocalization": true},
+            {"type": "MorvanaCustomMaterialItem", "material": "#Green", "objectName": "Grass"},
+            {"type": "MorvanaCustomMaterialItem", "material": "#Green"}]},
+          "Furniture": {"type": "MorvanaCustomGoItemsSet", "Items": [
+            {"type": "MorvanaCustomGoItem", "blueprintObject": "sofa.json", "positionOffset": [1, 0, 0]},
+            {"type": "MorvanaCustomGoItem", "blueprintObject": "sofa.json", "rotationOffset": [0, 90, 0]}]}}})");
+        WriteContent("entry.json",
+                     R"({"name": "Entry", "children": [{"name": "Name", "components": [{"type": "Label"}]},
+                                                                    {"name": "Mark", "components": [{"type": "Toggle"}]}],
+          "components": [{"type": "GenericCustomizerCommandItemUI", "itemName": "Name", "parentName": "Name",
+                          "selectionState": "Mark"}]})");
+        LoadObjects(R"([
+          {"name": "Terms", "components": [{"type": "SceneTerms", "sources": ["terms.json"]}]},
+          {"name": "Floor", "components": [{"type": "MeshRenderer", "materials": [{"type": "Material"}]},
+            {"type": "MorvanaCustomMaterialController", "mItemSet": "items.json#Finishes", "mValue": 1, "mTitle": "Floor"}]},
+          {"name": "Spot", "components": [{"type": "MorvanaHighLightBehaviour", "targets": ["."]},
+            {"type": "MorvanaCustomSceneobjectSpawnerController", "mItemSet": "items.json#Furniture", "mParent": ".",
+             "highLightBehaviour": "."}, {"type": "RandomCustomizerController"}]},
+          {"name": "Panel", "components": [{"type": "GenericCustomizerCommandUI", "mController": "/Floor",
+             "blueprintModel": "entry.json", "parentTransform": "List", "currentItem": "Current", "controllerTitle": "Title"}],
+           "children": [{"name": "List"}, {"name": "Current", "template": "entry.json"},
+                        {"name": "Title", "components": [{"type": "Label"}]}]}])");
+        Step();
+    }
+
+    static Finishes& Floor() { return ComponentAt<Finishes>("/Floor"); }
+    static Furniture& Spot() { return ComponentAt<Furniture>("/Spot"); }
+    static ACustomizerCommandUI& Panel() { return ComponentAt<ACustomizerCommandUI>("/Panel"); }
+    static Color FloorColor() { return ComponentAt<MeshRenderer>("/Floor").materials[0]->MainColor(); }
+    static std::string TextAt(std::string_view path) { return ComponentAt<Label>(path).Text(); }
+
+    static std::vector<bool> Marks() {
+        std::vector<bool> marks;
+        for (const Toggle* toggle : ObjectAt("/Panel/List").GetAllInChildren<Toggle>())
+            marks.push_back(toggle->IsOn());
+        return marks;
+    }
+};
+
+TEST_F(Customizer, AWriteIsClampedAndAnnouncedOnlyWhenItChangesSomething) {
+    std::vector<int> announced;
+    Floor().onValueChanged.Add(&listener, [&](int index) { announced.push_back(index); });
+    Floor().SetValue(9);
+    Floor().Next();
+    Floor().SetValue(-3);
+    Floor().Previous();
+    EXPECT_THAT(announced, ElementsAre(2, 0));
+
+    Spot().SetItemSet(MakeAsset<MorvanaCustomGoItemsSet>());
+    Spot().SetValue(0);
+    EXPECT_EQ(Spot().Value(), -1);
+}
+
+TEST_F(Customizer, TheSavedChoiceTakesOnlyNumbers) {
+    EXPECT_EQ(Floor().Serialize().Dump(), R"({"value":1})");
+    for (const char* unusable : {R"({"value": "2"})", R"({"value": null})", "{}"})
+        EXPECT_FALSE(Floor().Deserialize(Json::Parse(unusable))) << unusable;
+    EXPECT_TRUE(Floor().Deserialize(Json::Parse(R"({"value": 0.9})")));
+    EXPECT_EQ(Floor().Value(), 0);
+    EXPECT_EQ(Floor().GetObjectIndexAsync("Green").Result(), 1);
+    EXPECT_EQ(Floor().GetObjectIndexAsync("green").Result(), -1);
+    EXPECT_EQ(Spawn<RandomCustomizerController>().Serialize().Dump(), R"({"value":null})");
+}
+
+TEST_F(Customizer, AVariableGivenLaterIsUsedAndHeardOnlyWhileEnabled) {
+    const auto variable = MakeVariable<IntVariable>(0);
+    Floor().SetVariableInt(variable);
+    EXPECT_EQ(FloorColor(), Colors::kRed);
+    variable->Set(1);
+    EXPECT_EQ(FloorColor(), Colors::kGreen);
+    Floor().Previous();
+    EXPECT_EQ(variable->Value(), 0);
+
+    Floor().SetEnabled(false);
+    EXPECT_EQ(variable->onChanged.Count(), 0U);
+    Floor().SetEnabled(true);
+    EXPECT_EQ(variable->onChanged.Count(), 1U);
+}
+
+TEST_F(Customizer, ATargetMaterialGetsItsOwnLookBack) {
+    EXPECT_EQ(FloorColor(), Colors::kGreen);
+    Floor().SetEnabled(false);
+    EXPECT_EQ(FloorColor(), Colors::kWhite);
+    Floor().SetEnabled(true);
+    EXPECT_EQ(FloorColor(), Colors::kGreen);
+
+    const auto other = MakeAsset<Material>();
+    Floor().SetTargetMaterial(other);
+    EXPECT_EQ(FloorColor(), Colors::kWhite);
+    EXPECT_EQ(other->MainColor(), Colors::kGreen);
+}
+
+TEST_F(Customizer, TheSpawnerKeepsOneHighlightedInstanceWithItsOffsets) {
+    EXPECT_EQ(ObjectAt("/Spot/Sofa").LocalPosition(), kRight);
+    Spot().SetValue(1);
+    Step();
+    ASSERT_EQ(ObjectAt("/Spot").ChildCount(), 1);
+    EXPECT_NEAR(ObjectAt("/Spot/Sofa").EulerAngles().y, 90, 0.01f);
+    EXPECT_TRUE(ComponentAt<Highlighter>("/Spot").IsFlashing());
+
+    Spot().SetParentTransform(ObjectAt("/Floor"));
+    EXPECT_EQ(ObjectAt("/Floor/Sofa").LocalRotation(), Quaternion());
+    Spot().SetEnabled(false);
+    Step();
+    EXPECT_EQ(ObjectAt("/Floor").ChildCount(), 0);
+}
+
+TEST_F(Customizer, AHundredChoicesLeaveAsMuchAsOne) {
+    const auto census = [] {
+        return std::tuple(Object::LiveCount(), Panel().onItemsChanged.Count(), Localization::Get().changed.Count());
+    };
+    const auto before = census();
+    std::set<int> picked;
+    for (int round = 0; round < 100; ++round) {
+        Floor().SetValue(round % 3);
+        ComponentAt<RandomCustomizerController>("/Spot").Process();
+        picked.insert(Spot().Value());
+        Step();
+    }
+    EXPECT_EQ(census(), before);
+    EXPECT_THAT(picked, ElementsAre(0, 1));
+}
+
+TEST_F(Customizer, ThePanelShowsTheChoiceFromTheStartAndFollowsClicksAndTheLanguage) {
+    EXPECT_THAT(Marks(), ElementsAre(false, true, false));
+    EXPECT_EQ(TextAt("/Panel/Title"), "Floor");
+    EXPECT_EQ(TextAt("/Panel/Current/Name"), "Grass");
+    EXPECT_FALSE(ObjectAt("/Panel/List/Entry[2]/Name").IsActive());
+
+    PointerEvent click;
+    for (int times = 0; times < 2; ++times) {
+        Panel().Entries()[0]->OnPointerClick(click);
+        EXPECT_THAT(Marks(), ElementsAre(true, false, false));
+    }
+    EXPECT_EQ(FloorColor(), Colors::kRed);
+    Localization::Get().SetLanguage("fr");
+    EXPECT_EQ(TextAt("/Panel/Current/Name"), "Chêne");
+    EXPECT_EQ(TextAt("/Panel/List/Entry/Name"), "Chêne");
+}
+
+TEST_F(Customizer, ThePanelCanBeBoundToAnotherControllerOrNone) {
+    Panel().SetController(Spot());
+    Localization::Get().SetLanguage("fr");
+    Step();
+    Floor().SetValue(2);
+    EXPECT_THAT(Marks(), ElementsAre(true, false));
+    Panel().SetController(nullptr);
+    Step();
+    EXPECT_TRUE(Marks().empty());
+    EXPECT_EQ(TextAt("/Panel/Title"), "");
+
+    Panel().blueprintModel = ObjectAt("/Terms");
+    Panel().SetController(Floor());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no customizer item component")));
+}
+
+} // namespace
