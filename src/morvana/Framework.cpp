@@ -8,6 +8,7 @@
 #include "morvana/glue/Register.h"
 #include "morvana/plugins/Register.h"
 #include "morvana/render/Register.h"
+#include "morvana/shell/Shell.h"
 #include "morvana/toolbox/Register.h"
 #include "morvana/ui/Register.h"
 
@@ -24,6 +25,7 @@ void RegisterFramework() {
     RegisterPlugins();
     RegisterCameras();
     RegisterCaches();
+    RegisterShell();
 }
 
 } // namespace Morvana
