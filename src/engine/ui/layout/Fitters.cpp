@@ -1,10 +1,12 @@
 #include "engine/ui/layout/Fitters.h"
 
+#include "engine/ui/layout/LayoutGroup.h"
+
 namespace Engine {
 
 void ContentFitter::Arrange(Axis axis) {
     const Fit fit = axis == Axis::Horizontal ? mWidth : mHeight;
-    if (fit == Fit::None)
+    if (fit == Fit::None || LayoutGroup::Places(GetObject()))
         return;
     const LayoutSizes wish = Layout::SizesOf(GetObject(), axis);
     GetRect().SetSize(axis, fit == Fit::Min ? wish.min : wish.preferred);

@@ -6,7 +6,7 @@ namespace Engine {
 
 enum class Fit { None, Min, Preferred };
 
-/// Sizes its own rectangle to what the object's content asks for. A child of a layout group needs none.
+/// Sizes its own rectangle to what the object's content asks for. It gives way to a layout group on the parent.
 class ContentFitter : public LayoutComponent, public LayoutController, public RectListener {
 public:
     Fit Width() const { return mWidth; }

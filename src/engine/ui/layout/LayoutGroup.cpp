@@ -28,6 +28,11 @@ Json Padding::WriteTo(Writer&) const {
     return Json::Array{left, top, right, bottom};
 }
 
+bool LayoutGroup::Places(const Object& child) {
+    const LayoutGroup* group = child.Parent() ? child.Parent()->Get<LayoutGroup>() : nullptr;
+    return group && group->IsEnabled() && TakesPart(child);
+}
+
 void LayoutGroup::Measure(Axis axis) {
     const LayoutSizes inner = MeasureChildren(axis);
     const float padding = mPadding.Sum(axis);

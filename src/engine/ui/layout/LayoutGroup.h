@@ -34,6 +34,9 @@ public:
     Alignment Align() const { return mAlign; }
     void SetAlign(Alignment align) { Change(mAlign, align); }
 
+    /// Whether a group on the object's parent sets its rectangle.
+    static bool Places(const Object& child);
+
     void Measure(Axis axis) final;
     LayoutSizes Sizes(Axis axis) const final { return mSizes[IndexOf(axis)]; }
     bool ArrangesChildren() const final { return true; }
