@@ -17,6 +17,7 @@ std::vector<Command> Commands() {
     commands.push_back(CheckCommand());
     commands.push_back(IndexCommand());
     commands.push_back(PackCommand());
+    commands.push_back(WireCommand());
     commands.push_back(ServeCommand());
     return commands;
 }

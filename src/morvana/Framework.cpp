@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "morvana/bindings/Register.h"
+#include "morvana/building/Register.h"
 #include "morvana/cache/CacheFactory.h"
 #include "morvana/camera/Register.h"
 #include "morvana/data/Register.h"
@@ -24,6 +25,7 @@ void RegisterFramework() {
     RegisterUiToolkit();
     RegisterPlugins();
     RegisterCameras();
+    RegisterBuilding();
     RegisterCaches();
     RegisterShell();
 }

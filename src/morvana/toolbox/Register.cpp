@@ -1,6 +1,7 @@
 #include "morvana/toolbox/Register.h"
 
 #include "morvana/toolbox/AuthoringRecords.h"
+#include "morvana/toolbox/TriggerDetection.h"
 #include "morvana/toolbox/maths/Curves.h"
 
 using namespace Engine;
@@ -9,6 +10,7 @@ namespace Morvana {
 
 void RegisterToolbox() {
     RegisterTypes<BezierCurveBehaviour, Vector3LinearCurveBehaviour, MorvanaFilterDataAsset, TestCustomArrayProperty>();
+    RegisterTypes<TriggerDetection>();
 }
 
 } // namespace Morvana

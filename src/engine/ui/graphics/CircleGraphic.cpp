@@ -11,8 +11,9 @@ void CircleGraphic::BuildMesh(UiMesh& mesh) {
         return;
     const bool whole = mFillPercent == 100;
     const float thickness = Clamp(mThickness, 0, radius);
-    Shapes::Outline arc = Shapes::Arc(rect.Center(), radius - thickness / 2, kPi / 2,
-                                      kPi / 2 - 2 * kPi * float(mFillPercent) / 100, mesh.pixelSize);
+    const float sweep = 2 * kPi * float(mFillPercent) / 100;
+    const float from = mStartAngle * kDegreesToRadians + (mClockwise ? 0 : sweep);
+    Shapes::Outline arc = Shapes::Arc(rect.Center(), radius - thickness / 2, from, from - sweep, mesh.pixelSize);
     if (whole)
         arc.pop_back();
     if (thickness > 0)
@@ -25,7 +26,9 @@ void CircleGraphic::BuildMesh(UiMesh& mesh) {
 void CircleGraphic::Describe(Type<CircleGraphic>& type) {
     type.Inherits<Graphic>()
         .Setting("fillPercent", &CircleGraphic::FillPercent, &CircleGraphic::SetFillPercent)
-        .Setting("thickness", &CircleGraphic::Thickness, &CircleGraphic::SetThickness);
+        .Setting("thickness", &CircleGraphic::Thickness, &CircleGraphic::SetThickness)
+        .Setting("startAngle", &CircleGraphic::StartAngle, &CircleGraphic::SetStartAngle)
+        .Setting("clockwise", &CircleGraphic::IsClockwise, &CircleGraphic::SetClockwise);
 }
 
 } // namespace Engine

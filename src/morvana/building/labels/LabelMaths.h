@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Maths.h"
+
+// The geometry of labels, all in screen pixels.
+namespace Morvana {
+
+/// The pull on a label towards `point`, by how much farther it is than its own diagonal plus `radius`; a push when it
+/// is nearer. Its strength is kept from `least` to `most`.
+Engine::Vector2 ForceToward(const Engine::Rect& label, Engine::Vector2 point, float radius, float least, float most);
+
+/// Whether two rectangles overlap once each is scaled about its centre. Touching is not overlapping.
+bool ScaleOverlapRect(const Engine::Rect& first, float firstScale, const Engine::Rect& second, float secondScale);
+
+/// Which way the path from `a` through `b` to `c` turns: 1 left, -1 right, 0 not at all.
+int orientation(Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 c);
+/// Whether `c` lies on the segment from `a` to `b`.
+bool pointOnLine(Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 c);
+/// Whether the segments p1-p2 and p3-p4 have a point in common.
+bool segmentsIntersect(Engine::Vector2 p1, Engine::Vector2 p2, Engine::Vector2 p3, Engine::Vector2 p4);
+
+} // namespace Morvana
