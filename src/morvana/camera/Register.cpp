@@ -11,7 +11,7 @@
 #include "morvana/camera/tour/AutomaticVisit.h"
 #include "morvana/camera/tour/CameraLerpBehaviour.h"
 #include "morvana/camera/tour/InitCameraMode.h"
-#include "morvana/camera/tour/SetPosition.h"
+#include "morvana/camera/tour/PointOfView.h"
 #include "morvana/camera/walker/CameraTouchWalker.h"
 #include "morvana/camera/walker/FirstPersonHeadBobMod.h"
 #include "morvana/camera/walker/MorvanaNavWalkerTap.h"
@@ -26,7 +26,7 @@ void RegisterCameras() {
     RegisterTypes<SceneTouchLayer, uiCameraLayer, RegisterCameraTouchLayer, MorvanaChangeLayerOrder>();
     RegisterTypes<CameraFlyTouch, OrbiterPathTest, CameraLookBehaviour, CameraZoomBehaviour, Camera2dTouch>();
     RegisterTypes<CameraTouchWalker, FirstPersonHeadBobMod, MorvanaNavWalkerTap, TeleportWalkerHelper>();
-    RegisterTypes<CameraItem, CameraLerpBehaviour, InitCameraMode, SetPosition>();
+    RegisterTypes<CameraItem, CameraLerpBehaviour, InitCameraMode, PointOfView, SetPosition>();
     RegisterTypes<CameraPath, NavAutoTap, SplineContainerHelper>();
 }
 
