@@ -1,3 +1,5 @@
+#include "engine/locale/Localization.h"
+#include "engine/ui/text/Label.h"
 #include "morvana/camera/CameraTest.h"
 #include "morvana/camera/modes/OrbiterPathTest.h"
 #include "morvana/camera/tour/AutomaticVisit.h"
@@ -120,6 +122,34 @@ TEST_F(CameraMenuTest, OnlyOfferedModesAreShownAndSet) {
         EXPECT_EQ(mode.booleanVariable->Value(), mode.modeState);
         EXPECT_EQ(mode.buttonsGo[0]->IsActive(), mode.modeState);
     }
+}
+
+TEST_F(CameraMenuTest, AViewpointsButtonPlacesBothCamerasOnceItsAnimationEnds) {
+    WriteContent("terms.json", R"({ "type": "TermSource", "terms": { "FLOOR": { "en": "Floor {[N]}", "fr": "Étage {[N]}" } } })");
+    LoadObjects(R"([
+        { "name": "Terms", "components": [{ "type": "SceneTerms", "sources": ["terms.json"] }] },
+        { "name": "Spot", "position": [0, 0, 10], "rotation": [0, 180, 0],
+          "components": [{ "type": "LocalizedParameters", "parameters": [{ "name": "N", "value": "3" }] }] },
+        { "name": "Fly", "components": [{ "type": "SetPosition" }] },
+        { "name": "Orbit", "components": [{ "type": "OrbiterPathTest", "target": "/Terms" }] },
+        { "name": "Blueprints", "active": false, "children": [
+            { "name": "Button", "components": [{ "type": "RichLabel" }, { "type": "ColorGraphicClickAnimation" }] }] },
+        { "name": "Menu", "components": [{ "type": "PointOfView", "povParent": ".", "povBlueprint": "/Blueprints/Button",
+            "flyCam": "/Fly", "orbitCam": "/Orbit", "povList": [{ "target": "/Spot", "term": { "term": "FLOOR" } }] }] },
+        { "name": "Empty", "components": [{ "type": "PointOfView", "povUiList": ["Title"] }], "children": [{ "name": "Title" }] }])");
+    EXPECT_FALSE(ObjectAt("/Empty/Title").IsActive());
+
+    Object& button = ObjectAt("/Menu").Child(0);
+    EXPECT_EQ(button.Get<Label>()->Text(), "Floor 3");
+    Localization::Get().SetLanguage("fr");
+    EXPECT_EQ(button.Get<Label>()->Text(), "Étage 3");
+
+    button.Send("OnSubmit");
+    StepSeconds(0.2f);
+    EXPECT_THAT(ObjectAt("/Fly").Position(), IsAt(0, 0, 0));
+    StepSeconds(0.2f);
+    EXPECT_THAT(ObjectAt("/Fly").Forward() + ObjectAt("/Fly").Position(), IsAt(0, 0, 9));
+    EXPECT_THAT(ComponentAt<OrbiterPathTest>("/Orbit").currentPosition, IsAt(0.5f, 0, 1));
 }
 
 } // namespace
