@@ -125,7 +125,8 @@ TEST_F(CameraMenuTest, OnlyOfferedModesAreShownAndSet) {
 }
 
 TEST_F(CameraMenuTest, AViewpointsButtonPlacesBothCamerasOnceItsAnimationEnds) {
-    WriteContent("terms.json", R"({ "type": "TermSource", "terms": { "FLOOR": { "en": "Floor {[N]}", "fr": "Étage {[N]}" } } })");
+    WriteContent("terms.json",
+                 R"({ "type": "TermSource", "terms": { "FLOOR": { "en": "Floor {[N]}", "fr": "Étage {[N]}" } } })");
     LoadObjects(R"([
         { "name": "Terms", "components": [{ "type": "SceneTerms", "sources": ["terms.json"] }] },
         { "name": "Spot", "position": [0, 0, 10], "rotation": [0, 180, 0],
