@@ -10,6 +10,7 @@
 #include "morvana/plugins/Register.h"
 #include "morvana/render/Register.h"
 #include "morvana/shell/Shell.h"
+#include "morvana/map/Map.h"
 #include "morvana/toolbox/Register.h"
 #include "morvana/ui/Register.h"
 
@@ -28,6 +29,7 @@ void RegisterFramework() {
     RegisterBuilding();
     RegisterCaches();
     RegisterShell();
+    RegisterMap();
 }
 
 } // namespace Morvana

@@ -82,10 +82,11 @@ Json AssetWriter::Refer(const Entity& target, const TypeInfo&) {
     return asset.Path().empty() ? WriteWhole(asset) : Json(asset.Path());
 }
 
-Json AssetWriter::WriteWhole(const Entity& entity) {
+Json AssetWriter::WriteWhole(const Entity& entity, const Entity* defaults) {
     const TypeInfo& type = entity.GetType();
-    const std::unique_ptr<Entity> fresh = type.CanCreate() ? type.Create() : nullptr;
-    const Json settings = type.Write(InstanceOf(entity), fresh ? InstanceOf(*fresh) : nullptr, *this);
+    const std::unique_ptr<Entity> fresh = !defaults && type.CanCreate() ? type.Create() : nullptr;
+    const Entity* baseline = fresh ? fresh.get() : defaults;
+    const Json settings = type.Write(InstanceOf(entity), baseline ? InstanceOf(*baseline) : nullptr, *this);
     Json json = Json::Object{{"type", type.Name()}};
     for (const auto& [name, value] : settings.Members())
         json.Set(name, value);

@@ -38,8 +38,8 @@ public:
     bool IsAuthored() const override { return true; }
     Json Refer(const Entity& target, const TypeInfo& declared) override;
 
-    /// `{"type": …}` with the settings that differ from the defaults.
-    Json WriteWhole(const Entity& entity);
+    /// `{"type": …}` with the settings that differ from the defaults, which are a new entity's unless given.
+    Json WriteWhole(const Entity& entity, const Entity* defaults = nullptr);
 };
 
 /// Rewrites the file of a text, a data asset or the collection that it is in. Throws unless that lies in a folder.

@@ -102,14 +102,18 @@ void SceneWriter::WriteComponentChanges(const Object& object, const Object& orig
             continue;
         }
         // The template's references must lead into this copy before the two can be compared.
-        const std::unique_ptr<Entity> untouched = model->GetType().Create();
-        CopySettings(*untouched, *model, mLinks);
-        Merge(json, model->GetType().Write(InstanceOf(**copy), InstanceOf(*untouched), *this),
+        Component& untouched = Blank(model->GetType());
+        CopySettings(untouched, *model, mLinks);
+        Merge(json, model->GetType().Write(InstanceOf(**copy), InstanceOf(untouched), *this),
               ObjectPath::SelectorOf(*model) + ".");
         added.erase(copy);
     }
     for (const Component* component : added)
-        AppendTo(json, "components", WriteWhole(*component));
+        AppendTo(json, "components", WriteWhole(*component, &Blank(component->GetType())));
+}
+
+Component& SceneWriter::Blank(const TypeInfo& type) {
+    return mScratch.Root().AttachChild("Blank").AttachComponent(type, 0);
 }
 
 void SceneWriter::LinkToOriginals(const Object& root) {

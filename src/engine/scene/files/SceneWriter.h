@@ -3,6 +3,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/scene/Copier.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 
 namespace Engine {
 
@@ -33,8 +34,11 @@ private:
                       Json& overrides);
     void WriteComponentChanges(const Object& object, const Object& original, Json& json);
     void LinkToOriginals(const Object& root);
+    /// A component with its defaults, to compare with. It has an object, because getters and setters may use theirs.
+    Component& Blank(const TypeInfo& type);
 
     CopyLinks mLinks;
+    Template mScratch;
 };
 
 } // namespace Engine

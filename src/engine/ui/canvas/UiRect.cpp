@@ -170,9 +170,13 @@ void UiRect::SetInsetAndSize(Axis axis, float inset, float size) {
     SetPlacement(position, delta);
 }
 
-Rect UiRect::LocalRect() const {
+void UiRect::EnsurePlaced() const {
     if (!mPlaced)
         const_cast<UiRect*>(this)->Place(ParentArea());
+}
+
+Rect UiRect::LocalRect() const {
+    EnsurePlaced();
     return mRect;
 }
 

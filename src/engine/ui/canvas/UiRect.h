@@ -102,6 +102,8 @@ public:
     /// Anchors the rectangle to its parent's left or top edge, `inset` away from it.
     void SetInsetAndSize(Axis axis, float inset, float size);
 
+    /// Moves the object to its place, for one that has not been active yet and whose position is needed.
+    void EnsurePlaced() const;
     /// The rectangle in the object's own space, whose origin is the pivot.
     Rect LocalRect() const;
     /// Lower left, upper left, upper right, lower right. Under an overlay canvas, world units are screen pixels.
