@@ -16,7 +16,8 @@ namespace {
 class FeedbackTest : public Testing::WidgetTest {
 protected:
     ColorGraphicClickAnimation& LoadPulse() {
-        LoadUi(R"([{"name": "A", "components": [{"type": "UiRect", "size": [50, 50]}, {"type": "Panel"}, {"type": "Button"},
+        LoadUi(
+            R"([{"name": "A", "components": [{"type": "UiRect", "size": [50, 50]}, {"type": "Panel"}, {"type": "Button"},
             {"type": "ColorGraphicClickAnimation", "duration": 1, "items": [{}, {"mBindingTarget": ".", "mBindingData": {"type": "ColorVariable", "defaultValue": "#F00"}}]},
             {"type": "SkinUiGraphics", "mBindingData": {"type": "ColorVariable", "defaultValue": "#00F"}}]}])");
         return ComponentAt<ColorGraphicClickAnimation>("/UI/A");
@@ -57,7 +58,8 @@ TEST_F(FeedbackTest, ARetriggerRestartsTheClockAndNoDurationEndsAtOnce) {
 }
 
 TEST_F(FeedbackTest, AGradientThatIsCutShortEndsOnItsLastColour) {
-    LoadUi(R"([{"name": "A", "components": [{"type": "Panel"}, {"type": "GradientGraphicClickAnimation", "mBindingData": {"type": "GradientVariable"}}]}])");
+    LoadUi(
+        R"([{"name": "A", "components": [{"type": "Panel"}, {"type": "GradientGraphicClickAnimation", "mBindingData": {"type": "GradientVariable"}}]}])");
     auto& animation = ComponentAt<GradientGraphicClickAnimation>("/UI/A");
     animation.mBindingData->Set({.colorKeys = {{Colors::kRed, 0}, {Colors::kGreen, 1}}});
     EXPECT_EQ(ColorOfA(), Colors::kRed);
@@ -73,7 +75,11 @@ TEST_F(FeedbackTest, InverseColoursFollowTheirMode) {
     using enum InverseGraphicColor::InverseMode;
     InverseGraphicColor& inverse = Spawn<InverseGraphicColor>();
     inverse.customColor1.Set(Colors::kRed);
-    for (const auto& [mode, expected] : {std::pair{Inverse, "#6666664D"}, {Gray, "#6666664D"}, {BackAndWhite, "#000000FF"}, {FixCustomColors, "#FF0000FF"}, {LerpCustomColors, "#FF6666FF"}}) {
+    for (const auto& [mode, expected] : {std::pair{Inverse, "#6666664D"},
+                                         {Gray, "#6666664D"},
+                                         {BackAndWhite, "#000000FF"},
+                                         {FixCustomColors, "#FF0000FF"},
+                                         {LerpCustomColors, "#FF6666FF"}}) {
         inverse.mode = mode;
         EXPECT_EQ(inverse.Derive({0.6f, 0.6f, 0.6f, 0.302f}).ToHex(), expected);
     }
@@ -99,7 +105,8 @@ TEST_F(FeedbackTest, AQuickOnAndOffLeavesThePanelHidden) {
 }
 
 TEST_F(FeedbackTest, GroupsTellWhetherNoneSomeOrAllAreOn) {
-    LoadUi(R"([{"name": "All", "components": [{"type": "RichLabel"}, {"type": "ToggleGroupCheck", "toggleList": ["../A", "../B"]},
+    LoadUi(
+        R"([{"name": "All", "components": [{"type": "RichLabel"}, {"type": "ToggleGroupCheck", "toggleList": ["../A", "../B"]},
                  {"type": "LocalizeToggle", "labelBtn": ".", "textNone": "none", "textSomeChecked": "some", "textAllChecked": "all"}]},
                {"name": "A", "components": [{"type": "LocalizeToggleItem"}]}, {"name": "B", "components": [{"type": "LocalizeToggleItem"}]}])");
     const auto any = Record(ComponentAt<ToggleGroupCheck>("/UI/All").onAnyTogglesOn);
@@ -114,8 +121,11 @@ TEST_F(FeedbackTest, GroupsTellWhetherNoneSomeOrAllAreOn) {
 }
 
 TEST_F(FeedbackTest, AnEnumMenuHasOneTranslatedToggleForEachKey) {
-    WriteContent("entry.json", R"({"name": "Entry", "components": [{"type": "Toggle"}, {"type": "Label"}, {"type": "ToggleEnumBinding"}]})");
-    LoadUi(R"([{"name": "Menu", "components": [{"type": "EnumToggleSwitcherMenu", "blueprint": "entry.json", "parent": ".",
+    WriteContent(
+        "entry.json",
+        R"({"name": "Entry", "components": [{"type": "Toggle"}, {"type": "Label"}, {"type": "ToggleEnumBinding"}]})");
+    LoadUi(
+        R"([{"name": "Menu", "components": [{"type": "EnumToggleSwitcherMenu", "blueprint": "entry.json", "parent": ".",
                 "enumVariable": {"type": "EnumVariable", "values": ["CHANGE_LANGUAGE", "b"]}, "currentVariable": {"type": "StringVariable", "defaultValue": "b"}}]}])");
     EnumToggleSwitcherMenu& menu = ComponentAt<EnumToggleSwitcherMenu>("/UI/Menu");
     menu.Refresh();

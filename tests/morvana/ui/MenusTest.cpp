@@ -23,7 +23,8 @@ protected:
     }
 
     uiPopupMenu& LoadPopup() {
-        LoadUi(R"([{"name": "Item", "components": [{"type": "UiRect", "size": [100, 40]}, {"type": "Panel"}, {"type": "uiPopupMenuItem"}]},
+        LoadUi(
+            R"([{"name": "Item", "components": [{"type": "UiRect", "size": [100, 40]}, {"type": "Panel"}, {"type": "uiPopupMenuItem"}]},
                    {"name": "Chosen", "active": false},
                    {"name": "List", "components": [{"type": "UiRect", "position": [0, 200]}, {"type": "CanvasGroup"}]},
                    {"name": "Menu", "components": [{"type": "UiRect", "anchor": "left", "size": [100, 40]}, {"type": "Panel"},
@@ -68,13 +69,15 @@ TEST_F(MenusTest, UnknownPagesAreReportedAndChangeNothing) {
     pages.SetPageByNameNow("Z");
     pages.SetPageByPositionNow(3);
     pages.SetPageNow(ObjectAt("/UI/Cover"));
-    EXPECT_THAT(TakeWarnings(), ElementsAre("[PageSelector] : Pages page not found : Z", "[PageSelector] : Pages page out of range : 3",
-                                            "[PageSelector] : Pages page is not a child : Cover"));
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre("[PageSelector] : Pages page not found : Z", "[PageSelector] : Pages page out of range : 3",
+                            "[PageSelector] : Pages page is not a child : Cover"));
     EXPECT_THAT(ActiveUnder("/UI/Pages"), ElementsAre("A"));
 }
 
 TEST_F(MenusTest, AMenuAndItsVariableFollowEachOther) {
-    LoadUi(R"([{"name": "Menu", "components": [{"type": "MorvanaUiMenu", "backgroundCanvas": "Back", "pageList": ["A", "B"],
+    LoadUi(
+        R"([{"name": "Menu", "components": [{"type": "MorvanaUiMenu", "backgroundCanvas": "Back", "pageList": ["A", "B"],
                   "excludeBackgroundList": ["B"], "currentPageSyncVariable": {"type": "StringVariable"}}],
                 "children": [{"name": "Back", "components": [{"type": "CanvasGroup"}]}, {"name": "A", "components": [{"type": "CanvasGroup"}]},
                              {"name": "B", "components": [{"type": "CanvasGroup"}]}]}])");
@@ -122,7 +125,8 @@ TEST_F(MenusTest, APopupClosesWhenTheFocusLeavesOrItIsDisabled) {
 }
 
 TEST_F(MenusTest, AThemeCarriesTheStyleButNotTheTextAndNeedsNoSprite) {
-    LoadUi(R"([{"name": "A", "components": [{"type": "Label", "text": "A", "fontSize": 30}]}, {"name": "B", "components": [{"type": "Label", "text": "B"}]},
+    LoadUi(
+        R"([{"name": "A", "components": [{"type": "Label", "text": "A", "fontSize": 30}]}, {"name": "B", "components": [{"type": "Label", "text": "B"}]},
                {"name": "Red", "components": [{"type": "Image", "color": "#F00"}]}, {"name": "White", "components": [{"type": "Image"}]}])");
     MorvanaApplicationMenu::MenuHeader header;
     header.Copy(ComponentAt<Label>("/UI/A"), ComponentAt<Image>("/UI/Red"));
@@ -133,7 +137,8 @@ TEST_F(MenusTest, AThemeCarriesTheStyleButNotTheTextAndNeedsNoSprite) {
 }
 
 TEST_F(MenusTest, TheLanguageCycleSkipsIgnoredLanguagesAndEndsWithoutAny) {
-    LoadUi(R"([{"name": "Some", "components": [{"type": "Label"}, {"type": "uiAvailableLanguagesText", "ignoreLanguage": ["ENGLISH"]}]},
+    LoadUi(
+        R"([{"name": "Some", "components": [{"type": "Label"}, {"type": "uiAvailableLanguagesText", "ignoreLanguage": ["ENGLISH"]}]},
                {"name": "None", "components": [{"type": "Label", "text": "as it was"}, {"type": "uiAvailableLanguagesText", "ignoreLanguage": ["english", "French"]}]},
                {"name": "All", "components": [{"type": "Label"}, {"type": "uiAvailableLanguagesText"}]}])");
     EXPECT_EQ(ComponentAt<Label>("/UI/All").Text(), "Change language");
@@ -146,8 +151,8 @@ TEST_F(MenusTest, TheLanguageCycleSkipsIgnoredLanguagesAndEndsWithoutAny) {
 TEST(LocalizedLabel, FallsBackToEnglishThenToTheNodeItself) {
     const std::array<const char*, 3> cases[] = {
         {R"({"fr": "Oui", "en": "Yes"})", "-FR-fr", "Oui"}, {R"({"fr": "Oui", "en": "Yes"})", "de-DE", "Yes"},
-        {R"({"": "?", "en": "Yes"})", "", "Yes"}, {R"("Plain")", "fr", "Plain"},
-        {R"({"de": "Ja"})", "fr", "Undefined text"}, {"null", "fr", "Undefined text"}};
+        {R"({"": "?", "en": "Yes"})", "", "Yes"},           {R"("Plain")", "fr", "Plain"},
+        {R"({"de": "Ja"})", "fr", "Undefined text"},        {"null", "fr", "Undefined text"}};
     for (const auto& [json, code, expected] : cases)
         EXPECT_EQ(MorvanaJsonUtilities::GetLocalizedLabel(Json::Parse(json), code), expected) << json;
 }

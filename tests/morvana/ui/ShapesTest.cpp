@@ -27,7 +27,8 @@ TEST(Rounding, RadiiAreLimitedToTheRoomAndNeverNegative) {
 }
 
 TEST_F(ShapesTest, ARoundImageRoundsTheCornersThatItIsTold) {
-    LoadUi(R"({"name": "A", "components": [{"type": "UiRect", "anchor": "fill"}, {"type": "UIRoundImage", "m_Mode": "onlyOneEdge", "Radius": 40}]})");
+    LoadUi(
+        R"({"name": "A", "components": [{"type": "UiRect", "anchor": "fill"}, {"type": "UIRoundImage", "m_Mode": "onlyOneEdge", "Radius": 40}]})");
     UIRoundImage& image = ComponentAt<UIRoundImage>("/Ui/A");
     EXPECT_THAT(Screen().At(3, 96), LooksLike("#000"));
     EXPECT_THAT(Screen().At(3, 3), LooksLike("#FFF"));
@@ -40,7 +41,8 @@ TEST_F(ShapesTest, ARoundImageRoundsTheCornersThatItIsTold) {
 }
 
 TEST_F(ShapesTest, CapsFollowTheRow) {
-    const std::string cell = R"({"name": "Cell", "components": [{"type": "UIRoundImage"}, {"type": "MorvanaRoundCapSettings", "targets": ["."],
+    const std::string cell =
+        R"({"name": "Cell", "components": [{"type": "UIRoundImage"}, {"type": "MorvanaRoundCapSettings", "targets": ["."],
         "startSettings": {"m_Radius": 1}, "middleSettings": {"m_Radius": 2}, "endSettings": {"m_Radius": 3}, "singleSettings": {"m_Radius": 4}}]})";
     LoadUi(cell + "," + cell + "," + cell);
     const auto radii = [] {
@@ -58,7 +60,8 @@ TEST_F(ShapesTest, CapsFollowTheRow) {
 
 TEST_F(ShapesTest, ALineJoinsTwoScreenPoints) {
     Device::Current().dotsPerInch = 320;
-    LoadUi(R"({"name": "Line", "components": [{"type": "UIRectLine", "content": "Dot"}], "children": [{"name": "Dot"}]})");
+    LoadUi(
+        R"({"name": "Line", "components": [{"type": "UIRectLine", "content": "Dot"}], "children": [{"name": "Dot"}]})");
     UIRectLine& line = ComponentAt<UIRectLine>("/Ui/Line");
     line.SetLine({100, 100}, {100, 300});
     EXPECT_LT(Distance(RectAt("/Ui/Line").WorldCorners()[3], {100, 300, 0}), 0.01f);
@@ -68,7 +71,8 @@ TEST_F(ShapesTest, ALineJoinsTwoScreenPoints) {
 }
 
 TEST_F(ShapesTest, EffectsApplyInTheirOrder) {
-    LoadUi(R"({"name": "A", "components": [{"type": "UiRect", "size": [60, 80]}, {"type": "Image"}, {"type": "uiGradientCircle", "scale": [1, 0]},
+    LoadUi(
+        R"({"name": "A", "components": [{"type": "UiRect", "size": [60, 80]}, {"type": "Image"}, {"type": "uiGradientCircle", "scale": [1, 0]},
                {"type": "VertBend", "scale": 0, "phase": 1.5707964, "amplitude": 7}]})");
     ComponentAt<uiGradientCircle>("/Ui/A").colorGradient.colorKeys[0].color = Colors::kBlack;
     const UiVertex corner = ComponentAt<Image>("/Ui/A").MeshAt(1).vertices.at(0);

@@ -13,7 +13,8 @@ namespace {
 class SizingTest : public Testing::WidgetTest {
 protected:
     RectTransformSizeAnimation& LoadDrawer() {
-        LoadUi(R"([{"name": "Parent", "children": [{"name": "Drawer", "components": [{"type": "RectTransformSizeAnimation", "factor": 2,
+        LoadUi(
+            R"([{"name": "Parent", "children": [{"name": "Drawer", "components": [{"type": "RectTransformSizeAnimation", "factor": 2,
                     "scale": {"type": "FloatVariable", "defaultValue": 1}, "layoutAnimations": [{"type": "WIDTH", "min": 10, "max": 110, "curve": "linear"}]}]}]}])");
         return ComponentAt<RectTransformSizeAnimation>("/UI/Parent/Drawer");
     }
@@ -21,7 +22,8 @@ protected:
     static float DrawerWidth() { return ComponentAt<UiRect>("/UI/Parent/Drawer").Size().x; }
 
     ScaleFactor& LoadScaleFactor() {
-        LoadUi(R"([{"name": "Scale", "components": [{"type": "CanvasScaler"}, {"type": "ScaleFactor", "canvasScalers": [".", null],
+        LoadUi(
+            R"([{"name": "Scale", "components": [{"type": "CanvasScaler"}, {"type": "ScaleFactor", "canvasScalers": [".", null],
                     "scale": {"type": "FloatVariable"}, "sizeUiVariable": {"type": "StringVariable"}, "sizeUiEnumVariable": {"type": "EnumVariable"}}]}])");
         return ComponentAt<ScaleFactor>("/UI/Scale");
     }
@@ -70,7 +72,8 @@ TEST_F(SizingTest, LayoutAnimationsEndOnTheirValuesWithPaddingsRoundedUp) {
 
 TEST_F(SizingTest, TheCanvasFactorFollowsDensityAndShape) {
     ScaleFactor& factor = LoadScaleFactor();
-    for (const auto& [dpi, ratio, expected] : {std::array{320.f, 2048.f / 1536, 2.2f}, {160, 2560.f / 1600, 0.9f}, {160, 0.46f, 1.1f}}) {
+    for (const auto& [dpi, ratio, expected] :
+         {std::array{320.f, 2048.f / 1536, 2.2f}, {160, 2560.f / 1600, 0.9f}, {160, 0.46f, 1.1f}}) {
         factor.DP(dpi, ratio);
         EXPECT_FLOAT_EQ(ComponentAt<Canvas>("/UI/Scale").ScaleFactor(), expected);
     }
@@ -87,7 +90,8 @@ TEST_F(SizingTest, TheChosenSizeOutlastsTheRunAndAnUnknownOneMeansNormal) {
 }
 
 TEST_F(SizingTest, ScalersStartFromTheAuthoredSizesEachTime) {
-    LoadUi(R"([{"name": "A", "components": [{"type": "GridLayout", "padding": [10, 15, 0, 0], "spacing": [15, 0], "cellSize": [10, 20]},
+    LoadUi(
+        R"([{"name": "A", "components": [{"type": "GridLayout", "padding": [10, 15, 0, 0], "spacing": [15, 0], "cellSize": [10, 20]},
                 {"type": "MorvanaGridLayoutScale", "scale": {"type": "FloatVariable", "defaultValue": 2}}]}])");
     const GridLayout& grid = ComponentAt<GridLayout>("/UI/A");
     EXPECT_EQ(grid.CellSize(), Vector2(20, 40));
@@ -98,12 +102,15 @@ TEST_F(SizingTest, ScalersStartFromTheAuthoredSizesEachTime) {
 
 TEST_F(SizingTest, OneViewerButtonIsOnAtATimeAndOpensThePanel) {
     const auto button = [](const char* key) {
-        return fmt::format(R"({{"name": "{0}", "components": [{{"type": "Panel"}}, {{"type": "ShowHideViewerPanelItem", "showPanel": true,
-                               "data": {{"value": "{0}"}}, "graphicList": [{{"graphic": "."}}]}}]}})", key);
+        return fmt::format(
+            R"({{"name": "{0}", "components": [{{"type": "Panel"}}, {{"type": "ShowHideViewerPanelItem", "showPanel": true,
+                               "data": {{"value": "{0}"}}, "graphicList": [{{"graphic": "."}}]}}]}})",
+            key);
     };
-    LoadUi(R"([{"name": "Back"}, {"name": "Side", "components": [{"type": "RectTransformSizeAnimation", "initState": true, "factor": 4},
+    LoadUi(
+        R"([{"name": "Back"}, {"name": "Side", "components": [{"type": "RectTransformSizeAnimation", "initState": true, "factor": 4},
                {"type": "ShowHideViewerPanel", "enumVV": {"type": "StringVariable"}, "rectTransformSizeAnimationEnum": ".", "btnBack": "../Back"}]},)" +
-           button("A") + "," + button("B") + "]");
+        button("A") + "," + button("B") + "]");
     const ShowHideViewerPanel& panel = ComponentAt<ShowHideViewerPanel>("/UI/Side");
     const auto click = [&](const char* path) {
         ComponentAt<Button>(path).Click();

@@ -8,6 +8,11 @@ using namespace Engine;
 
 namespace Morvana {
 
+void UiListAdapter::PopulateTexts(std::vector<std::string> texts) {
+    PopulateItems(std::move(texts),
+                  [](const std::string& text, Object& item) { Ref(item.GetInChildren<Label>())->SetText(text); });
+}
+
 void UiListAdapter::ClearList() {
     StopRoutines();
     for (const Ref<Object>& instance : std::exchange(mInstances, {}))
@@ -92,6 +97,7 @@ void UiListAdapter::Describe(Type<UiListAdapter>& type) {
         .Setting("delayInstanciate", &UiListAdapter::delayInstanciate)
         .Setting("showNotification", &UiListAdapter::showNotification)
         .Setting("notificationMessage", &UiListAdapter::notificationMessage)
+        .Operation("PopulateTexts", &UiListAdapter::PopulateTexts)
         .Operation("ClearList", &UiListAdapter::ClearList)
         .Operation("SetAlignment", &UiListAdapter::SetAlignment)
         .Operation("SetDefaultAlignment", &UiListAdapter::SetDefaultAlignment);

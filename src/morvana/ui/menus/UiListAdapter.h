@@ -48,6 +48,8 @@ public:
         };
         Fill({count, goBlueprint, std::move(setUp), std::move(onFinished)});
     }
+    /// For wired calls: one item for each text, which goes into the item's first label.
+    void PopulateTexts(std::vector<std::string> texts);
     /// Also stops the fillings under way, whose finish actions are then not called.
     void ClearList();
 
