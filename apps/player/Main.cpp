@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         const auto& options = std::get<Options>(commandLine);
 
         RegisterFramework();
+        RegisterPlayer();
         DescribeDevice(options, {argv, argv + argc});
         if (options.script.empty())
             Player(options).RunUntilQuit();

@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
@@ -16,6 +17,7 @@ namespace Morvana {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
+PerRun<bool> frameIsWanted;
 
 /// The first Ctrl+C ends the run in good order, so that what it has to save is saved; a second one kills it.
 void QuitOnSignals() {
@@ -51,6 +53,13 @@ Json ReadConfiguration(const std::string& file) {
 }
 
 } // namespace
+
+void RegisterPlayer() {
+    Runtime::AddSystem(Stage::Draw, [] {
+        if (*frameIsWanted)
+            Rendering::Get().DrawFrame();
+    });
+}
 
 void DescribeDevice(const Options& options, std::vector<std::string> arguments) {
     Device& device = Device::Current();
@@ -103,10 +112,9 @@ void Player::Step() {
     if (interrupted || (mEvents && mEvents->TakeCloseRequest()))
         Runtime::RequestQuit();
 
-    mRuntime->Step();
     const bool shown = mEvents && !mEvents->IsMinimised();
-    if (shown || mAlwaysDrawing)
-        Rendering::Get().DrawFrame();
+    *frameIsWanted = shown || mAlwaysDrawing;
+    mRuntime->Step();
     if (shown)
         Window::Present();
 

@@ -9,6 +9,9 @@
 
 namespace Morvana {
 
+/// Adds drawing to the frame, after every system of the framework.
+void RegisterPlayer();
+
 /// Fills in the `Device` from the machine and the options.
 void DescribeDevice(const Options& options, std::vector<std::string> arguments);
 

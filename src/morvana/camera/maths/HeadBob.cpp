@@ -12,6 +12,9 @@ HeadBob::Pose HeadBob::Advance(const Settings& settings, Vector3 velocity, float
     const float speed = Vector2(velocity.x, velocity.z).Length();
     mCycle += speed / (1 + speed * settings.bobStrideSpeedLengthen) * seconds / settings.headBobFrequency;
     mFade = Lerp(mFade, speed >= 0.1f ? 1 : 0, seconds);
+    // The fade's endless tail cannot be seen, yet would keep the view from ever being still.
+    if (speed == 0 && mFade < 0.01f)
+        mFade = 0;
     const float bob = std::sin(2 * kPi * mCycle);
     const float sway = std::cos(2 * kPi * mCycle);
     const float lift = mFade * bob * bob / 4 * settings.headBobHeight * (1 + speed * settings.bobHeightSpeedMultiplier);
