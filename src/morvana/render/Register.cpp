@@ -1,6 +1,7 @@
 #include "morvana/render/Register.h"
 
 #include "morvana/render/capture/CameraCaptures.h"
+#include "morvana/render/capture/RuntimeScreenshot.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
 #include "morvana/render/fading/FadeObject.h"
@@ -20,7 +21,7 @@ void RegisterSceneRendering() {
     RegisterTypes<FadeObject, FadeObjects>();
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
-    RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular>();
+    RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
 }
 
 } // namespace Morvana
