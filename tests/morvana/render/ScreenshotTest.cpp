@@ -1,0 +1,73 @@
+#include "morvana/render/capture/RuntimeScreenshot.h"
+#include "support/RenderTest.h"
+
+using namespace Engine;
+using namespace Morvana;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Screenshot : public RenderTest {
+protected:
+    Screenshot() {
+        AddQuarters();
+        LoadObjects(R"([{"name": "Shot", "components": [{"type": "VornDocumentBehaviour"},
+            {"type": "RuntimeScreenshot", "screenCam": "Composer", "rImage": "Composer/Sheet/View", "documentShare": ".",
+             "maxClampedSize": 200}],
+          "children": [{"name": "Composer", "active": false, "position": [0, 100, 0], "components": [{"type": "Camera"}],
+            "children": [{"name": "Sheet", "components": [{"type": "Canvas", "mode": "camera", "camera": ".."}],
+              "children": [
+                {"name": "View", "components": [{"type": "UiRect", "anchor": "fill"}, {"type": "RawImage"}]},
+                {"name": "Logo", "components": [{"type": "UiRect", "anchor": "bottomRight", "size": [20, 20]},
+                                                {"type": "Panel", "color": "#F0F"}]}]}]}]}])",
+                    LoadMode::Additive);
+    }
+
+    static void Take() { ComponentAt<RuntimeScreenshot>("/Shot").TakeScreenshot(); }
+
+    const std::string folder = Device::Current().folders.temporary;
+};
+
+TEST_F(Screenshot, ComposesTheFrontmostViewWithTheLogoAndSharesTheFile) {
+    Spawn<Camera>().depth = -1;
+    Take();
+    Step(8);
+    const std::vector<std::string> files = Files::ListFiles(folder);
+    ASSERT_THAT(files, ElementsAre(testing::MatchesRegex("Capture_[0-9]{8}_[0-9]{6}\\.png")));
+    EXPECT_THAT(openedUrls, ElementsAre(HasSubstr(files[0])));
+
+    const Bitmap picture = DecodeImage(Files::Read(folder + "/" + files[0]));
+    EXPECT_EQ(picture.Width(), 200);
+    ExpectQuarters(picture);
+    EXPECT_THAT(picture.At(190, 10), LooksLike("#F0F"));
+    EXPECT_FALSE(ObjectAt("/Shot/Composer").IsActive());
+}
+
+TEST_F(Screenshot, SeveralAtOnceLeaveTheCameraOnTheScreen) {
+    for (int shot = 0; shot < 4; ++shot) {
+        Take();
+        Step(shot);
+    }
+    Step(8);
+    EXPECT_EQ(openedUrls.size(), 4U);
+    for (const std::string& file : Files::ListFiles(folder))
+        ExpectQuarters(DecodeImage(Files::Read(folder + "/" + file)));
+    ExpectQuarters(Screen());
+}
+
+TEST_F(Screenshot, NothingIsSharedWithoutACameraOrAFile) {
+    Files::Remove(folder);
+    Files::Write(folder, "a file is in the way");
+    Take();
+    Step(8);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save the capture")));
+    camera->SetEnabled(false);
+    Take();
+    Step(8);
+    EXPECT_THAT(TakeInfos(), testing::Contains("No camera found for screenshot"));
+    EXPECT_TRUE(openedUrls.empty());
+}
+
+} // namespace
