@@ -69,6 +69,9 @@ void DescribeDevice(const Options& options, std::vector<std::string> arguments) 
     device.screenWidth = options.size.width;
     device.screenHeight = options.size.height;
     device.dotsPerInch = options.dotsPerInch.value_or(Device::kReferenceDotsPerInch);
+    // Without a display there is nowhere for another application to appear.
+    if (options.headless)
+        device.openUrl = [](const std::string& url) { Log::Info("Would open {}", url); };
     if (!options.configuration.empty())
         device.configuration = ReadConfiguration(options.configuration);
 

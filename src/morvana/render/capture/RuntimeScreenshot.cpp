@@ -22,7 +22,8 @@ Shared<RenderTexture> DrawInto(Camera& camera, IntVector2 size) {
 }
 
 std::string LocalTimeStamp() {
-    return fmt::format("{:%Y%m%d_%H%M%S}", fmt::localtime(std::chrono::system_clock::to_time_t(Device::Current().utcNow())));
+    return fmt::format("{:%Y%m%d_%H%M%S}",
+                       fmt::localtime(std::chrono::system_clock::to_time_t(Device::Current().utcNow())));
 }
 
 } // namespace
