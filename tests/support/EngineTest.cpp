@@ -20,6 +20,8 @@ EngineTest::EngineTest()
           mLog[int(level)].emplace_back(text);
       }) {
     Restart();
+    // What the start-up hooks announce (the plug-ins that registered, say) belongs to no test.
+    TakeInfos();
 }
 
 EngineTest::~EngineTest() {
