@@ -145,6 +145,15 @@ const std::string& SceneLoader::CurrentLoadingScene() {
     return navigation->currentLoadingScene;
 }
 
+void HideLoadingPanel::OnFirstFrame() {
+    if (auto* panel = LoadingPanelManager::Instance())
+        panel->HidePanel(immediate);
+}
+
+void HideLoadingPanel::Describe(Type<HideLoadingPanel>& type) {
+    type.Setting("immediate", &HideLoadingPanel::immediate);
+}
+
 void SceneLoader::Describe(Type<SceneLoader>& type) {
     type.Setting("sceneName", &SceneLoader::sceneName)
         .Setting("useTranslation", &SceneLoader::useTranslation)
