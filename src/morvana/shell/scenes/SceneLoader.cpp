@@ -146,7 +146,8 @@ const std::string& SceneLoader::CurrentLoadingScene() {
 }
 
 void HideLoadingPanel::OnFirstFrame() {
-    if (auto* panel = LoadingPanelManager::Instance())
+    // Not `Instance`, which would make a panel where a scene was opened by itself.
+    if (auto* panel = Scenes::FindFirst<LoadingPanelManager>())
         panel->HidePanel(immediate);
 }
 
