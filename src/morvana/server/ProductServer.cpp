@@ -66,9 +66,10 @@ void SendFile(const fs::path& path, httplib::Response& response, std::int64_t by
                         fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(facts.st_mtim.tv_sec)));
     if (facts.st_size == 0)
         return response.set_content("", ContentType(path));
-    response.set_content_provider(facts.st_size, ContentType(path), [file, bytesPerSecond](auto offset, auto length, auto& sink) {
-        return SendPiece(*file, offset, length, sink, bytesPerSecond);
-    });
+    response.set_content_provider(facts.st_size, ContentType(path),
+                                  [file, bytesPerSecond](auto offset, auto length, auto& sink) {
+                                      return SendPiece(*file, offset, length, sink, bytesPerSecond);
+                                  });
 }
 
 std::string Field(const httplib::Request& request, const std::string& name) {
