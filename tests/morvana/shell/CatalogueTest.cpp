@@ -44,14 +44,15 @@ protected:
                 continue;
             const std::string path = "/" + fs::relative(entry.path(), site / "www").string();
             const std::string body = Files::ReadText(entry.path());
-            mirror.Serve(path, body);
+            mirror->Serve(path, body);
             if (const auto slash = path.rfind('/'); path.ends_with(".bundle"))
-                mirror.Serve(path.substr(0, slash) + "/" + path.substr(slash), body);
+                mirror->Serve(path.substr(0, slash) + "/" + path.substr(slash), body);
         }
-        productsUrl = mirror.Url("/");
+        productsUrl = mirror->Url("/");
     }
 
-    TestServer mirror;
+    /// Once released, it stalls no more: a test that stalls twice needs another.
+    std::unique_ptr<TestServer> mirror = std::make_unique<TestServer>();
 };
 
 TEST_F(CatalogueTest, SignsInDownloadsOpensAndComesBack) {
@@ -132,7 +133,7 @@ TEST_F(CatalogueTest, AFileThatFailsLeavesNoBrokenProductInstalled) {
         fs::remove_all(home / "data");
         Publish(1);
         UseMirror();
-        mirror.Answer("/ID_0010/about.txt", reply);
+        mirror->Answer("/ID_0010/about.txt", reply);
         Launch();
         SignIn();
         ASSERT_TRUE(AwaitCatalogue());
@@ -146,7 +147,7 @@ TEST_F(CatalogueTest, AFileThatFailsLeavesNoBrokenProductInstalled) {
         ASSERT_TRUE(Download());
         Publish(2);
         UseMirror();
-        mirror.Answer("/ID_0010/about.txt", reply);
+        mirror->Answer("/ID_0010/about.txt", reply);
         Refetch(&IsUpdateOffered);
         EXPECT_TRUE(Download());
         EXPECT_THAT(Dialog(), Optional(HasSubstr("The download failed")));
@@ -188,6 +189,53 @@ TEST_F(CatalogueTest, ACorruptBundleIsToldAndOpensNothing) {
     EXPECT_THAT(Dialog(), Optional(HasSubstr("Damaged bundle")));
     EXPECT_TRUE(IsInCatalogue());
     TakeErrors();
+}
+
+TEST_F(CatalogueTest, AKillInMidDownloadLosesNoInstalledProductAndInstallsNoBrokenOne) {
+    for (const bool isInstalledBefore : {false, true}) {
+        SCOPED_TRACE(isInstalledBefore ? "update" : "first download");
+        fs::remove_all(home / "data");
+        mirror = std::make_unique<TestServer>();
+        Publish(1);
+        UseMirror();
+        Launch();
+        SignIn();
+        ASSERT_TRUE(AwaitCatalogue());
+        if (isInstalledBefore) {
+            ASSERT_TRUE(Download());
+            Publish(2);
+            UseMirror();
+            Refetch(&IsUpdateOffered);
+        }
+        const TestServer::Reply stalled{.body = Files::ReadText(SiteFile("www/ID_0010/tiny.bundle")),
+                                        .headers = {{"ETag", "\"stalled\""}},
+                                        .fault = TestServer::Fault::StallHalfway};
+        for (const char* path : {"/ID_0010/tiny.bundle", "/ID_0010//tiny.bundle"})
+            mirror->Answer(path, stalled);
+        const auto transfers = [&] {
+            return mirror->Count("GET", "/ID_0010/tiny.bundle") + mirror->Count("GET", "/ID_0010//tiny.bundle");
+        };
+        const int before = transfers();
+
+        ProductLibrary::Get().UpdateMorvanProduct(kProduct);
+        ASSERT_TRUE(StepUntil([&] { return transfers() > before; }));
+        Step(10);
+
+        // What a killed process leaves is what it had written: the files as they are now.
+        Testing::TemporaryFolder left;
+        fs::copy(home.Path(), left.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        Launch([&] {
+            fs::remove_all(home / "data");
+            fs::copy(left.Path(), home.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        });
+        UseMirror();
+        EXPECT_TRUE(StepUntil([&] { return IsInCatalogue(); }));
+        ASSERT_TRUE(AwaitCatalogue());
+        EXPECT_EQ(IsInstalled(), isInstalledBefore);
+        EXPECT_EQ(Open(), isInstalledBefore ? std::optional<std::string>("Version1") : std::nullopt);
+        mirror->Release();
+        TakeErrors();
+    }
 }
 
 } // namespace

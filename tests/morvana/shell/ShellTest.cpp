@@ -79,8 +79,12 @@ void ShellTest::Configure(Device& device) const {
         productsUrl, loginUrl));
 }
 
-void ShellTest::Launch() {
-    Restart([this](Device& device) { Configure(device); });
+void ShellTest::Launch(const std::function<void()>& whileStopped) {
+    Restart([&](Device& device) {
+        if (whileStopped)
+            whileStopped();
+        Configure(device);
+    });
     LoadObjects(R"([{ "name": "Application", "template": "templates/shell/application.json" }])");
     Scenes::Load("Login");
     Step(5);

@@ -21,8 +21,9 @@ protected:
     void Publish(int version);
     std::string SiteFile(std::string_view path) const { return site / path; }
 
-    /// Starts the application anew, at the sign-in, with the server at `productsUrl`.
-    void Launch();
+    /// Starts the application anew, at the sign-in, with the server at `productsUrl`. `whileStopped` runs between the
+    /// two runs.
+    void Launch(const std::function<void()>& whileStopped = {});
     /// Returns once the catalogue is shown, or the attempt has been told to have failed.
     void SignIn(const std::string& password = kPassword);
     bool IsInCatalogue() const;
