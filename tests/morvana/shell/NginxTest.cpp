@@ -72,7 +72,7 @@ http {{
     }}
 }}
 )",
-                                                                                       temporary, port, site / "www"));
+                                                                               temporary, port, site / "www"));
         const std::vector<std::string> arguments{kNginx, "-e", "stderr", "-p", temporary, "-c", configuration};
         std::vector<char*> argv;
         for (const std::string& argument : arguments)

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/Label.h"
 #include "morvana/shell/Messages.h"
+#include "morvana/shell/catalogue/MorvanProductDownloader.h"
 #include "morvana/shell/catalogue/ProductLibrary.h"
 #include "morvana/shell/login/MorvanProductLoginBehaviour.h"
 #include "morvana/shell/scenes/SceneLoader.h"
@@ -114,8 +115,14 @@ bool ShellTest::AwaitCatalogue() {
 }
 
 bool ShellTest::Download() {
-    ProductLibrary::Get().UpdateMorvanProduct(kProduct);
-    EXPECT_TRUE(StepUntil([] { return !ProductLibrary::Get().IsUpdating(kProduct); }));
+    const auto downloader = ProductLibrary::Get().UpdateMorvanProduct(kProduct);
+    // The progress only grows, and never passes the end.
+    float progress = 0;
+    EXPECT_TRUE(StepUntil([&] {
+        EXPECT_GE(downloader->Progress(), progress);
+        EXPECT_LE(progress = downloader->Progress(), 1);
+        return !ProductLibrary::Get().IsUpdating(kProduct);
+    }));
     Step(2);
     return IsInstalled();
 }
