@@ -191,6 +191,49 @@ TEST_F(CatalogueTest, ACorruptBundleIsToldAndOpensNothing) {
     TakeErrors();
 }
 
+TEST_F(CatalogueTest, AProductWhoseFileWentMissingIsNotInstalled) {
+    Launch();
+    SignIn();
+    ASSERT_TRUE(AwaitCatalogue());
+    ASSERT_TRUE(Download());
+    for (const std::string& file : CachedFiles("Products"))
+        if (Files::ReadText(home / "data/Cache/Products/" + file).starts_with("PK"))
+            Files::Remove(home / "data/Cache/Products/" + file);
+
+    // Opened at once, it says so and opens nothing.
+    EXPECT_EQ(Open(), std::nullopt);
+    EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
+    CloseDialog();
+    // At the next start, it is to be downloaded again.
+    Launch();
+    EXPECT_TRUE(StepUntil([&] { return IsInCatalogue(); }));
+    ASSERT_TRUE(AwaitCatalogue());
+    EXPECT_FALSE(IsInstalled());
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(Open(), "Version1");
+    TakeErrors();
+}
+
+TEST_F(CatalogueTest, ParentsThatLoopOrAreMissingEndThePath) {
+    site.Write("www/catalogue.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Application serializedVersion="1" isValide="true">
+  <Categories id="1" parentId="2" name="a" visible="true" />
+  <Categories id="2" parentId="1" name="b" visible="true" />
+  <Categories parentId="0" name="no id" visible="true" />
+  <Products id="10" parentId="1" name="tiny" visible="true" version="1"><SceneName>Tiny</SceneName></Products>
+</Application>)");
+    Launch();
+    SignIn();
+    ASSERT_TRUE(AwaitCatalogue());
+    const ProductLibrary& library = ProductLibrary::Get();
+    std::vector<int> path;
+    for (const CatalogueItem& item : library.GetProductHierarchie(library.FindItem(kProduct)))
+        path.push_back(item->id);
+    EXPECT_THAT(path, testing::ElementsAre(2, 1, 10));
+    EXPECT_EQ(library.GetProductHierarchie(library.FindItem(0)).size(), 1);
+    EXPECT_EQ(library.GetParentProduct(library.FindItem(0)), nullptr);
+}
+
 TEST_F(CatalogueTest, AKillInMidDownloadLosesNoInstalledProductAndInstallsNoBrokenOne) {
     for (const bool isInstalledBefore : {false, true}) {
         SCOPED_TRACE(isInstalledBefore ? "update" : "first download");
