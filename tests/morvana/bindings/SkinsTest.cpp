@@ -40,6 +40,12 @@ TEST_F(Skins, AThemeColourReachesEveryEnabledSkinAndADisabledOneWhenEnabled) {
     halved.SetEnabled(true);
     EXPECT_EQ(ColorOf(halved), Colors::kBlue.WithAlpha(0.5f));
     EXPECT_EQ(halved.c, Colors::kBlue.WithAlpha(0.5f));
+
+    Spawn<SkinUiGraphics>([&](SkinUiGraphics& skin) { skin.SetBindingData(accent); });
+    Spawn<ToggleSkinUiSprite>([](ToggleSkinUiSprite& skin) { skin.graphicList.resize(1); });
+    accent->Set(Colors::kGreen);
+    Step();
+    EXPECT_EQ(ColorOf(plain), Colors::kGreen) << "a skin without its graphic does no harm";
 }
 
 TEST_F(Skins, ASkinGivenAVariableWhileDisabledFollowsItOnlyWhileEnabled) {

@@ -65,6 +65,7 @@ TEST_F(Targets, ASliderWritesItsValueClampedAsItsSettingsSay) {
         slider.SetValue(moved);
         EXPECT_EQ(level->Value(), written) << json << " " << moved;
         binding.GetObject().Destroy();
+        Step();
     }
     EXPECT_EQ(TakeInfos().back(), "[MorvanaBindingTarget_EngineUI_Slider] - [OnSliderValueChanged] Widget :: -3");
 }

@@ -148,6 +148,7 @@ TEST_F(WidgetBindings, IntegerTogglesOnOneVariableAreRadioButtons) {
         EXPECT_THAT(states(), ElementsAre(false, false, true));
         for (Toggle* toggle : toggles)
             toggle->GetObject().Destroy();
+        Step();
     }
 }
 
