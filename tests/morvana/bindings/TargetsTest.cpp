@@ -1,3 +1,4 @@
+#include "morvana/bindings/targets/MorvanaBindingData.h"
 #include "morvana/bindings/targets/MorvanaBindingManager.h"
 #include "morvana/bindings/targets/WidgetTargets.h"
 #include "support/EngineTest.h"
@@ -126,6 +127,19 @@ TEST_F(Targets, ABindingFindsATargetAgainWhenItsWidgetOrItsTargetClassIsGone) {
     EXPECT_EQ(target->bindingValue, visible);
 
     EXPECT_FALSE(Object::Create().Add<MorvanaBinding>().FindTarget());
+}
+
+TEST_F(Targets, AuthoringToolsListTheVariablesOfACatalogueByType) {
+    const auto name = MakeAsset<StringVariable>();
+    const auto shown = MakeAsset<BooleanVariable>();
+    SerializableBindingData catalogue;
+    catalogue.data = {{"Name", name}, {"Missing", {}}, {"Shown", shown}, {"Level", MakeAsset<FloatVariable>()}};
+    EXPECT_EQ(MorvanaBindingData::GetAppDataSubAssets(catalogue).size(), 4u);
+    EXPECT_THAT(*MorvanaBindingData::GetAppDataSubAssets(&catalogue, "string"), ElementsAre(name));
+    EXPECT_THAT(*MorvanaBindingData::GetAppDataSubAssets(&catalogue, "bool"), ElementsAre(shown));
+    EXPECT_FALSE(MorvanaBindingData::GetAppDataSubAssets(&catalogue, "float"));
+    EXPECT_FALSE(MorvanaBindingData::GetAppDataSubAssets(nullptr, "string"));
+    EXPECT_EQ(MorvanaBindingData::knowTypes.at(typeid(FloatVariable)), "FLOAT");
 }
 
 } // namespace
