@@ -189,9 +189,11 @@ TEST_F(Relays, ASetterMovesAtItsSpeedWithinLimitsOrSmoothly) {
 TEST_F(Relays, AnInputAxisIsWrittenOnlyWhenItMoves) {
     const auto steer = MakeVariable<FloatVariable>(7);
     Spawn<MorvanaInputBinding>([&](MorvanaInputBinding& binding) {
+        binding.morvanaInputBindingItems.push_back({"Sideways", steer, 2});
         binding.morvanaInputBindingItems.push_back({"Horizontal", steer, 2});
     });
     Step(3);
+    EXPECT_EQ(TakeErrors().size(), 1u) << "an unknown axis is reported once";
     EXPECT_EQ(steer->Value(), 7);
     Input::Get().SetKey(Key::Right, true);
     Step(2);
