@@ -86,4 +86,20 @@ TEST_F(WebServiceCacheTest, AFailedWriteKeepsAWholeReply) {
     }
 }
 
+TEST_F(WebServiceCacheTest, ANewReplyReplacesTheKeptTextAndAVanishedFileGivesNothing) {
+    const WebServiceItemUrl address{server.Url("/service"), {{"pwd", "a&b=c d"}}};
+    server.Serve("/service", "first");
+    Call();
+    EXPECT_EQ(cache->GetCacheEntryDataAsText(address), "first");
+    server.Serve("/service", "second");
+    Call();
+    EXPECT_EQ(cache->GetCacheEntryDataAsText(address), "second");
+
+    Files::Remove(cache->GetCacheEntry(address)->GetCacheFilePath());
+    Restart();
+    cache = Spawn<WebServiceCacheFactory>();
+    EXPECT_EQ(cache->GetCacheEntryData(address), nullptr);
+    EXPECT_EQ(cache->GetCacheEntryDataAsText(address), "");
+}
+
 } // namespace
