@@ -1,0 +1,43 @@
+#include "morvana/media/gallery/GalerieItems.h"
+
+#include "engine/scene/Scene.h"
+#include "morvana/media/gallery/GalerieGenerator.h"
+
+using namespace Engine;
+
+namespace Morvana {
+
+void GalerieItemImage::Describe(Type<GalerieItemImage>& type) {
+    type.Inherits<AGalerieItem>().Setting("vornGalleryBehaviour", &GalerieItemImage::vornGalleryBehaviour);
+}
+
+void GalerieItemImage::OnEnabled() {
+    if (!vornGalleryBehaviour)
+        vornGalleryBehaviour = Scenes::FindFirst<VornGalleryBehaviour>();
+    AGalerieItem::OnEnabled();
+}
+
+void GalerieItemImage::ItemClick() {
+    if (!vornGalleryBehaviour || Generator().itemsHD.empty())
+        return;
+    vornGalleryBehaviour->SetStartGalleryIndex(Index());
+    vornGalleryBehaviour->ShowGalleryFromStreamingAsset(Generator().itemsHD);
+}
+
+void GalerieItemPdf::Describe(Type<GalerieItemPdf>& type) {
+    type.Inherits<AGalerieItem>().Setting("doc", &GalerieItemPdf::doc);
+}
+
+void GalerieItemPdf::ItemClick() {
+    doc->ShowDocumentFromStreamingAsset(InMediaFolder(MediaName() + ".pdf"));
+}
+
+void GalerieItemFilm::Describe(Type<GalerieItemFilm>& type) {
+    type.Inherits<AGalerieItem>().Setting("player", &GalerieItemFilm::player);
+}
+
+void GalerieItemFilm::ItemClick() {
+    player->ShowFromStreamingAssets(InMediaFolder(MediaName() + ".mp4"));
+}
+
+} // namespace Morvana
