@@ -1,5 +1,6 @@
 #include "morvana/media/Register.h"
 
+#include "engine/reflect/Type.h"
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
 #include "morvana/media/video/MorvanaVideoPlayer.h"
