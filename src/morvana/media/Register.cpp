@@ -4,14 +4,15 @@
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
 #include "morvana/media/video/MorvanaVideoPlayer.h"
+#include "morvana/media/video/MorvanaVideoPlayer360.h"
 
 using namespace Engine;
 
 namespace Morvana {
 
 void RegisterMedia() {
-    RegisterTypes<MorvanaVideoPlayer, MobileVideoPlayer>();
-    RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm>();
+    RegisterTypes<MorvanaVideoPlayer, MobileVideoPlayer, MorvanaVideoPlayer360>();
+    RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360>();
 }
 
 } // namespace Morvana

@@ -40,4 +40,14 @@ void GalerieItemFilm::ItemClick() {
     player->ShowFromStreamingAssets(InMediaFolder(MediaName() + ".mp4"));
 }
 
+void GalerieItemFilm360::Describe(Type<GalerieItemFilm360>& type) {
+    type.Inherits<AGalerieItem>().Setting("player", &GalerieItemFilm360::player);
+}
+
+void GalerieItemFilm360::ItemClick() {
+    // The click event shows the player, which must be active to play.
+    Generator().ItemClick();
+    player->SetCurrent360(InMediaFolder(MediaName()));
+}
+
 } // namespace Morvana

@@ -2,6 +2,7 @@
 
 #include "morvana/media/gallery/AGalerieItem.h"
 #include "morvana/media/video/MorvanaVideoPlayer.h"
+#include "morvana/media/video/MorvanaVideoPlayer360.h"
 #include "morvana/plugins/document/VornDocumentBehaviour.h"
 #include "morvana/plugins/gallery/VornGalleryBehaviour.h"
 
@@ -39,6 +40,16 @@ public:
     void ItemClick() override;
 
     static void Describe(Engine::Type<GalerieItemFilm>& type);
+};
+
+/// Opens the 360 film folder of its name, after the gallery's click event.
+class GalerieItemFilm360 : public AGalerieItem {
+public:
+    Engine::Ref<MorvanaVideoPlayer360> player;
+
+    void ItemClick() override;
+
+    static void Describe(Engine::Type<GalerieItemFilm360>& type);
 };
 
 } // namespace Morvana
