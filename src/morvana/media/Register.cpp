@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
+#include "morvana/media/gallery/ViewportPage.h"
 #include "morvana/media/video/MorvanaVideoPlayer.h"
 #include "morvana/media/video/MorvanaVideoPlayer360.h"
 
@@ -12,7 +13,8 @@ namespace Morvana {
 
 void RegisterMedia() {
     RegisterTypes<MorvanaVideoPlayer, MobileVideoPlayer, MorvanaVideoPlayer360>();
-    RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360>();
+    RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360,
+                  ViewportPage>();
 }
 
 } // namespace Morvana
