@@ -19,8 +19,8 @@ void RegisterMedia() {
     RegisterTypes<App360Loader, Cube360Behaviour, App360LoaderWithSphere, Sphere360Behaviour, CustomSO>();
     RegisterTypes<GyroscopeTouchBehaviour, GyroscopeBehaviour>();
     RegisterTypes<MorvanaVideoPlayer, MobileVideoPlayer, MorvanaVideoPlayer360>();
-    RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360,
-                  ViewportPage>();
+    RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360>();
+    RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
 }
 
 } // namespace Morvana

@@ -184,3 +184,49 @@ TEST_F(GalleryTest, OnlyAGalleryThatClearsOnDisableIsBuiltAgain) {
 }
 
 } // namespace
+
+namespace {
+
+/// Panorama items: one that opens a cube viewer, one whose viewer listens to a variable, one with no viewer at all.
+TEST_F(GalleryTest, APanoramaItemOpensItsFolderAndPublishesItsCaption) {
+    WriteContent("panoramas.json", R"({ "assets": { "Shown": { "type": "StringVariable" },
+        "Heard": { "type": "StringVariable" }, "Legend": { "type": "StringVariable" } } })");
+    for (const char* gallery : {"Cubes", "Heard", "Spheres"})
+        for (const char* name : {"Hall.png", "Salon.png"})
+            AddPicture(fmt::format("{}/LD/{}", gallery, name));
+    const std::string info = R"(, "info": [{ "keyName": "Item_1_Salon.png", "displayName": "Living room" }],
+                                  "legend360": "panoramas.json#Legend")";
+    Open(
+        fmt::format(R"(
+        {{ "name": "Opened", "active": false }},
+        {{ "name": "Viewer", "components": [{{ "type": "App360Loader" }}], "children": [{{ "name": "Camera", "components": [{{ "type": "Camera" }}] }}] }},
+        {{ "name": "Listener", "components": [{{ "type": "App360Loader", "stringVariable": "panoramas.json#Heard" }}],
+           "children": [{{ "name": "Camera", "components": [{{ "type": "Camera" }}] }}] }},
+        {{ "name": "Kinds", "active": false, "children": [
+          {{ "name": "Cube", "components": [{{ "type": "GalerieItem360", "gallery360": "/UI/Viewer" {0} }}] }},
+          {{ "name": "Heard", "components": [{{ "type": "GalerieItem360", "gallery360": "/UI/Listener" {0} }}] }},
+          {{ "name": "Sphere", "components": [{{ "type": "GalerieItem360Equirectangulaire", "current360Variable": "panoramas.json#Shown" {0} }}] }}] }},
+        {1}, {2}, {3})",
+                    info,
+                    Gallery("Cubes", "../Kinds/Cube", 0,
+                            R"(, "onItemClick": [{ "target": "/UI/Opened", "call": "Object.active", "value": true }])"),
+                    Gallery("Heard", "../Kinds/Heard", 0), Gallery("Spheres", "../Kinds/Sphere", 0)));
+    LoadThumbnails({"Cubes", "Heard", "Spheres"});
+    const auto variable = [this](std::string_view name) {
+        return TestContent().Load<StringVariable>(fmt::format("panoramas.json#{}", name))->Text();
+    };
+
+    ComponentAt<AGalerieItem>("/UI/Cubes/Item_1_Salon.png").ItemClick();
+    EXPECT_TRUE(ObjectAt("/UI/Opened").IsActive());
+    EXPECT_EQ(ComponentAt<App360Loader>("/UI/Viewer").Current360(), "Cubes/HD/Salon");
+    EXPECT_EQ(variable("Legend"), "Living room");
+    ComponentAt<AGalerieItem>("/UI/Heard/Item_0_Hall.png").ItemClick();
+    EXPECT_EQ(variable("Heard"), "Heard/HD/Hall");
+    EXPECT_EQ(variable("Legend"), "");
+    ComponentAt<AGalerieItem>("/UI/Spheres/Item_1_Salon.png").ItemClick();
+    EXPECT_EQ(variable("Shown"), "Spheres/HD/Salon");
+    EXPECT_EQ(variable("Legend"), "Living room");
+    EXPECT_THAT(TakeInfos(), IsSupersetOf({"DisplayInfo => Living room", "dInfo NULL"}));
+}
+
+} // namespace

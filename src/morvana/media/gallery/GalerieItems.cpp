@@ -50,4 +50,33 @@ void GalerieItemFilm360::ItemClick() {
     player->SetCurrent360(InMediaFolder(MediaName()));
 }
 
+void GalerieDisplayInfo::Describe(Type<GalerieDisplayInfo>& type) {
+    type.Setting("keyName", &GalerieDisplayInfo::keyName).Setting("displayName", &GalerieDisplayInfo::displayName);
+}
+
+template <class Viewer>
+void GalerieItem360Of<Viewer>::ItemClick() {
+    Generator().ItemClick();
+    const std::string folder = InMediaFolder(MediaName());
+    if (gallery360) {
+        if (gallery360->stringVariable)
+            gallery360->stringVariable->Set(folder);
+        else
+            gallery360->SetCurrent360(folder);
+    } else if (current360Variable) {
+        current360Variable->Set(folder);
+    }
+
+    const auto found = std::ranges::find(info, GetObject().Name(), &DisplayInfo::keyName);
+    if (found != info.end())
+        Log::Info("DisplayInfo => {}", found->displayName);
+    else
+        Log::Info("dInfo NULL");
+    if (legend360)
+        legend360->Set(found != info.end() ? found->displayName : "");
+}
+
+template class GalerieItem360Of<App360Loader>;
+template class GalerieItem360Of<App360LoaderWithSphere>;
+
 } // namespace Morvana

@@ -11,6 +11,7 @@
 #include "engine/ui/layout/Fitters.h"
 #include "morvana/camera/modes/CameraLookBehaviour.h"
 #include "morvana/camera/modes/CameraZoomBehaviour.h"
+#include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
 #include "morvana/toolbox/Activation.h"
 #include "morvana/toolbox/Helpers.h"
 
@@ -184,7 +185,7 @@ Routine MorvanaVideoPlayer360::ReadFolder() {
 void MorvanaVideoPlayer360::ApplyInfoSettings(const std::optional<Cube360Behaviour::Info360>& record) {
     if (!applyInfoSettings)
         return;
-    Component* gyroscope = Gyroscope();
+    GyroscopeTouchBehaviour* gyroscope = Gyroscope();
     auto* look = Under<CameraLookBehaviour>();
     auto* zoom = Under<CameraZoomBehaviour>();
 
@@ -304,11 +305,8 @@ T* MorvanaVideoPlayer360::Under() const {
     return GetObject().GetInChildren<T>(Search::IncludeInactive);
 }
 
-Component* MorvanaVideoPlayer360::Gyroscope() const {
-    for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
-        if (component->GetType().Name() == "GyroscopeTouchBehaviour")
-            return component;
-    return nullptr;
+GyroscopeTouchBehaviour* MorvanaVideoPlayer360::Gyroscope() const {
+    return Under<GyroscopeTouchBehaviour>();
 }
 
 } // namespace Morvana

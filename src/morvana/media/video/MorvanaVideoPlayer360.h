@@ -14,6 +14,7 @@ namespace Morvana {
 
 class CameraLookBehaviour;
 class CameraZoomBehaviour;
+class GyroscopeTouchBehaviour;
 
 /// Plays a 360 film, projected on a sphere around a look-around camera, from a folder of the read-only data folder
 /// that holds the film, its `info` record and its minimap. The record sets the look's limits, the zoom, the title and
@@ -86,7 +87,7 @@ private:
     template <class T>
     T* Under() const;
     /// The component that turns the camera with the device's gyroscope, if there is one under the player.
-    Engine::Component* Gyroscope() const;
+    GyroscopeTouchBehaviour* Gyroscope() const;
 
     std::optional<Engine::Json> gyroDefaultValue;
     std::optional<Engine::Json> touchDefaultValue;
