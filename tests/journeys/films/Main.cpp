@@ -37,6 +37,38 @@ Bitmap Landscape(int width, int height, Color32 top, Color32 horizon, Color32 hi
     return picture;
 }
 
+/// All around, from the inside: the ridge and the sun go round once across the width, so that the seam does not show.
+Bitmap Panorama(int width, int height, float sun) {
+    constexpr float kTurn = 6.28318f;
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        const float down = 1 - float(y) / float(height);
+        for (int x = 0; x < width; ++x) {
+            const float around = float(x) / float(width);
+            const float ridge =
+                0.52f + 0.03f * std::sin(around * kTurn * 3) + 0.015f * std::sin(around * kTurn * 11 + 2);
+            const float sunAngle = std::abs(std::remainder(around - sun, 1.0f));
+            Color32 colour = Mix({40, 90, 190, 255}, {214, 228, 240, 255}, std::min(1.0f, down / 0.52f));
+            if (std::hypot(sunAngle * float(width), (down - 0.32f) * float(height)) < 0.04f * float(height))
+                colour = {255, 236, 180, 255};
+            if (down > ridge)
+                colour = Mix({70, 120, 66, 255}, {28, 40, 30, 255}, (down - ridge) / (1 - ridge));
+            picture.At(x, y) = colour;
+        }
+    }
+    return picture;
+}
+
+/// A plan of a garden: lawn, paths and a pavilion.
+Bitmap Plan() {
+    Bitmap plan(240, 160, {228, 232, 222, 255});
+    plan.SetBlock(16, 16, Bitmap(208, 128, {150, 190, 130, 255}));
+    plan.SetBlock(16, 72, Bitmap(208, 16, {214, 200, 170, 255}));
+    plan.SetBlock(112, 16, Bitmap(16, 128, {214, 200, 170, 255}));
+    plan.SetBlock(150, 96, Bitmap(56, 36, {90, 96, 110, 255}));
+    return plan;
+}
+
 struct View {
     const char* name;
     Color32 top, horizon, hills;
@@ -93,5 +125,18 @@ int main(int argc, char** argv) {
              EncodeJpeg(Landscape(320, 180, scene.top, scene.horizon, scene.hills, 0.1f)));
     }
     Save(folder + "/Films/HD/Broken.mp4", Bytes(64, 7));
+
+    constexpr int kPanoramaPictures = 8 * 24;
+    const auto panorama = [](int index) {
+        return Panorama(1024, 512, 0.25f + 0.5f * float(index) / kPanoramaPictures);
+    };
+    Save(folder + "/Films360/HD/Garden/Garden.mp4", EncodeFilm({kPanoramaPictures, 24, panorama, {}}));
+    Save(folder + "/Films360/HD/Garden/Minimap.png", EncodePng(Plan()));
+    const std::string info = R"({ "name": { "entries": [{ "language": "en", "text": "The garden, all around" },
+        { "language": "fr", "text": "Le jardin, tout autour" }] }, "layer": "Films/GROUND_FLOOR",
+        "startOffset": { "x": -5, "y": 0, "z": 0 }, "useGyro": false, "limitYAxis": true, "yAxisMin": -60, "yAxisMax": 60,
+        "focalMin": 40, "focalMax": 90, "focalDefault": 75 })";
+    Files::Write(folder + "/Films360/HD/Garden/info.json", info);
+    Save(folder + "/Films360/LD/Garden.jpg", EncodeJpeg(Panorama(448, 252, 0.25f)));
     return 0;
 }
