@@ -218,4 +218,45 @@ TEST_F(CubePanoramaTest, PointsOfInterestLeadToOtherPanoramasAndGoWithTheirPanor
     EXPECT_EQ(LetterSeen({0, 0, 0}), 'F');
 }
 
+TEST_F(CubePanoramaTest, VariantsAreOfferedWhenThereIsAChoiceAndTheAuthoredOnesComeBack) {
+    AddPanorama("HD/Salon.jour");
+    AddPanorama("HD/Salon.nuit");
+    AddFile("../state.json", R"({"assets": {
+        "Name": {"type": "StringVariable", "defaultValue": "HD/Salon"},
+        "Variants": {"type": "EnumVariable", "values": ["a", "b"]},
+        "Variant": {"type": "StringVariable"}}})");
+    LaunchViewer(R"(, "stringVariable": "state.json#Name", "variantEnum": "state.json#Variants",
+                    "currentVariantVariable": "state.json#Variant", "variantSwitcher": "Switcher")",
+                 R"(, {"name": "Switcher", "active": false, "components": [{"type": "EnumToggleSwitcherMenu",
+                        "blueprint": "Entry", "parent": ".", "enumVariable": "state.json#Variants",
+                        "currentVariable": "state.json#Variant"}],
+                      "children": [{"name": "Entry", "active": false, "components": [
+                          {"type": "UiRect"}, {"type": "Toggle"}, {"type": "ToggleEnumBinding"}]}]})");
+    Settle();
+    StepSeconds(1);
+    const auto& variants = *ComponentAt<App360Loader>("Viewer").variantEnum;
+    const auto& variant = *ComponentAt<App360Loader>("Viewer").currentVariantVariable;
+    const std::string data = Device::Current().folders.readOnlyData;
+    EXPECT_THAT(variants.All(), ElementsAre("jour", "nuit"));
+    EXPECT_EQ(variant.Text(), "jour");
+    EXPECT_TRUE(ObjectAt("Viewer/Switcher").IsActive());
+    EXPECT_TRUE(Viewer().hasCached(data + "/HD/Salon.jour/Cube360_front.jpg"));
+
+    Viewer().currentVariantVariable->SetValue("nuit");
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(Viewer().Current360Variant(), "nuit");
+    EXPECT_TRUE(Viewer().hasCached(data + "/HD/Salon.nuit/Cube360_front.jpg"));
+
+    ObjectAt("Viewer").SetActive(false);
+    EXPECT_THAT(variants.All(), ElementsAre("a", "b"));
+    EXPECT_EQ(Viewer().Current360(), "");
+    ObjectAt("Viewer").SetActive(true);
+    EXPECT_EQ(Viewer().Current360(), "HD/Salon");
+    EXPECT_TRUE(Viewer().IsLoading());
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(LetterSeen({0, 0, 0}), 'F');
+}
+
 } // namespace
