@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/text/Label.h"
 #include "morvana/media/panorama/App360LoaderWithSphere.h"
 #include "support/DataFolderTest.h"
 #include "support/Letters.h"
@@ -32,7 +33,7 @@ class SpherePanoramaTest : public Testing::DataFolderTest {
 protected:
     App360LoaderWithSphere& Viewer() { return ComponentAt<App360LoaderWithSphere>("Viewer"); }
 
-    void LaunchViewer(std::string_view sphereSettings = "") {
+    void LaunchViewer(std::string_view sphereSettings = "", std::string_view loaderSettings = "") {
         Launch();
         Device::Current().screenWidth = Device::Current().screenHeight = kSide;
         const std::string sphere = fmt::format(
@@ -43,12 +44,13 @@ protected:
             sphereSettings);
         LoadObjects(fmt::format(R"([
             {{"name": "Viewer", "components": [{{"type": "App360LoaderWithSphere", "source": "StreamingAssets",
-                                                "sphereFront": "SphereA", "sphereBack": "SphereB"}}],
+                                                "sphereFront": "SphereA", "sphereBack": "SphereB"{1}}}],
               "children": [
                 {{"name": "SphereA", {0}}}, {{"name": "SphereB", {0}}},
+                {{"name": "Wheel", "active": false, "components": [{{"type": "UiRect"}}, {{"type": "CanvasGroup"}}]}},
                 {{"name": "Camera", "components": [
                     {{"type": "Camera", "fieldOfView": 20, "nearClip": 0.05, "clear": "Solid"}}]}}]}}])",
-                                sphere));
+                                sphere, loaderSettings));
     }
 
     char LetterSeen(float yaw) {
@@ -96,6 +98,99 @@ TEST_F(SpherePanoramaTest, LogoRectanglesFillTheirSlotsAndNoMore) {
         EXPECT_EQ(three.centers[i], Vector4()) << i;
         EXPECT_EQ(three.forwards[i], Vector4()) << i;
     }
+}
+
+Material& MaterialOf(Sphere360Behaviour& sphere) {
+    return *sphere.Renderer()->OwnMaterial();
+}
+
+TEST_F(SpherePanoramaTest, TheWaitIndicatorGoesAlsoWhenEverythingWasCached) {
+    AddPicture("Spheres/A/Equirectangular.jpg", LetteredHorizon());
+    AddPicture("Spheres/B/Equirectangular.jpg");
+    LaunchViewer("", R"(, "loadingWheel": "Wheel", "loadingWheelFadeTime": 0.1)");
+    for (const char* name : {"Spheres/A", "Spheres/B", "Spheres/A"}) {
+        SCOPED_TRACE(name);
+        Viewer().SetCurrent360(name);
+        EXPECT_TRUE(ObjectAt("Viewer/Wheel").IsActive());
+        Settle();
+        StepSeconds(1);
+        EXPECT_FALSE(ObjectAt("Viewer/Wheel").IsActive());
+    }
+    EXPECT_EQ(LetterSeen(0), 'F');
+}
+
+TEST_F(SpherePanoramaTest, ALanguageKeyedLinkSurvivesTheRecordCache) {
+    AddFile("../resources/markers/note.json", R"({"name": "Note", "children": [
+        {"name": "Text", "components": [{"type": "UiRect"}, {"type": "Label"}]}]})");
+    for (const char* folder : {"Spheres/A", "Spheres/B"}) {
+        AddPicture(std::string(folder) + "/Equirectangular.jpg");
+        AddFile(std::string(folder) + "/info.json", R"({"pointsOfInterest": [{"linkType": 4,
+            "poiResourcePath": "markers/note", "link": {"fr": "Cuisine", "en": "Kitchen"}}]})");
+    }
+    LaunchViewer("", R"(, "poiState": true)");
+    for (const char* name : {"Spheres/A", "Spheres/B", "Spheres/A"}) {
+        SCOPED_TRACE(name);
+        Show(name);
+        ASSERT_EQ(Viewer().DisplayedPoi().size(), 1u);
+        EXPECT_EQ(Viewer().DisplayedPoi()[0]->GetInChildren<Label>()->Text(), "Kitchen");
+    }
+}
+
+TEST_F(SpherePanoramaTest, MasksAreTintedByTheCustomColoursElseByTheRecord) {
+    struct Case {
+        const char* folder;
+        std::optional<std::string> info;
+        bool custom;
+        Color expected;
+    };
+    const std::vector<Case> cases = {
+        {"Spheres/NoRecord", std::nullopt, false, {0, 0, 0, 0}},
+        {"Spheres/Record", R"({"customColorDefaultPrimary": {"r": 1, "g": 0, "b": 0, "a": 1}})", false, {1, 0, 0, 1}},
+        {"Spheres/Custom", R"({"customColorDefaultPrimary": {"r": 1, "g": 0, "b": 0, "a": 1}})", true, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        AddPicture(std::string(c.folder) + "/Equirectangular.jpg");
+        AddPicture(std::string(c.folder) + "/Equirectangular_MaskTint.png");
+        if (c.info)
+            AddFile(std::string(c.folder) + "/info.json", *c.info);
+    }
+    AddPicture("Spheres/Unmasked/Equirectangular.jpg");
+    LaunchViewer(R"(, "customSO": {"type": "CustomSO", "voVviColor1": "#0000FFFF"})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        for (Sphere360Behaviour* sphere : {Viewer().sphereFront.Get(), Viewer().sphereBack.Get()})
+            sphere->customSO->voVviCustomColorState = c.custom;
+        Show(c.folder);
+        Material& shown = MaterialOf(*Viewer().sphereBack);
+        EXPECT_TRUE(shown.GetTexture("_MaskTint"));
+        EXPECT_EQ(shown.GetColor("_ColorTint01"), c.expected);
+        EXPECT_EQ(shown.GetColor("_ColorTint04"), Color(1, 1, 1, 1));
+    }
+    Show("Spheres/Unmasked");
+    EXPECT_FALSE(MaterialOf(*Viewer().sphereBack).GetTexture("_MaskTint"));
+    EXPECT_EQ(MaterialOf(*Viewer().sphereBack).GetColor("_ColorTint01"), Color(1, 1, 1, 1));
+}
+
+TEST_F(SpherePanoramaTest, APanoramaWithoutRecordShowsNoneOfTheLogosThatItsSphereShowedBefore) {
+    const char* withLogo = R"({"rects": [{"position": {"x": 1, "y": 0, "z": 2}, "size": {"x": 1, "y": 1}}]})";
+    AddPicture("Spheres/A/Equirectangular.jpg");
+    AddFile("Spheres/A/info.json", withLogo);
+    AddPicture("Spheres/B/Equirectangular.jpg");
+    AddFile("Spheres/B/info.json", withLogo);
+    AddPicture("Spheres/C/Equirectangular.jpg");
+    LaunchViewer(R"(, "customSO": {"type": "CustomSO", "logoBackgroundColor": "#FFFFFF80"})");
+    for (Sphere360Behaviour* sphere : {Viewer().sphereFront.Get(), Viewer().sphereBack.Get()})
+        sphere->customSO->voVviLogoImage = MakeAsset<Texture>(Bitmap(2, 2, {255, 0, 0, 255}));
+
+    Show("Spheres/A");
+    Sphere360Behaviour* sphere = Viewer().sphereBack.Get();
+    EXPECT_EQ(MaterialOf(*sphere).GetVectors("_Centers").at(0), Vector4(-1, 0, 2, 0));
+    EXPECT_NEAR(MaterialOf(*sphere).GetVector("_ColorBackground").w, 0.5f, 0.01f);
+    Show("Spheres/B");
+    Show("Spheres/C");
+    ASSERT_EQ(Viewer().sphereBack.Get(), sphere);
+    for (const Vector4& center : MaterialOf(*sphere).GetVectors("_Centers"))
+        EXPECT_EQ(center, Vector4());
 }
 
 } // namespace

@@ -150,7 +150,7 @@ Routine Cube360Behaviour::LoadRoutine(std::string path, SourceType /*src*/, std:
         for (const int index : kReadingOrder) {
             auto texture = std::make_shared<Shared<Texture>>();
             const std::string picture = paths->Image(std::string(PanoramaFiles::kFacePrefix) + kFaces[index].picture);
-            AWAIT(loader.ReadPicture(picture, TextureFilter::Trilinear, -100, texture, shown));
+            AWAIT(loader.ReadPicture(picture, TextureFilter::Trilinear, -100, true, texture, shown));
             if (*texture && faces[index])
                 faces[index]->materials.at(0)->SetMainTexture(*texture);
         }

@@ -345,7 +345,7 @@ Routine PanoramaLoader::ReadMinimap(PanoramaFolderPaths paths, std::shared_ptr<P
         AWAIT(Wait::NextFrame());
 }
 
-Routine PanoramaLoader::ReadPicture(std::string path, TextureFilter filter, float mipBias,
+Routine PanoramaLoader::ReadPicture(std::string path, TextureFilter filter, float mipBias, bool required,
                                     std::shared_ptr<Shared<Texture>> result, std::shared_ptr<bool> shown) {
     if (useCache)
         if (Shared<Texture> cached = GetCached(path)) {
@@ -362,12 +362,14 @@ Routine PanoramaLoader::ReadPicture(std::string path, TextureFilter filter, floa
         AWAIT(request);
         if (!request.Error().empty())
             Log::Error("The panorama picture {} cannot be read: {}", path, request.Error());
+        else if (!request.IsSuccess() && required)
+            Log::Error("The panorama picture {} is missing", path);
         texture = request.Result();
     } else {
         TextureRequest request(PanoramaRequestUrl(path));
         AWAIT(request);
         // A folder need not have every layer; a picture that is there but broken is worth a word.
-        if (!request.IsSuccess() && request.Web().IsSuccess())
+        if (!request.IsSuccess() && (required || request.Web().IsSuccess()))
             Log::Error("The panorama picture {} cannot be read: {}", path, request.Error());
         texture = request.Result();
     }

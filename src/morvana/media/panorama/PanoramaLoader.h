@@ -104,8 +104,8 @@ public:
     /// Reads the minimap into the record, which may be none.
     Engine::Routine ReadMinimap(PanoramaFolderPaths paths, std::shared_ptr<PanoramaRecord> record);
     /// Reads a picture, from the cache or from its source; `shown` says whether the wait indicator is up, and is set
-    /// when the picture had to be read.
-    Engine::Routine ReadPicture(std::string path, Engine::TextureFilter filter, float mipBias,
+    /// when the picture had to be read. A picture that is broken, or `required` and missing, is logged.
+    Engine::Routine ReadPicture(std::string path, Engine::TextureFilter filter, float mipBias, bool required,
                                 std::shared_ptr<Engine::Shared<Engine::Texture>> result, std::shared_ptr<bool> shown);
     void ActivateLoadingWheel(bool active);
     void ShowLoadingWheel();

@@ -217,7 +217,7 @@ Routine Sphere360Behaviour::LoadRoutine(std::string path, std::string fileExtens
         for (const auto& [key, picture] : pictures) {
             auto texture = std::make_shared<Shared<Texture>>();
             // Without mip levels: a bias towards coarser levels has nothing to act on.
-            AWAIT(loader.ReadPicture(picture, TextureFilter::Bilinear, 100, texture, shown));
+            AWAIT(loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), texture, shown));
             material = SphereMaterial();
             if (!*texture || !material)
                 continue;
