@@ -4,6 +4,7 @@
 #include "morvana/camera/modes/CameraZoomBehaviour.h"
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
+#include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
 #include "morvana/media/video/MorvanaVideoPlayer360.h"
 #include "support/DataFolderTest.h"
 #include "support/Films.h"
@@ -57,6 +58,8 @@ struct Film360Test : Testing::DataFolderTest {
                 "minimapLayer": "/UI/Minimap/Floor/Label", "deactivateWhilePlaying": ["/UI/Menu"] }],
             "children": [
               { "name": "Node", "children": [{ "name": "Sphere", "components": [{ "type": "MeshRenderer" }] }] },
+              { "name": "Gyroscope", "components": [{ "type": "GyroscopeTouchBehaviour", "enabled": false,
+                                                       "verticalLimit": { "min": -30, "max": 30 } }] },
               { "name": "Camera", "components": [{ "type": "Camera", "fieldOfView": 60 }, { "type": "CameraZoomBehaviour", "zoomSpeed": 1 },
                 { "type": "CameraLookBehaviour", "horizontalLimit": { "min": -120, "max": 120 } }] }] }])");
     }
@@ -101,6 +104,8 @@ TEST_F(Film360Test, TheRecordSetsTheLookTheZoomTheTitleAndTheMinimap) {
 
 TEST_F(Film360Test, EachFilmStartsFromTheScenesSettings) {
     Open("Films360/Tour");
+    auto& gyroscope = ComponentAt<GyroscopeTouchBehaviour>("/Player/Gyroscope");
+    gyroscope.verticalLimit = {-10, 10};
     Open("Films360/Bare");
     Step(4);
     EXPECT_FALSE(IsShown("/UI/Title") || IsShown("/UI/Minimap"));
@@ -110,6 +115,7 @@ TEST_F(Film360Test, EachFilmStartsFromTheScenesSettings) {
     EXPECT_EQ(ObjectAt("/Player/Node/Sphere").LocalEulerAngles().y, 0);
     EXPECT_EQ(Zoom().zoomRange.max, 90);
     EXPECT_TRUE(IsShown("/UI/Gyro") && ComponentAt<Toggle>("/UI/Gyro").IsOn());
+    EXPECT_EQ(gyroscope.verticalLimit, RangeFloat(-30, 30));
 
     // A field of view outside the record's range gives way to the scene's start, brought into it.
     Open("Films360/Odd");

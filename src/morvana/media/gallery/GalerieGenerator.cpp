@@ -107,7 +107,7 @@ Routine GalerieGenerator::Populate() {
             item->Init(*this, names[i], i);
         else
             Log::Error("The gallery item {} has no gallery item component", object.Address());
-        spent += Time::Delta();
+        spent += Time::UnscaledDelta();
         if (spent > 1 / fpsRate) {
             spent = 0;
             AWAIT(Wait::NextFrame());
