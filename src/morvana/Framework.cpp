@@ -8,6 +8,7 @@
 #include "morvana/data/Register.h"
 #include "morvana/glue/Register.h"
 #include "morvana/map/Map.h"
+#include "morvana/media/Register.h"
 #include "morvana/plugins/Register.h"
 #include "morvana/render/Register.h"
 #include "morvana/shell/Shell.h"
@@ -27,6 +28,7 @@ void RegisterFramework() {
     RegisterPlugins();
     RegisterCameras();
     RegisterBuilding();
+    RegisterMedia();
     RegisterCaches();
     RegisterShell();
     RegisterMap();
