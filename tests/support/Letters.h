@@ -10,7 +10,7 @@ namespace Testing {
 /// turned, dark on a plain background, in a square of 7 by 7 cells.
 namespace Letters {
 
-/// The letters that can be drawn and read.
+/// The letters that can be read; N, E, S and W can also be drawn.
 inline constexpr std::string_view kAlphabet = "FRLPJGQ";
 
 Engine::Bitmap Face(char letter, Engine::Color32 background, int side = 70);
