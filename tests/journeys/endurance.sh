@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# endurance.sh PLAYER [ROUNDS]: signs in, downloads both sample products, then launches each of them again and again,
+# uses it and goes back. After the second round, every round must leave the same live objects, textures and meshes, and
+# the memory may not grow by more than 5 %: whatever a product leaves behind would pile up over a day in a sales office.
+set -uo pipefail
+player=$(realpath "$1")
+rounds=${2:-20}
+build=$(cd "$(dirname "$player")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d) && cd "$work" || exit
+trap 'rm -rf "$work"' EXIT
+source "$root/scripts/sample-server.sh"
+start_sample_server "$build" 0 "$work/config.json"
+
+{
+    cat <<'EOF'
+until Screen/Column/Card/Login
+wait 1.5
+tap Screen/Column/Card/Login
+type demo
+tap Screen/Column/Card/Password
+type riverside
+key Enter
+until SettingsDialog/Dialog
+until "SettingsDialog/Dialog/Card/List/Content/Row[1]/Size" Label.text contains "Mo"
+wait 5.5
+tap SettingsDialog//Buttons/Close
+until SettingsDialog/Dialog Object.active false
+wait 0.5
+tap "Tiles/Content/Tile[1]"
+until Screen/Column/Header/Heading/Path Label.text "GARDEN BUILDINGS"
+wait 1
+tap "Tiles/Content/Tile[0]"
+until ProductDialog/Dialog/Card/Buttons/Download
+tap ProductDialog/Dialog/Card/Buttons/Download
+until "Tiles/Content/Tile[0]/Picture/Progress" Object.active false
+until ProductDialog/Dialog Object.active false
+tap Screen/Column/Header/Back
+until Screen/Column/Header/Heading/Path Object.active false
+wait 1
+tap "Tiles/Content/Tile[0]"
+until Screen/Column/Header/Heading/Path Label.text "HOMES"
+wait 1
+tap "Tiles/Content/Tile[0]"
+until ProductDialog/Dialog/Card/Buttons/Download
+tap ProductDialog/Dialog/Card/Buttons/Download
+until "Tiles/Content/Tile[0]/Picture/Progress" Object.active false
+until ProductDialog/Dialog Object.active false
+wait 0.5
+EOF
+    for ((round = 1; round <= rounds; ++round)); do
+        cat <<'EOF'
+tap "Tiles/Content/Tile[0]"
+until ProductDialog/Dialog/Card/Buttons/Installed/Launch
+tap ProductDialog/Dialog/Card/Buttons/Installed/Launch
+until Viewer/Frame/Header/Back
+until Sun
+until Loading/Panel Object.active false
+wait 1
+drag 60% 60% 40% 60%
+tap ModeBar/Fly
+until Cameras/Fly
+tap ModeBar/Walk
+until Cameras/Walk
+tap ModeBar/Orbit
+until Cameras/Orbit
+tap Viewpoints/Viewpoint[1]
+until Cameras/Transition
+until Cameras/Orbit
+tap Tabs/Building
+until Selector/Steps/Name
+tap Steps/Down
+tap Steps/Down
+tap Modes/Lots
+until Screen/Legend
+tap Modes/Explode
+wait 2
+tap 50% 50%
+wait 1
+tap Exploded/Back
+wait 1.5
+tap Exploded/Back
+until Screen/Panel/Selector
+tap Tabs/Flat
+until Cameras/Walk
+tap Finishes/Choice[1]
+tap Subjects/Furniture
+tap Pieces/Choice[1]
+wait 0.5
+tap Tabs/Explore
+tap Header/Actions/Night
+until Moon
+wait 1
+tap Viewer/Frame/Header/Back
+until Screen/Column/Header/Heading/Path Label.text "HOMES"
+wait 1
+tap Screen/Column/Header/Back
+until Screen/Column/Header/Heading/Path Object.active false
+wait 1
+tap "Tiles/Content/Tile[1]"
+until Screen/Column/Header/Heading/Path Label.text "GARDEN BUILDINGS"
+wait 1
+tap "Tiles/Content/Tile[0]"
+until ProductDialog/Dialog/Card/Buttons/Installed/Launch
+tap ProductDialog/Dialog/Card/Buttons/Installed/Launch
+until /Pavilion
+until Loading/Panel Object.active false
+wait 0.5
+drag 70% 50% 30% 50%
+drag 50% 40% 50% 60% 2
+wait 0.5
+tap Viewer/Back
+until Screen/Column/Header/Heading/Path Label.text "GARDEN BUILDINGS"
+wait 1
+tap Screen/Column/Header/Back
+until Screen/Column/Header/Heading/Path Object.active false
+wait 1
+tap "Tiles/Content/Tile[0]"
+until Screen/Column/Header/Heading/Path Label.text "HOMES"
+wait 2
+stats
+EOF
+    done
+    [[ -n ${MORVANA_ENDURANCE_PAUSE:-} ]] && echo "wait $MORVANA_ENDURANCE_PAUSE"
+} >endurance.script
+
+if ! timeout 2400 "$player" --headless --size 1280x800 --home home --language en-US --config config.json \
+    --script endurance.script >log.txt 2>&1; then
+    tail -n 30 log.txt
+    echo "The endurance run failed" >&2
+    exit 1
+fi
+
+mapfile -t stats < <(grep -F '{"objects"' log.txt)
+if ((${#stats[@]} != rounds)); then
+    echo "Expected $rounds lines of figures, found ${#stats[@]}" >&2
+    exit 1
+fi
+printf '%s\n' "${stats[@]}"
+
+# field LINE NAME: one number of a line of figures.
+field() { sed -E "s/.*\"$2\":([0-9.]+).*/\\1/" <<<"$1"; }
+second=${stats[1]} last=${stats[rounds - 1]} failed=0
+for name in objects textures meshes; do
+    if [[ $(field "$second" $name) != $(field "$last" $name) ]]; then
+        echo "The $name went from $(field "$second" $name) after round 2 to $(field "$last" $name) after round $rounds" >&2
+        failed=1
+    fi
+done
+before=$(field "$second" memoryMiB) after=$(field "$last" memoryMiB)
+if ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.05) }'; then
+    echo "The memory went from $before MiB after round 2 to $after MiB after round $rounds, more than 5 %" >&2
+    failed=1
+fi
+exit $failed
