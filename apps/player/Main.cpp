@@ -1,12 +1,14 @@
 #include "player/Player.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Window.h"
 #include "morvana/Framework.h"
 #include "player/script/Script.h"
 
 using namespace Morvana;
 
 int main(int argc, char** argv) {
+    Engine::Window::TuneMemory();
     try {
         const auto commandLine = ReadOptions(argc, argv);
         if (const int* status = std::get_if<int>(&commandLine))

@@ -11,6 +11,7 @@
 #include "player/script/Comparison.h"
 #include "player/script/Targets.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -51,6 +52,12 @@ double ResidentMebibytes() {
     long resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return double(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What the program holds of the C heap, apart from what it freed and the allocator keeps for later.
+double HeapMebibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 double ToHundredths(double value) {
@@ -332,7 +339,8 @@ void Script::Stats(Words&) {
                                     {"frames", times.count},
                                     {"meanFrameMs", ToHundredths(times.total * 1000 / std::max(times.count, 1))},
                                     {"longestFrameMs", ToHundredths(times.longest * 1000)},
-                                    {"memoryMiB", ToHundredths(ResidentMebibytes())}};
+                                    {"memoryMiB", ToHundredths(ResidentMebibytes())},
+                                    {"heapMiB", ToHundredths(HeapMebibytes())}};
     fmt::print("{}\n", stats.Dump());
 }
 

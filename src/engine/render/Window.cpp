@@ -17,8 +17,7 @@ struct {
 } display;
 
 void Create(const Options& options, Uint32 flags) {
-    // A software renderer frees and takes back megabytes with each frame, which is slow if the system gets them.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    TuneMemory();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, flags & SDL_WINDOW_HIDDEN ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -46,6 +45,14 @@ void Create(const Options& options, Uint32 flags) {
 }
 
 } // namespace
+
+void TuneMemory() {
+    // A software renderer frees and takes back megabytes with each frame, which is slow if the system gets them.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // The renderer's and the downloads' threads would each keep an arena of their own, whose free pages stay with the
+    // process: after a few products launched, a tenth more memory than one arena holds, for no faster frames.
+    mallopt(M_ARENA_MAX, 1);
+}
 
 void Open(const Options& options) {
     if (display.context)

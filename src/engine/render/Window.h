@@ -25,6 +25,9 @@ struct Size {
     int height = 0;
 };
 
+/// Sets up the allocator for drawing in software. Only a call before the first thread starts has its full effect.
+void TuneMemory();
+
 /// Shows the window. To be called before anything is drawn; throws `GraphicsError`.
 void Open(const Options& options);
 bool IsOpen();

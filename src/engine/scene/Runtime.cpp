@@ -90,6 +90,7 @@ void Runtime::Step() {
     lifecycle.DestroyDue();
     Detail::Scheduler::RunReady();
     lifecycle.FreeBuried();
+    Scenes::Detail::ReturnFreedMemory();
 }
 
 bool Runtime::IsRunning() {

@@ -4,6 +4,8 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/files/SceneReader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -76,6 +78,7 @@ public:
     Ref<Scene> active;
     std::deque<std::shared_ptr<Change>> changes;
     Scenes::Notices notices;
+    bool hasFreed = false;
 
     static std::unique_ptr<Scene> MakeEmpty(std::string name) {
         auto scene = std::make_unique<Scene>(std::move(name), Content::Application(), "");
@@ -116,6 +119,7 @@ public:
             scene->Expire();
             Lifecycle::Get().Bury(std::move(*place));
             loaded.erase(place);
+            hasFreed = true;
             Announce(notices.unloaded, scene->Name());
         }
     }
@@ -339,6 +343,13 @@ Object* FindObject(std::string_view path) {
 
 void Detail::AdvanceChanges() {
     list->AdvanceChanges();
+}
+
+void Detail::ReturnFreedMemory() {
+    // The allocator is told to keep what is freed, for the frames' sake; a scene that went leaves too much to keep,
+    // and a product launched again and again would hold each time a little more.
+    if (std::exchange(list->hasFreed, false))
+        malloc_trim(0);
 }
 
 void Detail::UnloadEverything() {

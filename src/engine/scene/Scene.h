@@ -126,6 +126,8 @@ T* FindFirst(Search search = Search::ActiveOnly) {
 namespace Detail {
 void AdvanceChanges();
 void UnloadEverything();
+/// Gives the system back the memory that was freed, once a scene has gone and what it held has been destroyed.
+void ReturnFreedMemory();
 } // namespace Detail
 
 } // namespace Scenes
