@@ -121,7 +121,6 @@ wait 2
 stats
 EOF
     done
-    [[ -n ${MORVANA_ENDURANCE_PAUSE:-} ]] && echo "wait $MORVANA_ENDURANCE_PAUSE"
 } >endurance.script
 
 if ! timeout 2400 "$player" --headless --size 1280x800 --home home --language en-US --config config.json \
