@@ -63,6 +63,21 @@ TEST(LabelMaths, TellsOverlapsAndCrossings) {
     EXPECT_EQ(ForceToward({0, 0, 6, 8}, {103, 4}, 0, 0, 20), Vector2(20, 0));
 }
 
+TEST(LabelMaths, ShiftsALabelInsideTheScreen) {
+    const Rect screen{0, 0, 390, 844};
+    struct Case {
+        Rect label;
+        Vector2 shift;
+    };
+    for (const auto& [label, shift] : std::initializer_list<Case>{
+             {{100, 100, 150, 36}, {0, 0}},     // Inside: left alone.
+             {{300, 100, 150, 36}, {-68, 0}},   // Off the right edge.
+             {{-40, 820, 150, 36}, {48, -20}},  // Off the left and the top.
+             {{0, -10, 500, 36}, {-55, 18}}}) { // Too wide: centred across, lifted above the bottom.
+        EXPECT_EQ(ShiftInside(label, screen, 8), shift) << label.x << ", " << label.y;
+    }
+}
+
 TEST_F(Labels, ALabelFollowsItsPointWithALineAndFadesOutOfSight) {
     Load(Point("Hall_R0", {0, 0, 10}));
     PointOfInterestOverlay2& poi = Poi("Hall_R0");
@@ -82,6 +97,16 @@ TEST_F(Labels, ALabelFollowsItsPointWithALineAndFadesOutOfSight) {
     StepSeconds(0.5f);
     EXPECT_TRUE(label.IsActive());
     EXPECT_GT(poi.ScreenPixelRect().Center().x, 640);
+}
+
+TEST_F(Labels, ALabelBesideTheEdgeStaysWhollyOnTheScreen) {
+    // Far to the right, yet in sight: the label would be half off.
+    Load(Point("Edge", {8.8f, 0, 10}));
+    Step(3);
+    const Rect rect = Poi("Edge").ScreenPixelRect();
+    ASSERT_TRUE(Poi("Edge").Visibility());
+    EXPECT_GT(Poi("Edge").TargetScreenPixelPosition().x, 1230);
+    EXPECT_NEAR(rect.Max().x, 1272, 1);
 }
 
 TEST_F(Labels, TheNearerOfTwoLabelsStaysBrightAndTheOtherDims) {

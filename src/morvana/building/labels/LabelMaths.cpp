@@ -9,6 +9,16 @@ Vector2 ForceToward(const Rect& label, Vector2 point, float radius, float least,
     return way.Normalized() * Clamp(way.Length() - (label.Size().Length() + radius), least, most);
 }
 
+Vector2 ShiftInside(const Rect& label, const Rect& area, float margin) {
+    const auto along = [margin](float low, float size, float areaLow, float areaSize) {
+        const float room = areaSize - 2 * margin;
+        if (size > room)
+            return areaLow + areaSize / 2 - (low + size / 2);
+        return Clamp(low, areaLow + margin, areaLow + margin + room - size) - low;
+    };
+    return {along(label.x, label.width, area.x, area.width), along(label.y, label.height, area.y, area.height)};
+}
+
 bool ScaleOverlapRect(const Rect& first, float firstScale, const Rect& second, float secondScale) {
     // Both sides are doubled: the distance between the centres, against the sum of the half sizes.
     return std::abs(2 * (first.x - second.x) + first.width - second.width) <

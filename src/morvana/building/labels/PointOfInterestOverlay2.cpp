@@ -9,6 +9,13 @@ using namespace Engine;
 
 namespace Morvana {
 
+namespace {
+
+/// In the units of the labels' parent.
+constexpr float kScreenMargin = 8;
+
+} // namespace
+
 void PointOfInterestOverlay2::OnEnabled() {
     // A first nudge, which gives the layout a direction to push in.
     mAutoLayoutOffset = autoLayoutView ? Random::Shared().InsideUnitCircle().Normalized() * 10 : Vector2();
@@ -95,8 +102,13 @@ void PointOfInterestOverlay2::UpdatePoi() {
 
 void PointOfInterestOverlay2::PlaceOnCanvas(const Camera* canvasCamera) {
     const Vector2 point = TargetScreenPixelPosition();
-    if (const std::optional<Vector2> local = mPoiCanvasParent->ScreenToLocal(point, canvasCamera))
-        mLabel->GetObject().SetLocalPosition(Vector3(*local + mAutoLayoutOffset));
+    if (const std::optional<Vector2> local = mPoiCanvasParent->ScreenToLocal(point, canvasCamera)) {
+        // Kept whole on the screen, whatever the layout pulls: on a phone, a label beside its point would run off.
+        const Vector2 place = *local + mAutoLayoutOffset;
+        const Rect own = mLabelRect->LocalRect();
+        const Vector2 shift = ShiftInside({own.Min() + place, own.Size()}, mPoiCanvasParent->LocalRect(), kScreenMargin);
+        mLabel->GetObject().SetLocalPosition(Vector3(place + shift));
+    }
     const Rect rect = mLabelRect->LocalRect();
     mScreenPixelRect = Rect::FromCorners(mLabelRect->LocalToScreen(rect.Min(), canvasCamera),
                                          mLabelRect->LocalToScreen(rect.Max(), canvasCamera));
