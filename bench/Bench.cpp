@@ -75,10 +75,19 @@ int main(int argc, char** argv) {
             Engine::Log::Print(level, text);
     });
     Morvana::RegisterFramework();
+    // One that cannot run says so, and the others still give their figures.
+    int failures = 0;
     for (const auto& [name, run] : Benchmarks()) {
         if (argc > 1 && name.find(argv[1]) == std::string_view::npos)
             continue;
         fmt::print("{}\n", name);
-        run();
+        std::fflush(stdout);
+        try {
+            run();
+        } catch (const std::exception& error) {
+            fmt::print("  COULD NOT RUN: {}\n", error.what());
+            ++failures;
+        }
     }
+    return failures ? EXIT_FAILURE : EXIT_SUCCESS;
 }
