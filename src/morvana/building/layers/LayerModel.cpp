@@ -22,7 +22,7 @@ void LayerModel::LayerModelItem::Process(int position) const {
     const bool visible = HasBit(visibilityMask, position);
     if (Selectable* widget = setUiInteractable ? target->Get<Selectable>() : nullptr)
         widget->SetInteractable(visible);
-    else
+    else if (target->IsActive() != visible)
         target->SetActive(visible);
 }
 
