@@ -1,8 +1,14 @@
 #include "ShellTest.h"
 
 #include "engine/base/Files.h"
+#include "engine/ui/text/Label.h"
 #include "morvana/shell/catalogue/ProductLibrary.h"
+#include "engine/device/Device.h"
+#include "morvana/shell/launch/ProductFiles.h"
+#include "morvana/shell/launch/ProductLaunch.h"
 #include "morvana/shell/screen/MorvanProductApplicationBehaviour.h"
+#include "morvana/shell/screen/MorvanaProductDialogPopup.h"
+#include "morvana/toolbox/Helpers.h"
 #include "support/TestServer.h"
 
 #include <filesystem>
@@ -279,6 +285,64 @@ TEST_F(CatalogueTest, AKillInMidDownloadLosesNoInstalledProductAndInstallsNoBrok
         mirror->Release();
         TakeErrors();
     }
+}
+
+TEST_F(CatalogueTest, AFileWhoseNameIsNoPlainNameIsNotCopiedAndOpensNothing) {
+    // The server answers every path, so that each of these is downloaded and kept.
+    mirror->Handle("", [](const TestServer::Request&) {
+        return TestServer::Reply{.body = "notes", .headers = {{"ETag", "\"notes\""}}};
+    });
+    for (const char* path : {"notes/..", "notes/.", "notes/", "notes\\x", "notes%2F..%2F..%2Fescaped"}) {
+        SCOPED_TRACE(path);
+        fs::remove_all(home / "data");
+        Publish(1);
+        const std::string listed = R"(<Assets path="about.txt" type="Document" />)";
+        std::string catalogue = Files::ReadText(SiteFile("www/catalogue.xml"));
+        catalogue.replace(catalogue.find(listed), listed.size(),
+                          listed + fmt::format(R"(<Assets path="{}" type="Document" />)", path));
+        site.Write("www/catalogue.xml", catalogue);
+        UseMirror();
+        Launch();
+        SignIn();
+        ASSERT_TRUE(AwaitCatalogue());
+        ASSERT_TRUE(Download());
+        const Product product = ProductLibrary::Get().FindProduct(kProduct);
+        const int added = product->GetAssetCount() - 1;
+
+        if (std::string_view(path).find('%') != std::string_view::npos) {
+            // Never decoded, such a name is a plain one, and the copy stays in its folder.
+            EXPECT_TRUE(ProductLaunch::CopyProductAsset(*product, added));
+            EXPECT_EQ(MorvanaProductAssetLoader::CurrentAssetDict().count("notes%2F..%2F..%2Fescaped"), 1u);
+            EXPECT_FALSE(fs::exists(fs::path(Device::Current().folders.temporary) / "escaped"));
+            continue;
+        }
+        EXPECT_FALSE(ProductLaunch::CopyProductAsset(*product, added));
+        EXPECT_EQ(MorvanaProductAssetLoader::CurrentAssetDict().size(), 0u);
+        EXPECT_EQ(Open(), std::nullopt);
+        EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
+        CloseDialog();
+        TakeErrors();
+    }
+}
+
+TEST_F(CatalogueTest, AProductDialogClosedWhileItsSizeIsWorkedOutReadsNoSize) {
+    Launch();
+    SignIn();
+    ASSERT_TRUE(AwaitCatalogue());
+    auto& popup = *MorvanaProductDialogPopup::Instance();
+    const Product product = ProductLibrary::Get().FindProduct(kProduct);
+    product->runtimeInfoReady = false;
+    popup.ShowDialog(product, {});
+    Step(2);
+    popup.CloseDialog();
+    product->runtimeInfoReady = true;
+    Step(5);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    // Shown again, it tells the size that is now known.
+    popup.ShowDialog(product, {});
+    Step(2);
+    EXPECT_EQ(popup.sizeText->Text(), Helpers::FormattedDataSize(product->downloadSize));
 }
 
 } // namespace
