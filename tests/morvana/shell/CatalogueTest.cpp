@@ -292,37 +292,37 @@ TEST_F(CatalogueTest, AFileWhoseNameIsNoPlainNameIsNotCopiedAndOpensNothing) {
     mirror->Handle("", [](const TestServer::Request&) {
         return TestServer::Reply{.body = "notes", .headers = {{"ETag", "\"notes\""}}};
     });
-    for (const char* path : {"notes/..", "notes/.", "notes/", "notes\\x", "notes%2F..%2F..%2Fescaped"}) {
-        SCOPED_TRACE(path);
-        fs::remove_all(home / "data");
-        Publish(1);
-        const std::string listed = R"(<Assets path="about.txt" type="Document" />)";
-        std::string catalogue = Files::ReadText(SiteFile("www/catalogue.xml"));
-        catalogue.replace(catalogue.find(listed), listed.size(),
-                          listed + fmt::format(R"(<Assets path="{}" type="Document" />)", path));
-        site.Write("www/catalogue.xml", catalogue);
-        UseMirror();
-        Launch();
-        SignIn();
-        ASSERT_TRUE(AwaitCatalogue());
-        ASSERT_TRUE(Download());
-        const Product product = ProductLibrary::Get().FindProduct(kProduct);
-        const int added = product->GetAssetCount() - 1;
+    const std::vector<std::string> refused{"notes/..", "notes/.", "notes/", "notes\\x"};
+    // Never decoded, this name is a plain one, and its copy stays in its folder.
+    const std::string encoded = "notes%2F..%2F..%2Fescaped";
+    const std::string listed = R"(<Assets path="about.txt" type="Document" />)";
+    std::string catalogue = Files::ReadText(SiteFile("www/catalogue.xml"));
+    std::string added;
+    for (const std::string& path : refused)
+        added += fmt::format(R"(<Assets path="{}" type="Document" />)", path);
+    catalogue.replace(catalogue.find(listed), listed.size(),
+                      listed + fmt::format(R"({}<Assets path="{}" type="Document" />)", added, encoded));
+    site.Write("www/catalogue.xml", catalogue);
+    UseMirror();
+    Launch();
+    SignIn();
+    ASSERT_TRUE(AwaitCatalogue());
+    ASSERT_TRUE(Download());
 
-        if (std::string_view(path).find('%') != std::string_view::npos) {
-            // Never decoded, such a name is a plain one, and the copy stays in its folder.
-            EXPECT_TRUE(ProductLaunch::CopyProductAsset(*product, added));
-            EXPECT_EQ(MorvanaProductAssetLoader::CurrentAssetDict().count("notes%2F..%2F..%2Fescaped"), 1u);
-            EXPECT_FALSE(fs::exists(fs::path(Device::Current().folders.temporary) / "escaped"));
-            continue;
-        }
-        EXPECT_FALSE(ProductLaunch::CopyProductAsset(*product, added));
-        EXPECT_EQ(MorvanaProductAssetLoader::CurrentAssetDict().size(), 0u);
-        EXPECT_EQ(Open(), std::nullopt);
-        EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
-        CloseDialog();
-        TakeErrors();
+    const Product product = ProductLibrary::Get().FindProduct(kProduct);
+    const int first = product->GetAssetCount() - int(refused.size()) - 1;
+    for (int index = first; index < first + std::ssize(refused); ++index) {
+        SCOPED_TRACE(*product->GetAssetPath(index));
+        EXPECT_FALSE(ProductLaunch::CopyProductAsset(*product, index));
     }
+    EXPECT_THAT(MorvanaProductAssetLoader::CurrentAssetDict(), testing::IsEmpty());
+    EXPECT_TRUE(ProductLaunch::CopyProductAsset(*product, first + std::ssize(refused)));
+    EXPECT_EQ(MorvanaProductAssetLoader::CurrentAssetDict().count(encoded), 1u);
+    EXPECT_FALSE(fs::exists(fs::path(Device::Current().folders.temporary) / "escaped"));
+
+    EXPECT_EQ(Open(), std::nullopt);
+    EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
+    TakeErrors();
 }
 
 TEST_F(CatalogueTest, AProductDialogClosedWhileItsSizeIsWorkedOutReadsNoSize) {
