@@ -1,9 +1,9 @@
 #include "ShellTest.h"
 
 #include "engine/base/Files.h"
+#include "engine/device/Device.h"
 #include "engine/ui/text/Label.h"
 #include "morvana/shell/catalogue/ProductLibrary.h"
-#include "engine/device/Device.h"
 #include "morvana/shell/launch/ProductFiles.h"
 #include "morvana/shell/launch/ProductLaunch.h"
 #include "morvana/shell/screen/MorvanProductApplicationBehaviour.h"

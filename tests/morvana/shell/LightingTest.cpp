@@ -36,7 +36,8 @@ TEST_F(LightingTest, AShadowMaskAfterALightmapWithoutOneComesBackAtItsOwnIndex) 
 
 TEST_F(LightingTest, AChangeCutShortByDeactivationLetsTheNextOnesThrough) {
     for (const char* name : {"Day", "Night"})
-        WriteContent(fmt::format("scenes/{}.json", name), fmt::format(R"({{ "objects": [{{ "name": "{}Sun" }}] }})", name));
+        WriteContent(fmt::format("scenes/{}.json", name),
+                     fmt::format(R"({{ "objects": [{{ "name": "{}Sun" }}] }})", name));
     WriteContent("lighting.json", R"({"type": "StringVariable"})");
     const auto chosen = TestContent().Load<StringVariable>("lighting.json");
     chosen->Set(std::string("Day"));
