@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/text/Label.h"
 #include "morvana/shell/catalogue/ProductLibrary.h"
 #include "morvana/shell/launch/ProductFiles.h"
@@ -323,6 +324,17 @@ TEST_F(CatalogueTest, AFileWhoseNameIsNoPlainNameIsNotCopiedAndOpensNothing) {
     EXPECT_EQ(Open(), std::nullopt);
     EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
     TakeErrors();
+}
+
+TEST_F(CatalogueTest, ACatalogueOpenedAgainWhileItIsFetchedStillShowsIt) {
+    // As when the user signs in by hand while the stored sign-in runs: the catalogue scene opens twice, and only the
+    // first manager fetches, since the library is open by then.
+    Launch();
+    SignIn();
+    ASSERT_TRUE(IsInCatalogue());
+    Scenes::Load("Catalogue");
+    EXPECT_TRUE(AwaitCatalogue()) << Dialog().value_or("");
+    EXPECT_NE(ProductLibrary::Get().FindProduct(kProduct), nullptr);
 }
 
 TEST_F(CatalogueTest, AProductDialogClosedWhileItsSizeIsWorkedOutReadsNoSize) {

@@ -67,8 +67,10 @@ void Manager::DownloadApplicationInfo() {
     const auto request = applicationInfoCache->Download(applicationInfoServer, kCatalogueTag);
     request->checkFile = &CheckCatalogue;
     request->onFinishedDelegate = [self = Ref(this)](const DownloadCacheItem& finished) {
-        if (self)
-            self->OnDownloadApplicationInfoFinished(finished);
+        // The catalogue scene may have been opened again meanwhile (a sign-in repeated while the stored one ran):
+        // the manager that shows now found the library open and fetched nothing, so the reply is its.
+        if (Manager* manager = self ? self.Get() : Instance())
+            manager->OnDownloadApplicationInfoFinished(finished);
     };
     mInfoItem = Messages::Notice::Waiting(Term("LOADING_APP_CONFIG"));
     request->Process();
