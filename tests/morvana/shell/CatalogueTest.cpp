@@ -166,6 +166,25 @@ TEST_F(CatalogueTest, AFileThatFailsLeavesNoBrokenProductInstalled) {
     }
 }
 
+TEST_F(CatalogueTest, ACatalogueThatComesOnceItsSceneWasLoadedAnewIsShown) {
+    UseMirror();
+    mirror->Answer("/catalogue.xml",
+                   {.body = Files::ReadText(SiteFile("www/catalogue.xml")), .fault = TestServer::Fault::Stall});
+    Launch();
+    SignIn();
+    ASSERT_TRUE(StepUntil([&] { return mirror->Count("GET", "/catalogue.xml") == 1; }));
+
+    // As a second sign-in would: the manager that asked for the catalogue goes, and another comes.
+    const Ref<MorvanProductApplicationBehaviour> asking = MorvanProductApplicationBehaviour::Instance();
+    Scenes::Load("Catalogue");
+    ASSERT_TRUE(StepUntil([&] { return !asking && IsInCatalogue(); }));
+    mirror->Release();
+    EXPECT_TRUE(AwaitCatalogue());
+    EXPECT_EQ(mirror->Count("GET", "/catalogue.xml"), 1);
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(Open(), "Version1");
+}
+
 TEST_F(CatalogueTest, AnHtmlPageInPlaceOfTheCatalogueChangesNothing) {
     Launch();
     SignIn();
@@ -324,17 +343,6 @@ TEST_F(CatalogueTest, AFileWhoseNameIsNoPlainNameIsNotCopiedAndOpensNothing) {
     EXPECT_EQ(Open(), std::nullopt);
     EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
     TakeErrors();
-}
-
-TEST_F(CatalogueTest, ACatalogueOpenedAgainWhileItIsFetchedStillShowsIt) {
-    // As when the user signs in by hand while the stored sign-in runs: the catalogue scene opens twice, and only the
-    // first manager fetches, since the library is open by then.
-    Launch();
-    SignIn();
-    ASSERT_TRUE(IsInCatalogue());
-    Scenes::Load("Catalogue");
-    EXPECT_TRUE(AwaitCatalogue()) << Dialog().value_or("");
-    EXPECT_NE(ProductLibrary::Get().FindProduct(kProduct), nullptr);
 }
 
 TEST_F(CatalogueTest, AProductDialogClosedWhileItsSizeIsWorkedOutReadsNoSize) {
