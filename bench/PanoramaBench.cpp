@@ -50,6 +50,5 @@ BENCH(PanoramaLoading) {
             throw std::runtime_error("The panorama did not load: " + request.Error());
         mainThread = std::min(mainThread, frames);
     }
-    Bench::Report("main thread's work while an 8192 x 4096 panorama loads / decoding it", mainThread / decoding,
-                  0.25);
+    Bench::Report("main thread's work while an 8192 x 4096 panorama loads / decoding it", mainThread / decoding, 0.25);
 }

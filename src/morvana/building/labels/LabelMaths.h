@@ -9,8 +9,8 @@ namespace Morvana {
 /// is nearer. Its strength is kept from `least` to `most`.
 Engine::Vector2 ForceToward(const Engine::Rect& label, Engine::Vector2 point, float radius, float least, float most);
 
-/// The least shift that brings `label` inside `area` shrunk by `margin` on each side; along an axis where it cannot fit,
-/// the shift that centres it.
+/// The least shift that brings `label` inside `area` shrunk by `margin` on each side; along an axis where it cannot
+/// fit, the shift that centres it.
 Engine::Vector2 ShiftInside(const Engine::Rect& label, const Engine::Rect& area, float margin);
 
 /// Whether two rectangles overlap once each is scaled about its centre. Touching is not overlapping.

@@ -106,7 +106,8 @@ void PointOfInterestOverlay2::PlaceOnCanvas(const Camera* canvasCamera) {
         // Kept whole on the screen, whatever the layout pulls: on a phone, a label beside its point would run off.
         const Vector2 place = *local + mAutoLayoutOffset;
         const Rect own = mLabelRect->LocalRect();
-        const Vector2 shift = ShiftInside({own.Min() + place, own.Size()}, mPoiCanvasParent->LocalRect(), kScreenMargin);
+        const Vector2 shift =
+            ShiftInside({own.Min() + place, own.Size()}, mPoiCanvasParent->LocalRect(), kScreenMargin);
         mLabel->GetObject().SetLocalPosition(Vector3(place + shift));
     }
     const Rect rect = mLabelRect->LocalRect();
