@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "morvana/map/widgets/UiGpsMapV2.h"
+#include "support/TemporaryFolder.h"
 
 using namespace Engine;
 using namespace Morvana;
@@ -38,6 +39,8 @@ struct PopulationCost {
 
 /// Fills the sample's layer of schools, with its own markers and clusters, until the clusters stand.
 PopulationCost Populate(int markerCount) {
+    const Testing::TemporaryFolder home;
+    Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
     Runtime runtime;
     Scenes::LoadFile(InstallationFolder() + "/share/sample/residence/scenes/Location.json");
     UiGpsMapV2& map = *Scenes::FindFirst<UiGpsMapV2>();
@@ -88,5 +91,8 @@ BENCH(MapPopulation) {
 }
 
 BENCH(OsmResolution) {
+    if (std::getenv("MAP_ABS"))
+        for (int n : {20'000, 50'000, 100'000, 200'000})
+            fmt::print("{} nodes: {:.2f} ms\n", n, ResolvingSeconds(n) * 1000);
     Bench::Report("resolving 200,000 OSM nodes / 20,000", ResolvingSeconds(200'000) / ResolvingSeconds(20'000), 12);
 }

@@ -98,9 +98,10 @@ std::shared_ptr<OsmWay> OsmWay::Through(const std::vector<Vector2>& coords) {
 void OsmWay::InitNodesRef(const OsmIndex<OsmNode>& nodeList) {
     if (std::exchange(mIsResolved, true))
         return;
+    nodes.reserve(nodes.size() + refIds.size());
     for (OsmNodeRef reference : refIds)
-        if (const auto found = nodeList.find(reference.refId); found != nodeList.end())
-            nodes.push_back(found->second);
+        if (const auto* found = nodeList.Find(reference.refId))
+            nodes.push_back(*found);
 }
 
 bool OsmWay::HasNode(const OsmNode& node) const {
@@ -168,8 +169,8 @@ std::shared_ptr<OsmWay> OsmMember::AsWay() const {
 
 void OsmRelation::InitRef(const OsmIndex<OsmNode>& nodeList, const OsmIndex<OsmWay>& wayList) {
     const auto resolve = [](OsmMember& member, const auto& index) {
-        if (const auto found = index.find(member.refId); found != index.end())
-            member.refObj = found->second;
+        if (const auto* found = index.Find(member.refId))
+            member.refObj = *found;
     };
     for (OsmMember& member : members) {
         if (member.memberType == OsmMemberType::node)

@@ -64,9 +64,53 @@ struct OsmResponseObject {
 template <class Element>
 using OsmList = std::vector<std::shared_ptr<Element>>;
 
-/// The first element of each identifier.
+/// The first element of each identifier, in a list that must outlive it.
+///
+/// Extracts hold hundreds of thousands of nodes, so it is one flat table probed in place, which costs a cache miss
+/// or so for each look-up whatever the size.
 template <class Element>
-using OsmIndex = std::unordered_map<std::uint64_t, std::shared_ptr<Element>>;
+class OsmIndex {
+public:
+    explicit OsmIndex(const OsmList<Element>& elements) : mElements(elements) {
+        std::size_t capacity = 16;
+        for (mShift = 60; capacity < elements.size() * 2; --mShift)
+            capacity *= 2;
+        mSlots.resize(capacity);
+        mMask = capacity - 1;
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            Slot& slot = mSlots[Probe(elements[i]->id)];
+            if (slot.place == 0)
+                slot = {elements[i]->id, i + 1};
+        }
+    }
+
+    /// Null for an identifier that no element has.
+    const std::shared_ptr<Element>* Find(std::uint64_t id) const {
+        const Slot& slot = mSlots[Probe(id)];
+        return slot.place != 0 ? &mElements[slot.place - 1] : nullptr;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t id = 0;
+        /// One more than the element's place in the list; 0 for an empty slot.
+        std::size_t place = 0;
+    };
+
+    /// The slot that holds the identifier, or the empty one where it would go.
+    std::size_t Probe(std::uint64_t id) const {
+        // Fibonacci hashing: the top bits of the product, which all bits of the identifier stir.
+        std::size_t at = std::size_t((id * 0x9E3779B97F4A7C15ULL) >> mShift);
+        while (mSlots[at].place != 0 && mSlots[at].id != id)
+            at = (at + 1) & mMask;
+        return at;
+    }
+
+    const OsmList<Element>& mElements;
+    std::vector<Slot> mSlots;
+    std::size_t mMask = 0;
+    int mShift = 60;
+};
 
 /// A point.
 struct OsmNode : OsmResponseObject {
