@@ -91,8 +91,5 @@ BENCH(MapPopulation) {
 }
 
 BENCH(OsmResolution) {
-    if (std::getenv("MAP_ABS"))
-        for (int n : {20'000, 50'000, 100'000, 200'000})
-            fmt::print("{} nodes: {:.2f} ms\n", n, ResolvingSeconds(n) * 1000);
     Bench::Report("resolving 200,000 OSM nodes / 20,000", ResolvingSeconds(200'000) / ResolvingSeconds(20'000), 12);
 }
