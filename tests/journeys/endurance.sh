@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # endurance.sh PLAYER [ROUNDS]: signs in, downloads both sample products, then launches each of them again and again,
-# uses it and goes back. After the second round, every round must leave the same live objects, textures and meshes, and
-# the memory may not grow by more than 5 %: whatever a product leaves behind would pile up over a day in a sales office.
+# uses it (every tab of the residence) and goes back. After the second round, every round must leave the same live
+# objects, textures and meshes, and the memory may not grow by more than 5 %: whatever a product leaves behind would
+# pile up over a day in a sales office.
 set -uo pipefail
 player=$(realpath "$1")
 rounds=${2:-20}
@@ -87,6 +88,13 @@ tap Finishes/Choice[1]
 tap Subjects/Furniture
 tap Pieces/Choice[1]
 wait 0.5
+tap Tabs/Media
+wait 1
+tap Tabs/Map
+until View/Map UiGpsMapV2.isInit true
+tap Schools/Schools_11000000002
+until Route/Lines
+wait 1
 tap Tabs/Explore
 tap Header/Actions/Night
 until Moon
