@@ -155,7 +155,10 @@ for name in objects textures meshes; do
     fi
 done
 before=$(field "$second" memoryMiB) after=$(field "$last" memoryMiB)
-if ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.05) }'; then
+if grep -q __asan_init "$player"; then
+    # The sanitizer's allocator holds freed memory back on purpose, to catch its use: its memory tells nothing here.
+    echo "The memory went from $before MiB after round 2 to $after MiB after round $rounds, under the sanitizer"
+elif ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.05) }'; then
     echo "The memory went from $before MiB after round 2 to $after MiB after round $rounds, more than 5 %" >&2
     failed=1
 fi
