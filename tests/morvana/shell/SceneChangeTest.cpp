@@ -132,8 +132,9 @@ TEST_F(SceneChangeTest, AVariantChosenWhileTheLastOneLoadsLoadsNext) {
 
     const auto variant = TestContent().Load<StringVariable>("variant.json");
     variant->Set(std::string("Night"));
+    ASSERT_TRUE(StepUntil([&] { return Scenes::Find("Green") != nullptr; }));
     ASSERT_TRUE(loader.IsLoading());
-    // A quick second tap, back to the day, while the night loads.
+    // A quick second tap, back to the day, while the night is still being put in place.
     variant->Set(std::string("Day"));
     ASSERT_TRUE(StepUntil([&] { return !loader.IsLoading(); }));
     EXPECT_TRUE(Scenes::Find("Red"));
