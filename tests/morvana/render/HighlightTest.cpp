@@ -54,6 +54,12 @@ TEST_F(Highlights, AnOutlineFitsAScaledMesh) {
     EXPECT_THAT(PixelAt({0.7f, 0, 0}), LooksLike("#FFF"));
     outline.SetEnabled(false);
     EXPECT_THAT(PixelAt({0.78f, 0, 0}), LooksLike("#000"));
+
+    outline.SetEnabled(true);
+    source.DestroyNow();
+    Step();
+    EXPECT_THAT(PixelAt({0.78f, 0, 0}), LooksLike("#000"));
+    EXPECT_THAT(PixelAt(), LooksLike("#000"));
 }
 
 TEST_F(Highlights, TheHighlightCameraAloneDrawsThemOnItsMasksLowestLayer) {
@@ -61,11 +67,19 @@ TEST_F(Highlights, TheHighlightCameraAloneDrawsThemOnItsMasksLowestLayer) {
     auto& system = camera->GetObject().Add<HighLightSystemCamera>();
     system.mCamera = second;
     system.objectMask = LayerMask::Of(8) | LayerMask::Of(9);
-    AddQuad(Unlit()).GetObject().Add<HighLightSystemObject>().mat = Unlit(Colors::kRed);
+    Object& quad = AddQuad(Unlit()).GetObject();
+    quad.Add<HighLightSystemObject>().mat = Unlit(Colors::kRed);
     Step();
     second.cullingMask = LayerMask::Of(8);
     EXPECT_THAT(second.RenderToBitmap(8, 8).At(4, 4), LooksLike("#F00"));
     EXPECT_THAT(PixelAt(), LooksLike("#FFF"));
+
+    // An empty mask stands for the first layer; the quad itself moves out of the way.
+    system.objectMask = {};
+    quad.SetLayer(5);
+    second.cullingMask = LayerMask::Of(0);
+    Step();
+    EXPECT_THAT(second.RenderToBitmap(8, 8).At(4, 4), LooksLike("#F00"));
 }
 
 } // namespace
