@@ -1,5 +1,6 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/MeshRenderer.h"
+#include "morvana/data/snapshots/DataSets.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
 #include "support/EngineTest.h"
@@ -85,6 +86,14 @@ TEST_F(Customizer, TheSavedChoiceTakesOnlyNumbers) {
     EXPECT_EQ(Floor().GetObjectIndexAsync("Green").Result(), 1);
     EXPECT_EQ(Floor().GetObjectIndexAsync("green").Result(), -1);
     EXPECT_EQ(Spawn<RandomCustomizerController>().Serialize().Dump(), R"({"value":null})");
+
+    // In one snapshot, a controller on an object of the same name stands for the other.
+    Finishes& twin = Object::Create("Floor").Add<Finishes>([](Finishes& added) { added.mValue.Set(2); });
+    const std::vector<ISerializableData*> entries = {&Floor(), &twin, &Spot()};
+    EXPECT_EQ(SerializeTools::Serialize(entries).Dump(), R"({"Floor":{"value":2},"Spot":{"value":0}})");
+    EXPECT_FALSE(SerializeTools::Deserialize(entries, Json::Parse(R"({"Floor": {"value": 1}, "Spot": {"value": "1"}})")));
+    EXPECT_EQ(Floor().Value(), 1);
+    EXPECT_EQ(Spot().Value(), 0);
 }
 
 TEST_F(Customizer, AVariableGivenLaterIsUsedAndHeardOnlyWhileEnabled) {
@@ -158,6 +167,10 @@ TEST_F(Customizer, AHundredChoicesLeaveAsMuchAsOne) {
         Floor().SetValue(round % 3);
         ComponentAt<RandomCustomizerController>("/Spot").Process();
         picked.insert(Spot().Value());
+        if (round % 10 == 0) {
+            Panel().SetController(Spot());
+            Panel().SetController(Floor());
+        }
         Step();
     }
     EXPECT_EQ(census(), before);
