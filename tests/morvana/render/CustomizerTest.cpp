@@ -91,7 +91,8 @@ TEST_F(Customizer, TheSavedChoiceTakesOnlyNumbers) {
     Finishes& twin = Object::Create("Floor").Add<Finishes>([](Finishes& added) { added.mValue.Set(2); });
     const std::vector<ISerializableData*> entries = {&Floor(), &twin, &Spot()};
     EXPECT_EQ(SerializeTools::Serialize(entries).Dump(), R"({"Floor":{"value":2},"Spot":{"value":0}})");
-    EXPECT_FALSE(SerializeTools::Deserialize(entries, Json::Parse(R"({"Floor": {"value": 1}, "Spot": {"value": "1"}})")));
+    EXPECT_FALSE(
+        SerializeTools::Deserialize(entries, Json::Parse(R"({"Floor": {"value": 1}, "Spot": {"value": "1"}})")));
     EXPECT_EQ(Floor().Value(), 1);
     EXPECT_EQ(Spot().Value(), 0);
 }
