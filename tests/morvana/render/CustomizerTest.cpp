@@ -29,7 +29,9 @@ protected:
             {"type": "MorvanaCustomMaterialItem", "material": "#Green"}]},
           "Furniture": {"type": "MorvanaCustomGoItemsSet", "Items": [
             {"type": "MorvanaCustomGoItem", "blueprintObject": "sofa.json", "positionOffset": [1, 0, 0]},
-            {"type": "MorvanaCustomGoItem", "blueprintObject": "sofa.json", "rotationOffset": [0, 90, 0]}]}}})");
+            {"type": "MorvanaCustomGoItem", "blueprintObject": "sofa.json", "rotationOffset": [0, 90, 0],
+             "uiBlueprintOverride": "special.json"}]}}})");
+        WriteContent("special.json", R"({"name": "Special", "template": "entry.json"})");
         WriteContent("entry.json",
                      R"({"name": "Entry", "children": [{"name": "Name", "components": [{"type": "Label"}]},
                                                                     {"name": "Mark", "components": [{"type": "Toggle"}]}],
@@ -125,6 +127,19 @@ TEST_F(Customizer, ATargetMaterialGetsItsOwnLookBack) {
     EXPECT_EQ(other->MainColor(), Colors::kGreen);
 }
 
+TEST_F(Customizer, ARandomSpawnerShowsOnePieceAfterEveryEnable) {
+    Spot().randomizeIndex = true;
+    std::set<std::string> rotations;
+    for (int round = 0; round < 20; ++round) {
+        Spot().SetEnabled(false);
+        Spot().SetEnabled(true);
+        Step();
+        ASSERT_EQ(ObjectAt("/Spot").ChildCount(), 1);
+        rotations.insert(fmt::format("{:.0f}", ObjectAt("/Spot/Sofa").EulerAngles().y));
+    }
+    EXPECT_THAT(rotations, ElementsAre("0", "90"));
+}
+
 TEST_F(Customizer, APlaceholderDescribesNoItemWithOneChequerMadeOnce) {
     EmptyMorvanaCustomItemInfo empty;
     EXPECT_EQ(empty.GetObjectNameAsync().Result(), "no object name");
@@ -201,6 +216,7 @@ TEST_F(Customizer, ThePanelCanBeBoundToAnotherControllerOrNone) {
     Step();
     Floor().SetValue(2);
     EXPECT_THAT(Marks(), ElementsAre(true, false));
+    EXPECT_EQ(ObjectAt("/Panel/List").Children()[1]->Name(), "Special");
     Panel().SetController(nullptr);
     Step();
     EXPECT_TRUE(Marks().empty());
