@@ -40,6 +40,26 @@ TEST_F(Highlights, AnOverlayMatchesItsSourceUntilThatIsDestroyed) {
     EXPECT_EQ(system.ChildCount(), 0);
 }
 
+TEST_F(Highlights, AnIgnoredPartGetsNoOverlayAndARendererWithoutMeshOneWithoutMesh) {
+    Object& root = Object::Create("Root");
+    Object& ignored = AddBox(Unlit()).GetObject();
+    ignored.SetName("Ignored");
+    ignored.SetParent(&root);
+    Object::Create("Bare", &root).Add<MeshRenderer>().materials = {Unlit(), Unlit()};
+    Object& system = Spawn<MorvanaHightSystemV2>([&](auto& added) {
+                         added.targets = {root};
+                         added.ignoreTargets = {ignored};
+                         added.highLightMaterial = Unlit(Colors::kRed);
+                     }).GetObject();
+    Step();
+    EXPECT_FALSE(system.FindChild("HL_Copy_Ignored"));
+    const Object* copy = system.FindChild("HL_Copy_Bare");
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->Get<MeshShape>());
+    EXPECT_EQ(copy->Get<MeshRenderer>()->materials.size(), 2U);
+    EXPECT_THAT(PixelAt(), LooksLike("#FFF"));
+}
+
 TEST_F(Highlights, AnOutlineFitsAScaledMesh) {
     Object& source = AddBox(Unlit(), {}, {1.5f, 0.5f, 1}).GetObject();
     auto& outline = Spawn<OutlinedBehaviour>([&](auto& added) {
