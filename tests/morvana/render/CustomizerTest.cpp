@@ -211,6 +211,8 @@ TEST_F(Customizer, ThePanelShowsTheChoiceFromTheStartAndFollowsClicksAndTheLangu
 }
 
 TEST_F(Customizer, ThePanelCanBeBoundToAnotherControllerOrNone) {
+    int lists = 0;
+    Panel().onNewList.Add(&listener, [&] { ++lists; });
     Panel().SetController(Spot());
     Localization::Get().SetLanguage("fr");
     Step();
@@ -221,6 +223,11 @@ TEST_F(Customizer, ThePanelCanBeBoundToAnotherControllerOrNone) {
     Step();
     EXPECT_TRUE(Marks().empty());
     EXPECT_EQ(TextAt("/Panel/Title"), "");
+    Spot().SetItemSet(MakeAsset<MorvanaCustomGoItemsSet>());
+    Panel().SetController(Spot());
+    Step();
+    EXPECT_TRUE(Marks().empty());
+    EXPECT_EQ(lists, 1);
 
     Panel().blueprintModel = ObjectAt("/Terms");
     Panel().SetController(Floor());
