@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 
 #include "engine/base/Files.h"
+#include "engine/scene/Scene.h"
 #include "morvana/shell/catalogue/ProductLibrary.h"
 #include "morvana/shell/screen/MorvanProductApplicationBehaviour.h"
 #include "support/TestServer.h"
@@ -157,6 +158,25 @@ TEST_F(CatalogueTest, AFileThatFailsLeavesNoBrokenProductInstalled) {
         EXPECT_NE(Open(), std::nullopt);
         TakeErrors();
     }
+}
+
+TEST_F(CatalogueTest, ACatalogueThatComesOnceItsSceneWasLoadedAnewIsShown) {
+    UseMirror();
+    mirror->Answer("/catalogue.xml",
+                   {.body = Files::ReadText(SiteFile("www/catalogue.xml")), .fault = TestServer::Fault::Stall});
+    Launch();
+    SignIn();
+    ASSERT_TRUE(StepUntil([&] { return mirror->Count("GET", "/catalogue.xml") == 1; }));
+
+    // As a second sign-in would: the manager that asked for the catalogue goes, and another comes.
+    const Ref<MorvanProductApplicationBehaviour> asking = MorvanProductApplicationBehaviour::Instance();
+    Scenes::Load("Catalogue");
+    ASSERT_TRUE(StepUntil([&] { return !asking && IsInCatalogue(); }));
+    mirror->Release();
+    EXPECT_TRUE(AwaitCatalogue());
+    EXPECT_EQ(mirror->Count("GET", "/catalogue.xml"), 1);
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(Open(), "Version1");
 }
 
 TEST_F(CatalogueTest, AnHtmlPageInPlaceOfTheCatalogueChangesNothing) {
