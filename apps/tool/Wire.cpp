@@ -34,10 +34,13 @@ int Wire(const Arguments& arguments) {
     const Runtime runtime(Runtime::Mode::Authoring);
     const std::string& file = arguments.at("SCENE");
     const Scene& scene = Scenes::LoadFile(file);
+    // A product whose surroundings load as a scene of their own has its environment checked there, and not saved.
+    const Scene& site =
+        arguments.contains("--site") ? Scenes::LoadFile(arguments.at("--site"), LoadMode::Additive) : scene;
     AddProductTerms();
 
     Morvana::SceneWizard wizard(ObjectOption(arguments, "--building", scene),
-                                ObjectOption(arguments, "--environment", scene));
+                                ObjectOption(arguments, "--environment", site));
     const bool writes = arguments.contains("--write");
     const bool isSound = wizard.Test() && (!writes || wizard.Process());
     fmt::print("{}\n", wizard.Report());
@@ -60,6 +63,7 @@ Command WireCommand() {
         {{"SCENE", "The scene's file"},
          {"--building", "The path of the building model's object"},
          {"--environment", "The path of the environment model's object", Command::Parameter::Optional},
+         {"--site", "A scene that holds the environment model, loaded beside the first", Command::Parameter::Optional},
          {"--write", "Wire the scene and save it, unless there is an error", Command::Parameter::Flag}},
         &Wire};
 }
