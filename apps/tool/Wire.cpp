@@ -34,7 +34,8 @@ int Wire(const Arguments& arguments) {
     const Runtime runtime(Runtime::Mode::Authoring);
     const std::string& file = arguments.at("SCENE");
     const Scene& scene = Scenes::LoadFile(file);
-    // A product whose surroundings load as a scene of their own has its environment checked there, and not saved.
+    // A product whose surroundings load as a scene of their own has its environment checked there; the scene that is
+    // saved cannot refer to it.
     const Scene& site =
         arguments.contains("--site") ? Scenes::LoadFile(arguments.at("--site"), LoadMode::Additive) : scene;
     AddProductTerms();
@@ -42,7 +43,10 @@ int Wire(const Arguments& arguments) {
     Morvana::SceneWizard wizard(ObjectOption(arguments, "--building", scene),
                                 ObjectOption(arguments, "--environment", site));
     const bool writes = arguments.contains("--write");
-    const bool isSound = wizard.Test() && (!writes || wizard.Process());
+    bool isSound = wizard.Test();
+    if (&site != &scene)
+        wizard.KeepEnvironmentOut();
+    isSound = isSound && (!writes || wizard.Process());
     fmt::print("{}\n", wizard.Report());
     if (!isSound) {
         fmt::print("{} has errors, and is left as it was\n", file);
@@ -63,7 +67,8 @@ Command WireCommand() {
         {{"SCENE", "The scene's file"},
          {"--building", "The path of the building model's object"},
          {"--environment", "The path of the environment model's object", Command::Parameter::Optional},
-         {"--site", "A scene that holds the environment model, loaded beside the first", Command::Parameter::Optional},
+         {"--site", "A scene that holds the environment model, loaded beside the first and only checked",
+          Command::Parameter::Optional},
          {"--write", "Wire the scene and save it, unless there is an error", Command::Parameter::Flag}},
         &Wire};
 }
