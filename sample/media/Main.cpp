@@ -149,10 +149,11 @@ Name NameOf(std::string_view place) {
     return {"The forecourt, all around", "Le parvis, tout autour"};
 }
 
-/// The marker that leads from one place to the panorama of another, pointing at it.
-std::string PointTo(const Place& from, const Place& to, const std::string& link) {
+/// The marker that leads from one place to the panorama of another, pointing at it. A sphere's yaw counts from the
+/// heading at which it was taken.
+std::string PointTo(const Place& from, const Place& to, const std::string& link, float heading = 0) {
     const Vector3 d = to.position - from.position;
-    const float yaw = std::fmod(std::atan2(d.x, d.z) * kRadiansToDegrees + 360, 360.f);
+    const float yaw = std::fmod(std::atan2(d.x, d.z) * kRadiansToDegrees - heading + 720, 360.f);
     const float pitch = std::clamp(-std::atan2(d.y, std::hypot(d.x, d.z)) * kRadiansToDegrees + 12, -60.f, 60.f);
     return fmt::format(
         R"({{ "position": {{ "x": {:.1f}, "y": {:.1f} }}, "distance": 2.5, "poiResourcePath": "markers/arrow",
@@ -229,7 +230,7 @@ void Make(const std::string& share) {
     for (const bool atDusk : {false, true}) {
         const std::string variant = Variant(atDusk);
         write(fmt::format("Spheres/HD/Garden.{}/info.json", variant),
-              Record(garden, {PointTo(garden, roof, "Residence/Spheres/HD/Roof")}, true));
+              Record(garden, {PointTo(garden, roof, "Residence/Spheres/HD/Roof", garden.look.y)}, true));
         write(fmt::format("Spheres/HD/Roof.{}/info.json", variant),
               Record(roof,
                      {PointTo(roof, garden, "Residence/Spheres/HD/Garden"),

@@ -10,8 +10,9 @@ constexpr Place kCubes[] = {
 };
 
 constexpr Place kSpheres[] = {
-    {"Garden", {-9, 1.6f, -15}, {0, 20}, 90, "R0"},
-    {"Roof", {0, 20.9f, 1}, {0, 180}, 90, "TT"},
+    // The middle of the picture, where the viewer starts, is the heading at which it is taken.
+    {"Garden", {-9, 1.6f, -15}, {0, 0}, 90, "R0"},
+    {"Roof", {-2, 20.9f, -4}, {0, 180}, 90, "TT"},
 };
 
 constexpr Place kPictures[] = {
