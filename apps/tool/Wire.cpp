@@ -34,26 +34,25 @@ int Wire(const Arguments& arguments) {
     const Runtime runtime(Runtime::Mode::Authoring);
     const std::string& file = arguments.at("SCENE");
     const Scene& scene = Scenes::LoadFile(file);
-    // A product whose surroundings load as a scene of their own has its environment checked there; the scene that is
-    // saved cannot refer to it.
-    const Scene& site =
-        arguments.contains("--site") ? Scenes::LoadFile(arguments.at("--site"), LoadMode::Additive) : scene;
+    // A product may keep its site in a scene of its own, which it loads beside the main one.
+    const std::string siteFile = arguments.contains("--environment-scene") ? arguments.at("--environment-scene") : "";
+    const Scene& site = siteFile.empty() ? scene : Scenes::LoadFile(siteFile, LoadMode::Additive);
     AddProductTerms();
 
     Morvana::SceneWizard wizard(ObjectOption(arguments, "--building", scene),
                                 ObjectOption(arguments, "--environment", site));
     const bool writes = arguments.contains("--write");
-    bool isSound = wizard.Test();
-    if (&site != &scene)
-        wizard.KeepEnvironmentOut();
-    isSound = isSound && (!writes || wizard.Process());
+    const bool isSound = wizard.Test() && (!writes || wizard.Process());
     fmt::print("{}\n", wizard.Report());
     if (!isSound) {
         fmt::print("{} has errors, and is left as it was\n", file);
         return 1;
     }
-    if (writes)
+    if (writes) {
         SceneWriter::Save(scene, file);
+        if (!siteFile.empty())
+            SceneWriter::Save(site, siteFile);
+    }
     fmt::print("{} {}\n", file, writes ? "is wired and saved" : "has no errors; --write wires it");
     return 0;
 }
@@ -67,7 +66,7 @@ Command WireCommand() {
         {{"SCENE", "The scene's file"},
          {"--building", "The path of the building model's object"},
          {"--environment", "The path of the environment model's object", Command::Parameter::Optional},
-         {"--site", "A scene that holds the environment model, loaded beside the first and only checked",
+         {"--environment-scene", "The scene's file that holds the environment, when SCENE does not",
           Command::Parameter::Optional},
          {"--write", "Wire the scene and save it, unless there is an error", Command::Parameter::Flag}},
         &Wire};

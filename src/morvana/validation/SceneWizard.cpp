@@ -89,11 +89,6 @@ bool SceneWizard::Process() {
     return RunEach(&AMorvanaSceneModule::OnClick_Process);
 }
 
-void SceneWizard::KeepEnvironmentOut() {
-    for (const Entry& entry : mEntries)
-        entry.sceneModule->targetEnv = nullptr;
-}
-
 bool SceneWizard::RunEach(void (AMorvanaSceneModule::*step)()) {
     bool isClean = true;
     for (const Entry& entry : mEntries) {

@@ -13,9 +13,6 @@ public:
     // A failure that a module throws or logs becomes an error line on its card. Both tell whether no card has one.
     bool Test();
     bool Process();
-    /// For an environment that lies in another scene, which can be checked but not referred to: processing then
-    /// wires the building alone.
-    void KeepEnvironmentOut();
 
     /// The cards as plain text.
     std::string Report();

@@ -5,6 +5,7 @@
 #include "morvana/shell/scenes/SceneLoader.h"
 #include "morvana/shell/scenes/SceneLoaderStringVariable.h"
 #include "morvana/shell/scenes/SceneQualitySettingsHandler.h"
+#include "morvana/ui/messages/LoadingPanelManager.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -106,3 +107,14 @@ TEST_F(SceneChangeTest, AScenesQualityRangeGoesByTheQualityChangeScene) {
 }
 
 } // namespace
+
+TEST_F(SceneChangeTest, ASceneOpenedOnItsOwnChangesSceneWithoutALoadingPanel) {
+    WriteContent("scenes/Alone.json",
+                 R"({ "objects": [{ "name": "Loader", "components": [{ "type": "SceneLoader" }] }] })");
+    Scenes::Load("Alone");
+    Scenes::FindFirst<SceneLoader>()->LoadSceneFromName("Green");
+    EXPECT_TRUE(StepUntil([&] { return LoadedNames() == std::vector<std::string>{"Green"}; }));
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(Scenes::FindFirst<LoadingPanelManager>(), nullptr);
+    TakeInfos();
+}
