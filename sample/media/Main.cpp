@@ -257,6 +257,19 @@ void Make(const std::string& share) {
             }
         }
 
+    // The full-screen gallery shows a picture's caption as its title, in the reader's language.
+    const std::pair<const char*, Name> captions[] = {
+        {"Aerial", {"The residence from the river", "La résidence vue de la rivière"}},
+        {"Evening", {"The residence at dusk", "La résidence au crépuscule"}},
+        {"Facade", {"The south front and its balconies", "La façade sud et ses balcons"}},
+        {"Garden", {"The garden", "Le jardin"}},
+        {"Hall", {"The entrance hall", "Le hall d'entrée"}},
+        {"Living_room", {"The show flat's living room", "Le séjour de l'appartement témoin"}},
+        {"Pool", {"The pool", "La piscine"}},
+    };
+    for (const auto& [picture, caption] : captions)
+        write(fmt::format("Pictures/HD/{}.json", picture),
+              fmt::format(R"({{ "title": {{ "en": "{}", "fr": "{}" }} }})", caption.en, caption.fr));
     for (const Place& place : Pictures())
         write(fmt::format("Pictures/LD/{}.jpg", place.name),
               EncodeJpeg(Thumbnail(Read(fmt::format("{}/Pictures/HD/{}.jpg", data, place.name)), 320, 200)));
