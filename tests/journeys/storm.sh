@@ -41,8 +41,14 @@ sizes=(1280x800 390x844 844x390 800x1280 1024x768)
             echo "resize ${sizes[RANDOM % ${#sizes[@]}]}"
         fi
     done
+    # A panorama, film or picture that the storm opened covers the tabs on purpose: it is closed as its button does.
     cat <<'EOF'
 resize 1280x800
+set MediaTab/CubeViewer Object.active false
+set MediaTab/SphereViewer Object.active false
+set MediaTab/Player Object.active false
+set MediaTab/Round Object.active false
+set MediaTab/Gallery/Viewer Object.active false
 wait 3
 stats
 tap Tabs/Building

@@ -5,7 +5,7 @@
 namespace Engine {
 
 void TouchLayer::Describe(Type<TouchLayer>& type) {
-    type.Setting("displayName", &TouchLayer::displayName);
+    type.Setting("displayName", &TouchLayer::displayName).Setting("inFront", &TouchLayer::inFront);
 }
 
 TouchLayer::Answer TouchLayer::Hit(const Pointer&, PointerHit&) {
@@ -13,7 +13,7 @@ TouchLayer::Answer TouchLayer::Hit(const Pointer&, PointerHit&) {
 }
 
 void TouchLayer::OnCreated() {
-    TouchManager::Get().AddLayer(*this, TouchManager::kLast, false);
+    TouchManager::Get().AddLayer(*this, inFront ? 0 : TouchManager::kLast, false);
 }
 
 void TouchLayer::OnDestroyed() {

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Answers whether a pointer lands on something of its own. It joins the end of the touch manager's list when created.
+/// Answers whether a pointer lands on something of its own. It joins the end of the touch manager's list when created,
+/// or its front when `inFront`.
 class TouchLayer : public Component {
 public:
     enum class Answer {
@@ -17,6 +18,9 @@ public:
     };
 
     std::string displayName;
+    /// For a layer over the others while it is on, such as that of a viewer that covers the screen: created after
+    /// them, it must still be asked first.
+    bool inFront = false;
 
     /// The base misses while the layer is disabled, and otherwise hits with no target.
     virtual Answer Hit(const Pointer& pointer, PointerHit& hit);

@@ -6,6 +6,8 @@
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
 
+#include <filesystem>
+
 using namespace Engine;
 
 namespace Morvana {
@@ -115,10 +117,19 @@ std::string InDataFolder(std::string_view path) {
 }
 
 std::optional<std::string> RelativeToDataFolder(std::string_view path) {
-    const std::string& root = Device::Current().folders.readOnlyData;
-    if (path == root)
+    // Whole components only, once "." and ".." are resolved: a sibling whose name begins like the data folder's lies
+    // outside it.
+    const auto normal = [](std::string_view text) {
+        std::string normalised = std::filesystem::path(text).lexically_normal().string();
+        while (normalised.size() > 1 && normalised.ends_with('/'))
+            normalised.pop_back();
+        return normalised;
+    };
+    const std::string root = normal(Device::Current().folders.readOnlyData);
+    const std::string whole = normal(path);
+    if (whole == root)
         return "";
-    return path.starts_with(root + "/") ? std::optional<std::string>(path.substr(root.size() + 1)) : std::nullopt;
+    return whole.starts_with(root + "/") ? std::optional<std::string>(whole.substr(root.size() + 1)) : std::nullopt;
 }
 
 bool IsGalleryImage(std::string_view name) {

@@ -149,6 +149,15 @@ TEST_F(InputTest, TheUiAndThenTheFirstEnabledLayerOwnAPointer) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(InputTest, ALayerInFrontOwnsThePointersWhileItIsOn) {
+    Object& cover = Object::Create("Cover");
+    auto& front = cover.Add<FullScreenLayer>([](FullScreenLayer& layer) { layer.inFront = true; });
+    Spawn<FullScreenLayer>();
+    EXPECT_EQ(TouchManager::Get().HitTest({}).target, &cover);
+    front.SetEnabled(false);
+    EXPECT_EQ(TouchManager::Get().HitTest({}).target, &view);
+}
+
 TEST_F(InputTest, KeysStayQuietWhileATextFieldHasThem) {
     Keyboard& keyboard = Keyboard::Get();
     input.SetKey(Key::Left, true);

@@ -80,6 +80,35 @@ TEST_F(SpherePanoramaTest, ThePictureIsUprightAndNotMirroredAllAround) {
     EXPECT_EQ(Viewer().sphereFront->RenderQueue(), 3001);
 }
 
+TEST_F(SpherePanoramaTest, BrokenFoldersAreReportedAndTheViewerGoesOn) {
+    AddPicture("Spheres/Horizon/Equirectangular.jpg", LetteredHorizon());
+    AddFile("Spheres/Corrupt/Equirectangular.jpg", "no picture at all");
+    AddPicture("Spheres/BrokenRecord/Equirectangular.jpg", LetteredHorizon());
+    AddFile("Spheres/BrokenRecord/info.json", "{\"name\": ");
+    AddFile("Spheres/Empty/info.json", "{}");
+    LaunchViewer();
+
+    const std::pair<std::function<void()>, std::string> failures[] = {
+        {[&] { Viewer().SetCurrent360("Spheres/Corrupt"); }, "Spheres/Corrupt/Equirectangular.jpg"},
+        {[&] { Viewer().SetCurrent360("Spheres/BrokenRecord"); }, "Spheres/BrokenRecord/info.json"},
+        {[&] { Viewer().SetCurrent360("Spheres/Empty"); }, "Spheres/Empty/Equirectangular.jpg"},
+        {[&] { Viewer().Load("Spheres/../../secret"); }, "not in the data folder"},
+    };
+    for (const auto& [load, error] : failures) {
+        SCOPED_TRACE(error);
+        load();
+        Settle();
+        StepSeconds(1);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+        EXPECT_FALSE(Viewer().IsLoading());
+        Viewer().Load("Spheres/Horizon");
+        Settle();
+        StepSeconds(1);
+        EXPECT_EQ(LetterSeen(90), 'R');
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+}
+
 TEST_F(SpherePanoramaTest, LogoRectanglesFillTheirSlotsAndNoMore) {
     std::vector<Info360RectsData> rects(12);
     for (size_t i = 0; i < rects.size(); ++i)

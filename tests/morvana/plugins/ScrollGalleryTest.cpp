@@ -1,0 +1,127 @@
+#include "morvana/plugins/gallery/ScrollGallery.h"
+#include "engine/device/Device.h"
+#include "engine/ui/text/Label.h"
+#include "morvana/plugins/MorvanaStreamingAssetsMap.h"
+#include "morvana/plugins/gallery/VornGalleryBehaviour.h"
+#include "support/DataFolderTest.h"
+
+using namespace Engine;
+using namespace Morvana;
+using namespace testing;
+
+namespace {
+
+/// The scene's own full-screen gallery, opened through the gallery facade as a gallery item does.
+struct ScrollGalleryTest : Testing::DataFolderTest {
+    void Open(Platform platform = Platform::Linux) {
+        Launch(platform);
+        LoadUi(R"([
+          { "name": "Galleries", "components": [{ "type": "VornGalleryBehaviour", "standaloneGallery": "/UI/Viewer" }] },
+          { "name": "Viewer", "active": false,
+            "components": [
+              { "type": "UiRect", "anchor": "fill" }, { "type": "Mask" },
+              { "type": "ScrollView", "content": "Content", "horizontal": true, "vertical": false },
+              { "type": "ScrollGallery", "scrollItemBlueprints": "/UI/Blueprints/Page", "imgTitle": "Title" }],
+            "children": [
+              { "name": "Content", "components": [
+                  { "type": "UiRect", "anchor": "leftBar" }, { "type": "HorizontalLayout" },
+                  { "type": "ContentFitter", "width": "preferred" }] },
+              { "name": "Title", "components": [{ "type": "UiRect" }, { "type": "Label" }] }] },
+          { "name": "Blueprints", "active": false, "children": [
+            { "name": "Page", "components": [
+                { "type": "UiRect" }, { "type": "LayoutElement", "width": 200, "height": 100 },
+                { "type": "ScrollGalleryItem", "rImage": "Picture" }],
+              "children": [{ "name": "Picture", "components": [{ "type": "UiRect", "anchor": "fill" }, { "type": "RawImage" }] }] }] }])");
+    }
+
+    static VornGalleryBehaviour& Facade() { return ComponentAt<VornGalleryBehaviour>("/UI/Galleries"); }
+    static ScrollGallery& Gallery() { return ComponentAt<ScrollGallery>("/UI/Viewer"); }
+    static std::string Title() { return ComponentAt<Label>("/UI/Viewer/Title").Text(); }
+
+    static std::vector<std::string> PageNames() {
+        std::vector<std::string> names;
+        for (const ScrollGalleryItemInfo& page : Gallery().itemsInfoList)
+            names.push_back(Paths::FileName(page.imagePath));
+        return names;
+    }
+};
+
+TEST_F(ScrollGalleryTest, OnlyWholeComponentsOfAPathLieInTheDataFolder) {
+    Open();
+    const std::string data = Device::Current().folders.readOnlyData;
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {data, ""},
+        {data + "/", ""},
+        {data + "/Pictures/HD", "Pictures/HD"},
+        {data + "/Pictures/../Films", "Films"},
+        {data + "Old/Pictures", std::nullopt},
+        {Paths::Parent(data), std::nullopt},
+        {"/elsewhere/Pictures", std::nullopt},
+    };
+    for (const auto& [path, relative] : cases)
+        EXPECT_EQ(RelativeToDataFolder(path), relative) << path;
+}
+
+TEST_F(ScrollGalleryTest, AFolderOfTheDataFolderIsListedThroughTheIndexAndASiblingIsNot) {
+    for (const char* name : {"b.png", "A.png", "10.png", "2.png"})
+        AddPicture(fmt::format("Pictures/{}", name));
+    AddPicture("../StreamingAssetsOld/x.png");
+    Open();
+
+    Facade().ShowGalleryFromStreamingAsset("Pictures");
+    Settle();
+    EXPECT_EQ(Gallery().galleryType, GalleryType::StreamingAssetFolder);
+    EXPECT_EQ(Gallery().basePath, "Pictures");
+    EXPECT_THAT(PageNames(), ElementsAre("10.png", "2.png", "A.png", "b.png"));
+
+    Gallery().GetObject().SetActive(false);
+    Facade().ShowGallery(Device::Current().folders.readOnlyData + "Old");
+    Settle();
+    EXPECT_EQ(Gallery().galleryType, GalleryType::AbsoluteFolder);
+    EXPECT_THAT(PageNames(), ElementsAre("x.png"));
+}
+
+TEST_F(ScrollGalleryTest, ATitleComesFromItsCaptionElseFromThePicturesName) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"})
+        AddPicture(fmt::format("Pictures/{}", name));
+    AddFile("Pictures/a.json", R"({ "title": { "en": "Garden", "fr": "Jardin" } })");
+    AddFile("Pictures/b.json", R"({ "title": { "fr": "Salon" } })");
+    AddFile("Pictures/c.json", R"({ "subtitle": "none" })");
+    AddFile("Pictures/d.json", R"({ "title": )");
+    AddFile("Pictures/e.txt", "The pool");
+    Open();
+    Facade().ShowGalleryFromStreamingAsset("Pictures");
+    Settle();
+
+    const std::pair<int, const char*> pages[] = {{0, "Garden"}, {1, "b"},        {0, "Garden"}, {2, "c"},
+                                                 {3, "d"},      {4, "The pool"}, {1, "b"}};
+    for (const auto& [index, title] : pages) {
+        Gallery().SetCurrentIndex(index);
+        Settle();
+        EXPECT_EQ(Title(), title) << "page " << index;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(ScrollGalleryTest, TheBrowsersGalleryListsSortedPicturesForEachShowing) {
+    for (const char* name : {"b.png", "A.png", "10.png", "2.png"})
+        AddPicture(fmt::format("HD/{}", name));
+    AddPicture("Other/z.png");
+    Open(Platform::Web);
+
+    Facade().ShowGridGalleryFromStreamingAsset("Other");
+    Settle();
+    EXPECT_THAT(PageNames(), ElementsAre("z.png"));
+    Gallery().GetObject().SetActive(false);
+    Facade().ShowGridGalleryFromStreamingAsset("HD");
+    Settle();
+    EXPECT_EQ(Gallery().galleryType, GalleryType::StreamingAssetList);
+    EXPECT_THAT(PageNames(), ElementsAre("10.png", "2.png", "A.png", "b.png"));
+
+    Gallery().GetObject().SetActive(false);
+    Facade().ShowGalleryAndStartAtFileFromStreamingAsset("HD/A.png");
+    Settle();
+    EXPECT_EQ(Gallery().CurrentIndex(), 2);
+}
+
+} // namespace
