@@ -14,6 +14,7 @@
 #include "morvana/camera/modes/CameraLookBehaviour.h"
 #include "morvana/camera/modes/CameraZoomBehaviour.h"
 #include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
+#include "morvana/media/panorama/LookSettings.h"
 #include "morvana/plugins/document/VornDocumentBehaviour.h"
 #include "morvana/plugins/link/MorvanaWebLinkPlugin.h"
 #include "morvana/ui/toggles/EnumToggleSwitcherMenu.h"
@@ -197,15 +198,7 @@ void PanoramaLoader::ApplyInfoSettings(const PanoramaInfo360* record) {
     auto* gyro = FirstInChildren<GyroscopeTouchBehaviour>();
     auto* look = FirstInChildren<CameraLookBehaviour>();
     auto* zoom = FirstInChildren<CameraZoomBehaviour>();
-    if (gyroBtn && gyroBtn->GetObject().IsActive() != mGyroBtnActive) {
-        if (mGyroBtnActive) {
-            gyroBtn->GetObject().SetActive(true);
-            gyroBtn->SetOn(mGyroBtnOn);
-        } else {
-            gyroBtn->SetOn(false);
-            gyroBtn->GetObject().SetActive(false);
-        }
-    }
+    RestoreGyroscopeButton(gyroBtn.Get(), mGyroBtnActive, mGyroBtnOn);
     if (resetCameraOrientation) {
         if (gyro && mGyroSnapshot)
             Restore(*gyro, *mGyroSnapshot);
@@ -223,25 +216,7 @@ void PanoramaLoader::ApplyInfoSettings(const PanoramaInfo360* record) {
         ShowTitleElsewhere("");
         return;
     }
-    if (gyroBtn) {
-        if (!record->useGyro)
-            gyroBtn->SetOn(false);
-        gyroBtn->GetObject().SetActive(record->useGyro);
-    }
-    if (look) {
-        look->continusXAxisRotation = record->loopXAxis;
-        if (record->limitXAxis)
-            look->horizontalLimit = RangeFloat(record->xAxisMin, record->xAxisMax);
-        if (record->limitYAxis)
-            look->verticalLimit = RangeFloat(record->yAxisMin, record->yAxisMax);
-    }
-    if (zoom) {
-        zoom->zoomRange = RangeFloat(record->focalMin, record->focalMax);
-        if (record->HasFocalDefault())
-            zoom->RestoreStartPosition(record->focalDefault);
-        else
-            zoom->RestoreStartPosition();
-    }
+    ApplyLookSettings(*record, gyroBtn.Get(), look, zoom);
     ApplyTitleAndMinimap(*record);
 }
 

@@ -12,6 +12,7 @@
 #include "morvana/camera/modes/CameraLookBehaviour.h"
 #include "morvana/camera/modes/CameraZoomBehaviour.h"
 #include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
+#include "morvana/media/panorama/LookSettings.h"
 #include "morvana/toolbox/Activation.h"
 #include "morvana/toolbox/Helpers.h"
 
@@ -189,15 +190,7 @@ void MorvanaVideoPlayer360::ApplyInfoSettings(const std::optional<Cube360Behavio
     auto* look = Under<CameraLookBehaviour>();
     auto* zoom = Under<CameraZoomBehaviour>();
 
-    if (gyroBtn && gyroBtn->GetObject().IsActive() != defaultGyroGoState) {
-        if (defaultGyroGoState) {
-            gyroBtn->GetObject().SetActive(true);
-            gyroBtn->SetOn(defaultGyroState);
-        } else {
-            gyroBtn->SetOn(false);
-            gyroBtn->GetObject().SetActive(false);
-        }
-    }
+    RestoreGyroscopeButton(gyroBtn.Get(), defaultGyroGoState, defaultGyroState);
     if (resetCameraOrientation) {
         RestoreFrom(gyroscope, gyroDefaultValue);
         RestoreFrom(look, touchDefaultValue);
@@ -211,25 +204,7 @@ void MorvanaVideoPlayer360::ApplyInfoSettings(const std::optional<Cube360Behavio
         return;
     }
 
-    if (gyroBtn) {
-        if (!record->useGyro)
-            gyroBtn->SetOn(false);
-        gyroBtn->GetObject().SetActive(record->useGyro);
-    }
-    if (look) {
-        look->continusXAxisRotation = record->loopXAxis;
-        if (record->limitXAxis)
-            look->horizontalLimit = {record->xAxisMin, record->xAxisMax};
-        if (record->limitYAxis)
-            look->verticalLimit = {record->yAxisMin, record->yAxisMax};
-    }
-    if (zoom) {
-        zoom->zoomRange = {record->focalMin, record->focalMax};
-        if (record->HasFocalDefault())
-            zoom->RestoreStartPosition(record->focalDefault);
-        else
-            zoom->RestoreStartPosition();
-    }
+    ApplyLookSettings(*record, gyroBtn.Get(), look, zoom);
     if (titleGo) {
         std::string title = record->name.GetText(Localization::Get().CurrentCode());
         titleGo->SetActive(titleLabel && !title.empty());
