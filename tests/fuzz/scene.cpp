@@ -1,0 +1,40 @@
+// A scene file, as a product's content holds it: its objects, their templates and the settings of their components.
+
+#include "engine/scene/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Runtime.h"
+#include "fuzz/Fuzzing.h"
+#include "morvana/Framework.h"
+
+using namespace Engine;
+
+namespace {
+
+/// A run in which scenes are read and built, but no component wakes.
+struct Authoring {
+    Authoring() {
+        Fuzzing::Environment::Get();
+        Morvana::RegisterFramework();
+        runtime.emplace(Runtime::Mode::Authoring);
+    }
+
+    std::optional<Runtime> runtime;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Authoring authoring;
+    const std::string folder = Fuzzing::Environment::Get().Home() / "product";
+    const std::string file = Paths::Join(folder, "scenes/Input.json");
+    Files::Write(file, Fuzzing::AsText(data, size));
+    try {
+        Scenes::Unload(Scenes::LoadFile(file, LoadMode::Additive));
+    } catch (const ContentError&) {
+    }
+    // Each input starts with nothing of this content loaded.
+    for (const Shared<Content>& content : Content::Mounted())
+        if (content->Files().Location() == folder)
+            content->Unmount();
+    return 0;
+}
