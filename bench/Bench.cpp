@@ -1,5 +1,6 @@
 #include "Bench.h"
 
+#include "engine/base/Log.h"
 #include "morvana/Framework.h"
 
 #include <fmt/format.h>
@@ -68,6 +69,11 @@ bool Bench::Add(std::string_view name, void (*run)()) {
 }
 
 int main(int argc, char** argv) {
+    // Every run announces its plug-ins; only trouble deserves a line among the figures.
+    const Engine::Log::Capture quiet([](Engine::Log::Level level, std::string_view text) {
+        if (level != Engine::Log::Level::Info)
+            Engine::Log::Print(level, text);
+    });
     Morvana::RegisterFramework();
     for (const auto& [name, run] : Benchmarks()) {
         if (argc > 1 && name.find(argv[1]) == std::string_view::npos)

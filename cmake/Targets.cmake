@@ -54,7 +54,7 @@ function(morvana_library name)
 endfunction()
 
 function(morvana_program name)
-    add_executable(${name})
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp)
     morvana_configure_target(${name} ${ARGN})
 endfunction()
 

@@ -7,10 +7,11 @@
 #include "morvana/camera/Register.h"
 #include "morvana/data/Register.h"
 #include "morvana/glue/Register.h"
+#include "morvana/map/Map.h"
+#include "morvana/media/Register.h"
 #include "morvana/plugins/Register.h"
 #include "morvana/render/Register.h"
 #include "morvana/shell/Shell.h"
-#include "morvana/map/Map.h"
 #include "morvana/toolbox/Register.h"
 #include "morvana/ui/Register.h"
 
@@ -27,6 +28,7 @@ void RegisterFramework() {
     RegisterPlugins();
     RegisterCameras();
     RegisterBuilding();
+    RegisterMedia();
     RegisterCaches();
     RegisterShell();
     RegisterMap();

@@ -37,6 +37,13 @@ bool Exists(std::string_view path) {
     return !FilesNamed(path).empty();
 }
 
+std::optional<std::string> FileOf(std::string_view path, const TypeInfo& wanted) {
+    for (const std::string& file : FilesNamed(path))
+        if (Content::Application().Holds(file, wanted))
+            return file;
+    return std::nullopt;
+}
+
 Shared<Asset> Load(std::string_view path, const TypeInfo& wanted) {
     for (const std::string& file : FilesNamed(path))
         if (Shared<Asset> asset = LoadIfOfType(file, wanted))

@@ -8,6 +8,9 @@ namespace Engine::Resources {
 /// Whether some file has that path, of whatever type.
 bool Exists(std::string_view path);
 
+/// The content file of a resource of that type, when there is one.
+std::optional<std::string> FileOf(std::string_view path, const TypeInfo& wanted);
+
 /// Empty when there is none of that type. A file of that type that is broken is logged.
 Shared<Asset> Load(std::string_view path, const TypeInfo& wanted);
 

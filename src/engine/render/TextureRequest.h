@@ -39,4 +39,26 @@ private:
     std::shared_ptr<State> mState;
 };
 
+/// Loads a texture of the built-in resources, decoding a picture file off the main thread. Awaited like
+/// `TextureRequest`; a missing resource gives no texture and no error.
+class ResourceTextureRequest {
+public:
+    explicit ResourceTextureRequest(std::string_view path);
+
+    bool IsDone() const { return mState->done; }
+    bool IsSuccess() const { return bool(mState->texture); }
+    const Shared<Texture>& Result() const { return mState->texture; }
+    /// Why a resource that exists gave no texture.
+    const std::string& Error() const { return mState->error; }
+
+private:
+    struct State {
+        Shared<Texture> texture;
+        std::string error;
+        bool done = false;
+    };
+
+    std::shared_ptr<State> mState = std::make_shared<State>();
+};
+
 } // namespace Engine

@@ -43,13 +43,17 @@ const char* ContentType(const std::string& path) {
     return type == types.end() ? "application/octet-stream" : type->second;
 }
 
-bool SendPiece(std::ifstream& file, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+bool SendPiece(std::ifstream& file, std::size_t offset, std::size_t length, httplib::DataSink& sink,
+               std::int64_t bytesPerSecond) {
     std::string piece(std::min(length, kPieceBytes), '\0');
-    return file.seekg(std::streamoff(offset)).read(piece.data(), std::ssize(piece)) &&
-           sink.write(piece.data(), piece.size());
+    if (!file.seekg(std::streamoff(offset)).read(piece.data(), std::ssize(piece)))
+        return false;
+    if (bytesPerSecond > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(std::int64_t(piece.size()) * 1'000'000 / bytesPerSecond));
+    return sink.write(piece.data(), piece.size());
 }
 
-void SendFile(const fs::path& path, httplib::Response& response) {
+void SendFile(const fs::path& path, httplib::Response& response, std::int64_t bytesPerSecond) {
     const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
     struct stat facts {};
     if (!*file || stat(path.c_str(), &facts) != 0) {
@@ -62,9 +66,10 @@ void SendFile(const fs::path& path, httplib::Response& response) {
                         fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(facts.st_mtim.tv_sec)));
     if (facts.st_size == 0)
         return response.set_content("", ContentType(path));
-    response.set_content_provider(facts.st_size, ContentType(path), [file](auto offset, auto length, auto& sink) {
-        return SendPiece(*file, offset, length, sink);
-    });
+    response.set_content_provider(facts.st_size, ContentType(path),
+                                  [file, bytesPerSecond](auto offset, auto length, auto& sink) {
+                                      return SendPiece(*file, offset, length, sink, bytesPerSecond);
+                                  });
 }
 
 std::string Field(const httplib::Request& request, const std::string& name) {
@@ -86,16 +91,16 @@ struct ProductServer::State {
     int port = 0;
     std::jthread thread;
 
-    void Route(const fs::path& root, const Json& accounts) {
+    void Route(const fs::path& root, const Json& accounts, std::int64_t bytesPerSecond) {
         const httplib::Server::Handler login = [accounts](const httplib::Request& request,
                                                           httplib::Response& response) {
             response.set_content(SignIn(accounts, Field(request, "login"), Field(request, "pwd")).Dump(),
                                  "application/json");
         };
         server.Get("/login", login).Post("/login", login);
-        server.Get(".*", [root](const httplib::Request& request, httplib::Response& response) {
+        server.Get(".*", [root, bytesPerSecond](const httplib::Request& request, httplib::Response& response) {
             if (const std::optional<fs::path> file = Resolve(root, request.path))
-                SendFile(*file, response);
+                SendFile(*file, response, bytesPerSecond);
             else
                 response.status = 404;
         });
@@ -118,7 +123,7 @@ ProductServer::ProductServer(Settings settings) : mState(std::make_unique<State>
     httplib::Server& server = mState->server;
     // Each open connection holds one of a few threads, so none is left idle.
     server.set_keep_alive_max_count(1).set_payload_max_length(kLargestRequestBytes);
-    mState->Route(fs::canonical(settings.folder), settings.accounts);
+    mState->Route(fs::canonical(settings.folder), settings.accounts, settings.bytesPerSecond);
     if (!mState->Bind(settings.port))
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", kHost, settings.port));
 

@@ -16,6 +16,8 @@ public:
         int port = 0;
         /// [{"login": ..., "passwordSha256": ..., "user": {the fields of the reply}}]
         Engine::Json accounts;
+        /// Files go out at most this fast, as over a slow network; 0 for as fast as can be.
+        std::int64_t bytesPerSecond = 0;
     };
 
     /// Throws `std::runtime_error` when the folder is missing or the port is taken.

@@ -25,7 +25,7 @@ void RegisterShell() {
                   MorvanProductItemBehaviour, MorvanaProductDialogPopup, MorvanProductSettingsDialog,
                   MorvanProductSettingsDialogItem>();
     RegisterTypes<MorvanaProductAssetLoader, MorvanProductUiTextDocument, MorvanProductVuforiaDatabaseLoadBehaviour>();
-    RegisterTypes<MorvanaSplashScreenManager, SplashscreenController, SceneLoader, AutoLoadScene,
+    RegisterTypes<MorvanaSplashScreenManager, SplashscreenController, SceneLoader, HideLoadingPanel, AutoLoadScene,
                   SceneLoaderStringVariable>();
     RegisterTypes<SceneQualitySettingsHandler, SceneQualitySettingsHandlerData, SceneQualityIntVariable,
                   SceneQualitySliderBinding, SceneQualityToggleBinding>();

@@ -47,6 +47,8 @@ protected:
     Vector2 moved;
     float turned = 0;
     float scaled = 1;
+    // Goes first, so that a gesture that the end of the run completes no longer reaches the members above.
+    Engine::Trackable listener;
 };
 
 TEST_F(InputTest, OnlyTheLeftButtonOrOneSteadyFingerTaps) {

@@ -53,6 +53,24 @@ TEST_F(Gltf, KeepsNamesAndHierarchyAndLooksTheSameFromTheFront) {
     ExpectQuarters(Screen());
 }
 
+TEST_F(Gltf, AFewLinesOfSceneAnywhereShowAModelBesideThem) {
+    camera->GetObject().SetPosition({-3, 0, 10});
+    camera->GetObject().SetEulerAngles({0, 180, 0});
+    // A loose scene finds its files beside it; one in a "scenes" folder, in the folder above.
+    for (const std::string_view scene : {"look/Look.json", "product/scenes/Look.json"}) {
+        SCOPED_TRACE(scene);
+        const std::string folder(scene.substr(0, scene.find('/')));
+        home.Write(folder + "/poster.png", AsText(EncodePng(Quarters())));
+        home.Write(folder + "/models/model.glb", AsText(File()));
+        home.Write(scene, R"({"objects": [{"name": "Model", "template": "models/model.glb"}]})");
+
+        Scene& loaded = Scenes::LoadFile(home / scene, LoadMode::Additive);
+        EXPECT_TRUE(Scenes::FindObject("/Model/Wall/Poster"));
+        ExpectQuarters(Screen());
+        Scenes::Unload(loaded);
+    }
+}
+
 TEST_F(Gltf, AHostileFileGivesAnErrorThatNamesTheFault) {
     const struct {
         std::string piece, replacement, error;

@@ -159,6 +159,22 @@ TEST_F(Drawing, ScreenPointsAndRaysAgreeWithTheWorld) {
     }
 }
 
+TEST_F(Drawing, ACustomProjectionDecidesBothWhereThingsAreDrawnAndWhereTheyAreFound) {
+    AddQuad(Unlit(Colors::kRed));
+    Matrix4 shifted = Matrix4::Perspective(90, 1, 0.3f, 100);
+    // A lens shift: the picture slides by a quarter of the view to the right.
+    shifted(0, 2) = 0.5f;
+    camera->customProjection = shifted;
+
+    const Vector3 origin = camera->WorldToScreen({});
+    EXPECT_NEAR(origin.x, kSide * 0.75f, 0.01f);
+    EXPECT_NEAR(origin.y, kSide * 0.5f, 0.01f);
+    EXPECT_THAT(PixelAt(), LooksLike("#F00"));
+    EXPECT_THAT(Screen().At(kSide / 2, kSide / 2), LooksLike("#000"));
+    const Ray ray = camera->ScreenRay(origin.XY());
+    EXPECT_LT(Cross(-ray.origin, ray.direction).Length(), 1e-3f);
+}
+
 TEST_F(Drawing, ARenderTextureCanBeReadAndShown) {
     MeshRenderer& renderer = AddQuarters();
     const auto texture = MakeAsset<RenderTexture>(64, 64, 4);

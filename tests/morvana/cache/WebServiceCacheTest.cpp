@@ -11,6 +11,8 @@ namespace {
 
 class WebServiceCacheTest : public Testing::EngineTest {
 protected:
+    ~WebServiceCacheTest() override { Files::InjectWriteFailures({}); }
+
     std::shared_ptr<WebServiceCacheItem> Call(std::vector<WebServiceItemUrlField> fields = {{"pwd", "a&b=c d"}},
                                               bool usePost = true) {
         const auto item = cache->Download({server.Url("/service"), std::move(fields)});
@@ -63,6 +65,41 @@ TEST_F(WebServiceCacheTest, ATimeOutServesTheKeptReply) {
     WebTimeouts::Defaults().overall = std::chrono::milliseconds(100);
     EXPECT_EQ(Call()->DataAsText(), "kept");
     EXPECT_TRUE(Call({})->HasError());
+}
+
+TEST_F(WebServiceCacheTest, AFailedWriteKeepsAWholeReply) {
+    for (const auto& [failing, kept] : {std::pair(".dat", "old"), std::pair(".xml", "newer")}) {
+        server.Serve("/service", "old");
+        Call();
+        server.Serve("/service", "newer");
+        Files::InjectWriteFailures([ending = failing](const std::string& path) { return path.ends_with(ending); });
+        Call();
+        Files::InjectWriteFailures({});
+        TakeErrors();
+
+        Restart();
+        cache = Spawn<WebServiceCacheFactory>();
+        server.Answer("/service", {.fault = TestServer::Fault::Stall});
+        WebTimeouts::Defaults().overall = std::chrono::milliseconds(100);
+        EXPECT_EQ(Call()->DataAsText(), kept) << failing;
+        WebTimeouts::Defaults() = {};
+    }
+}
+
+TEST_F(WebServiceCacheTest, ANewReplyReplacesTheKeptTextAndAVanishedFileGivesNothing) {
+    const WebServiceItemUrl address{server.Url("/service"), {{"pwd", "a&b=c d"}}};
+    server.Serve("/service", "first");
+    Call();
+    EXPECT_EQ(cache->GetCacheEntryDataAsText(address), "first");
+    server.Serve("/service", "second");
+    Call();
+    EXPECT_EQ(cache->GetCacheEntryDataAsText(address), "second");
+
+    Files::Remove(cache->GetCacheEntry(address)->GetCacheFilePath());
+    Restart();
+    cache = Spawn<WebServiceCacheFactory>();
+    EXPECT_EQ(cache->GetCacheEntryData(address), nullptr);
+    EXPECT_EQ(cache->GetCacheEntryDataAsText(address), "");
 }
 
 } // namespace

@@ -134,6 +134,12 @@ TEST(HeadBob, FollowsTheStride) {
     const HeadBob::Pose falling = bob.Advance({}, {2, -1, 0}, 0.4f);
     EXPECT_FLOAT_EQ(falling.angles.x, -0.3f * 60);
     EXPECT_TRUE(falling.isFootstep);
+
+    // A softer spring lifts by 0.5 × 0.4 only.
+    HeadBob soft;
+    const HeadBob::Settings settings{.springDampen = 0.5f};
+    soft.Advance(settings, {2, 0, 0}, 0.3f);
+    EXPECT_FLOAT_EQ(soft.Advance(settings, {2, -1, 0}, 0.4f).angles.x, -0.2f * 60);
 }
 
 TEST_F(WalkerCameraTest, ATapWalksRoundTheWall) {

@@ -115,6 +115,24 @@ TEST_F(Customizer, ATargetMaterialGetsItsOwnLookBack) {
     EXPECT_EQ(other->MainColor(), Colors::kGreen);
 }
 
+TEST_F(Customizer, APlaceholderDescribesNoItemWithOneChequerMadeOnce) {
+    EmptyMorvanaCustomItemInfo empty;
+    EXPECT_EQ(empty.GetObjectNameAsync().Result(), "no object name");
+    EXPECT_EQ(empty.GetItemNameAsync().Result(), "no name");
+    EXPECT_EQ(empty.GetItemDescriptionAsync().Result(), "No Description");
+    EXPECT_EQ(empty.GetItemPreviewTintAsync().Result(), Colors::kWhite);
+    EXPECT_FALSE(empty.GetUiBlueprintAsync().Result());
+
+    const Shared<Sprite> preview = empty.GetItemPreviewAsync().Result();
+    EXPECT_EQ(empty.GetItemPreviewAsync().Result(), preview);
+    EXPECT_EQ(preview->rect, Rect(0, 0, 2, 2));
+    EXPECT_EQ(preview->pivot, Vector2(0.5f, 0.5f));
+    const Bitmap& pixels = preview->texture->Pixels();
+    EXPECT_EQ(std::vector({pixels.At(0, 0), pixels.At(1, 1), pixels.At(0, 1), pixels.At(1, 0)}),
+              std::vector({Color32(255, 255, 255, 255), Color32(255, 255, 255, 255), Color32(255, 0, 0, 255),
+                           Color32(255, 0, 0, 255)}));
+}
+
 TEST_F(Customizer, TheSpawnerKeepsOneHighlightedInstanceWithItsOffsets) {
     EXPECT_EQ(ObjectAt("/Spot/Sofa").LocalPosition(), kRight);
     Spot().SetValue(1);

@@ -1,6 +1,7 @@
 #include "morvana/bindings/skins/Skins.h"
 #include "morvana/ui/feedback/ClickAnimations.h"
 #include "morvana/ui/feedback/InverseGraphicColor.h"
+#include "morvana/ui/feedback/PlaySoundOnClick.h"
 #include "morvana/ui/panels/LocalizeToggle.h"
 #include "morvana/ui/toggles/EnumToggleSwitcherMenu.h"
 #include "morvana/ui/toggles/ToggleHelpers.h"
@@ -141,6 +142,29 @@ TEST_F(FeedbackTest, AnEnumMenuHasOneTranslatedToggleForEachKey) {
 TEST_F(FeedbackTest, AToggleHelperWithoutAToggleSaysSo) {
     EXPECT_FALSE(Spawn<UiToogleHelper>().IsEnabled());
     EXPECT_THAT(TakeErrors(), ElementsAre("UI Toogle target not set and not find on GO : UiToogleHelper"));
+}
+
+TEST_F(FeedbackTest, AClickSoundPlaysThroughTheNearestSourceUnlessTheButtonIsDisabled) {
+    LoadUi(R"([{"name": "Bar", "components": [{"type": "AudioSource"}], "children": [
+                 {"name": "Play", "components": [{"type": "UiRect", "size": [50, 50]}, {"type": "Panel"}, {"type": "Button"},
+                                                 {"type": "PlaySoundOnClick"}]}]},
+               {"name": "Lone", "components": [{"type": "UiRect", "size": [50, 50], "position": [200, 0]}, {"type": "Panel"},
+                                               {"type": "PlaySoundOnClick"}]}])");
+    const auto click = MakeAsset<AudioClip>(Samples(200000, 0.5f)); // Longer than the taps.
+    for (const char* path : {"/UI/Bar/Play", "/UI/Lone"})
+        ComponentAt<PlaySoundOnClick>(path).sound = click;
+    const auto heard = [] {
+        Samples block(4, 0);
+        Mixer::Get().Mix(block);
+        return block[0];
+    };
+    Tap("/UI/Bar/Play");
+    EXPECT_EQ(heard(), 0.5f);
+    ComponentAt<Button>("/UI/Bar/Play").SetInteractable(false);
+    Tap("/UI/Bar/Play");
+    Tap("/UI/Lone");
+    EXPECT_EQ(heard(), 0.5f) << "only the first click sounds";
+    EXPECT_FALSE(ObjectAt("/UI/Lone").Get<AudioSource>());
 }
 
 } // namespace

@@ -126,6 +126,14 @@ TEST_F(SizingTest, OneViewerButtonIsOnAtATimeAndOpensThePanel) {
     EXPECT_EQ(panel.enumVV->Text(), "");
     EXPECT_TRUE(panel.rectTransformSizeAnimationEnum->CurrentState());
     EXPECT_FALSE(ObjectAt("/UI/Back").IsActive());
+
+    ComponentAt<Button>("/UI/A").Click();
+    Step(3);
+    ComponentAt<Button>("/UI/A").Click();
+    EXPECT_FALSE(panel.rectTransformSizeAnimationEnum->CurrentState()) << "still opening";
+    StepSeconds(0.6f);
+    EXPECT_TRUE(panel.rectTransformSizeAnimationEnum->CurrentState()) << "closed once it has stopped";
+    EXPECT_FALSE(panel.rectTransformSizeAnimationEnum->IsPlaying());
 }
 
 TEST_F(SizingTest, ARectangleIsKeptOverItsTargetUnderAScaledParent) {

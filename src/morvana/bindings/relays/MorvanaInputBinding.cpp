@@ -18,9 +18,18 @@ void MorvanaInputBindingItem::Describe(Type<MorvanaInputBindingItem>& type) {
         .Setting("scale", &MorvanaInputBindingItem::scale);
 }
 
+// An axis that the input system does not know is reported once, and its item is passed over from then on.
 void MorvanaInputBinding::OnFrame() {
     for (MorvanaInputBindingItem& item : morvanaInputBindingItems)
-        item.Sync();
+        if (!mUnknownAxes.contains(item.axisName))
+            Guarded([&] {
+                try {
+                    item.Sync();
+                } catch (const std::invalid_argument&) {
+                    mUnknownAxes.insert(item.axisName);
+                    throw;
+                }
+            });
 }
 
 void MorvanaInputBinding::Describe(Type<MorvanaInputBinding>& type) {

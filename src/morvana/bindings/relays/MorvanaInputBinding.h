@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "morvana/data/Variables.h"
 
+#include <set>
+
 namespace Morvana {
 
 /// Copies one input axis into a variable, whenever the axis moves.
@@ -27,6 +29,8 @@ public:
 
 private:
     void OnFrame() override;
+
+    std::set<std::string, std::less<>> mUnknownAxes;
 };
 
 } // namespace Morvana

@@ -27,9 +27,10 @@ public:
             mBindingTarget = Get<K>();
     }
 
+    /// Does nothing without a variable or without the component to drive.
     void RefreshSkin() {
         Init();
-        if (mBindingData)
+        if (mBindingData && mBindingTarget)
             ProcessBinding();
     }
 

@@ -102,7 +102,8 @@ void ToggleSkinUiLayout::Describe(Type<ToggleSkinUiLayout>& type) {
 
 void ToggleSkinUiSprite::Show(bool state, float) {
     for (const GraphicColorItem& item : graphicList)
-        item.img->SetSprite(state ? item.On : item.Off);
+        if (item.img)
+            item.img->SetSprite(state ? item.On : item.Off);
 }
 
 void ToggleSkinUiSprite::GraphicColorItem::Describe(Type<GraphicColorItem>& type) {

@@ -7,7 +7,7 @@ using namespace Engine;
 namespace Morvana {
 
 HeadBob::Pose HeadBob::Advance(const Settings& settings, Vector3 velocity, float seconds) {
-    AdvanceSpring(velocity.y, seconds);
+    AdvanceSpring(settings, velocity.y, seconds);
 
     const float speed = Vector2(velocity.x, velocity.z).Length();
     mCycle += speed / (1 + speed * settings.bobStrideSpeedLengthen) * seconds / settings.headBobFrequency;
@@ -27,16 +27,14 @@ HeadBob::Pose HeadBob::Advance(const Settings& settings, Vector3 velocity, float
             isFootstep};
 }
 
-void HeadBob::AdvanceSpring(float verticalSpeed, float seconds) {
-    constexpr float kElastic = 1.1f;
-    constexpr float kDampen = 0.8f;
+void HeadBob::AdvanceSpring(const Settings& settings, float verticalSpeed, float seconds) {
     constexpr float kTravel = 0.3f;
-    constexpr float kAtRest = 0.05f;
 
     const float jolt = verticalSpeed - std::exchange(mPreviousVerticalSpeed, verticalSpeed);
-    mSpringVelocity = (mSpringVelocity - jolt - mSpringPosition * kElastic) * kDampen;
+    mSpringVelocity = (mSpringVelocity - jolt - mSpringPosition * settings.springElastic) * settings.springDampen;
     mSpringPosition = Clamp(mSpringPosition + mSpringVelocity * seconds, -kTravel, kTravel);
-    if (std::abs(mSpringVelocity) < kAtRest && std::abs(mSpringPosition) < kAtRest)
+    if (std::abs(mSpringVelocity) < settings.springVelocityThreshold &&
+        std::abs(mSpringPosition) < settings.springPositionThreshold)
         mSpringVelocity = mSpringPosition = 0;
 }
 

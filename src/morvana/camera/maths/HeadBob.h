@@ -16,6 +16,11 @@ public:
         float bobStrideSpeedLengthen = 0.3f;
         float jumpLandMove = 3;
         float jumpLandTilt = 60;
+        float springElastic = 1.1f; ///< The stiffness of the spring that takes up landings.
+        float springDampen = 0.8f;  ///< The share of its speed that it keeps at each step.
+        /// Below both, it comes to rest.
+        float springVelocityThreshold = 0.05f;
+        float springPositionThreshold = 0.05f;
     };
 
     struct Pose {
@@ -28,7 +33,7 @@ public:
     Pose Advance(const Settings& settings, Engine::Vector3 velocity, float seconds);
 
 private:
-    void AdvanceSpring(float verticalSpeed, float seconds);
+    void AdvanceSpring(const Settings& settings, float verticalSpeed, float seconds);
 
     float mCycle = 0;
     float mNextStepTime = 0.5f; ///< In cycles.

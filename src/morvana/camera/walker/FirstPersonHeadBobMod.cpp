@@ -17,6 +17,10 @@ void FirstPersonHeadBobMod::Describe(Type<FirstPersonHeadBobMod>& type) {
         .Setting("bobStrideSpeedLengthen", &FirstPersonHeadBobMod::bobStrideSpeedLengthen)
         .Setting("jumpLandMove", &FirstPersonHeadBobMod::jumpLandMove)
         .Setting("jumpLandTilt", &FirstPersonHeadBobMod::jumpLandTilt)
+        .Setting("springElastic", &FirstPersonHeadBobMod::springElastic)
+        .Setting("springDampen", &FirstPersonHeadBobMod::springDampen)
+        .Setting("springVelocityThreshold", &FirstPersonHeadBobMod::springVelocityThreshold)
+        .Setting("springPositionThreshold", &FirstPersonHeadBobMod::springPositionThreshold)
         .Setting("footstepSounds", &FirstPersonHeadBobMod::footstepSounds);
 }
 

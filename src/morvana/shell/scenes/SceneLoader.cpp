@@ -145,6 +145,16 @@ const std::string& SceneLoader::CurrentLoadingScene() {
     return navigation->currentLoadingScene;
 }
 
+void HideLoadingPanel::OnFirstFrame() {
+    // Not `Instance`, which would make a panel where a scene was opened by itself.
+    if (auto* panel = Scenes::FindFirst<LoadingPanelManager>())
+        panel->HidePanel(immediate);
+}
+
+void HideLoadingPanel::Describe(Type<HideLoadingPanel>& type) {
+    type.Setting("immediate", &HideLoadingPanel::immediate);
+}
+
 void SceneLoader::Describe(Type<SceneLoader>& type) {
     type.Setting("sceneName", &SceneLoader::sceneName)
         .Setting("useTranslation", &SceneLoader::useTranslation)

@@ -60,4 +60,17 @@ private:
     float mUiSyncLoadDelay = 0.1f;
 };
 
+/// Takes the loading panel away once its scene has woken, since the loader that showed the panel ends with the scene
+/// that it replaced. Every scene that the loader opens holds one.
+class HideLoadingPanel : public Engine::Component {
+public:
+    /// Else the panel fades out.
+    bool immediate = false;
+
+    static void Describe(Engine::Type<HideLoadingPanel>& type);
+
+private:
+    void OnFirstFrame() override;
+};
+
 } // namespace Morvana

@@ -59,10 +59,30 @@ void ShowHideViewerPanel::ChangePanelState() {
 }
 
 void ShowHideViewerPanel::SetMenuPanelState(bool state) {
-    rectTransformSizeAnimationEnum->Toggle(state);
+    mMenuPanelState = state;
+    mFollowUp.Stop();
+    if (!ApplyMenuPanelState() && GetObject().IsActive())
+        mFollowUp = Start(ApplyAfterRuns());
+}
+
+bool ShowHideViewerPanel::ApplyMenuPanelState() {
+    bool isReached = true;
+    const auto apply = [&](RectTransformSizeAnimation* animation) {
+        if (!animation)
+            return;
+        animation->Toggle(mMenuPanelState);
+        isReached &= !animation->IsPlaying() || animation->CurrentState() == mMenuPanelState;
+    };
+    apply(rectTransformSizeAnimationEnum.Get());
     for (const Ref<RectTransformSizeAnimation>& animation : extraRectTransformSizeAnimationEnum)
-        if (animation)
-            animation->Toggle(state);
+        apply(animation.Get());
+    return isReached;
+}
+
+Routine ShowHideViewerPanel::ApplyAfterRuns() {
+    do
+        AWAIT(Wait::NextFrame());
+    while (!ApplyMenuPanelState());
 }
 
 void ShowHideViewerPanel::PublishCurrentKey() {

@@ -33,15 +33,21 @@ public:
     void ForcePanelState(bool state);
     /// Flips the show-hide state.
     void ChangePanelState();
+    /// A panel that is still sliding takes the state asked for last once it has stopped.
     void SetMenuPanelState(bool state);
 
     static void Describe(Engine::Type<ShowHideViewerPanel>& type);
 
 private:
     void PublishCurrentKey();
+    /// False while a run keeps one of the panels from the state asked for.
+    bool ApplyMenuPanelState();
+    Engine::Routine ApplyAfterRuns();
 
     Engine::Ref<ShowHideViewerPanelItem> mCurrentItem;
     bool mState = false;
+    bool mMenuPanelState = false;
+    Engine::RoutineHandle mFollowUp;
 };
 
 /// One menu button of the scene's `ShowHideViewerPanel`, which colours its graphics by its state.

@@ -1,0 +1,76 @@
+#include "Bench.h"
+
+#include "engine/base/Json.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "morvana/building/layers/LayerModel.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
+
+using namespace Engine;
+
+namespace {
+
+/// The least time of ten frames with that many laid-out labels in sight.
+double LabelFrames(int labels) {
+    Json objects = Json::Parse(R"([
+      {"name": "Eye", "components": [{"type": "Camera", "fieldOfView": 60}]},
+      {"name": "Ui", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+       "children": [{"name": "Labels", "components": [{"type": "UiRect", "anchor": "fill"}]}]},
+      {"name": "Blueprints", "active": false, "children": [
+        {"name": "Label", "components": [{"type": "UiRect", "size": [120, 32]}, {"type": "CanvasGroup"},
+          {"type": "PointOfInterestOverlay2item", "mCanvas": "."}]}]},
+      {"name": "Manager", "components": [{"type": "PointOfInterestOverlay2Manager"}]}])");
+    for (int label = 0; label < labels; ++label)
+        objects.Append(Json::Parse(fmt::format(
+            R"({{"name": "P{}", "position": [{}, {}, 30], "components": [{{"type": "PointOfInterestOverlay2",
+                "poiBlueprints": "/Blueprints/Label", "mPoiCanvasParent": "/Ui/Labels", "autoLayoutView": true}}]}})",
+            label, float(label % 25) - 12, float(label / 25 % 20) - 10)));
+    Json scene;
+    scene.Set("objects", std::move(objects));
+    const Testing::TemporaryFolder folder;
+    const std::string file = folder.Write("Labels.json", scene.Dump());
+    Runtime runtime;
+    Scenes::LoadFile(file);
+    for (int frame = 0; frame < 30; ++frame)
+        runtime.Step();
+    return Bench::Seconds(
+        [&] {
+            for (int frame = 0; frame < 10; ++frame)
+                runtime.Step();
+        },
+        7);
+}
+
+/// The least time of a change of floor, each item on one of ten floors.
+double FloorChange(int items) {
+    Runtime runtime;
+    // A floor's items are gathered in rooms, as in a model.
+    std::vector<Ref<Object>> targets;
+    Object* room = nullptr;
+    for (int item = 0; item < items; ++item) {
+        if (item % 100 == 0)
+            room = &Object::Create("Room");
+        targets.push_back(Object::Create("Item", room));
+    }
+    auto& model = Object::Create("Floors").Add<Morvana::LayerModel>([&](Morvana::LayerModel& floors) {
+        for (int floor = 0; floor < 10; ++floor)
+            floors.layerNames.push_back(fmt::format("R{}", floor));
+        for (int item = 0; item < items; ++item)
+            floors.layers.push_back({targets[item], "default", false, std::uint64_t(1) << (item % 10)});
+    });
+    int floor = 0;
+    return Bench::Seconds([&] { model.SetValue(++floor % 10); }, 21);
+}
+
+} // namespace
+
+BENCH(Labels) {
+    Bench::Report("The frame logic of 500 labels, over that of 50", LabelFrames(500) / LabelFrames(50), 20);
+}
+
+BENCH(Floors) {
+    Bench::Report("A change of floor among 10,000 items, over one among 1,000", FloorChange(10'000) / FloorChange(1000),
+                  12);
+}

@@ -1,0 +1,26 @@
+#include "morvana/media/Register.h"
+
+#include "engine/reflect/Type.h"
+#include "morvana/media/gallery/GalerieGenerator.h"
+#include "morvana/media/gallery/GalerieItems.h"
+#include "morvana/media/gallery/ViewportPage.h"
+#include "morvana/media/panorama/App360Loader.h"
+#include "morvana/media/panorama/App360LoaderWithSphere.h"
+#include "morvana/media/panorama/CustomSO.h"
+#include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
+#include "morvana/media/video/MorvanaVideoPlayer.h"
+#include "morvana/media/video/MorvanaVideoPlayer360.h"
+
+using namespace Engine;
+
+namespace Morvana {
+
+void RegisterMedia() {
+    RegisterTypes<App360Loader, Cube360Behaviour, App360LoaderWithSphere, Sphere360Behaviour, CustomSO>();
+    RegisterTypes<GyroscopeTouchBehaviour, GyroscopeBehaviour>();
+    RegisterTypes<MorvanaVideoPlayer, MobileVideoPlayer, MorvanaVideoPlayer360>();
+    RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360>();
+    RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
+}
+
+} // namespace Morvana

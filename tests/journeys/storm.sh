@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# storm.sh PLAYER [ACTIONS [SEED]]: a seeded storm of random taps, drags, pinches, wheel turns and resizes over the
+# residence. It must end with no error logged, no sanitizer report and no hang, and leave the viewer usable: a panel
+# stuck over the screen would keep the tabs from being pressed.
+set -uo pipefail
+player=$(realpath "$1")
+actions=${2:-20000}
+seed=${3:-20261228}
+RANDOM=$seed
+share=$(cd "$(dirname "$player")/../share" && pwd)
+work=$(mktemp -d) && cd "$work" || exit
+trap 'rm -rf "$work"' EXIT
+
+place() { echo "$((RANDOM % 100))% $((RANDOM % 100))%"; }
+# Mostly one finger; sometimes two or three, or the right mouse button.
+fingers() {
+    local choices=(1 1 1 1 1 2 3 right)
+    echo "${choices[RANDOM % ${#choices[@]}]}"
+}
+sizes=(1280x800 390x844 844x390 800x1280 1024x768)
+
+{
+    echo "# options: --scene $share/sample/residence/scenes/Residence.json"
+    echo "wait 1"
+    for ((action = 0; action < actions; ++action)); do
+        roll=$((RANDOM % 100))
+        if ((roll < 55)); then
+            echo "tap $(place)"
+        elif ((roll < 70)); then
+            printf 'press %s %s\nmove %s 0.05\nrelease\n' "$(place)" "$(fingers)" "$(place)"
+        elif ((roll < 78)); then
+            echo "drag $(place) $(place) $(fingers)"
+        elif ((roll < 88)); then
+            echo "pinch $(place) 0.$((RANDOM % 9 + 1))$((RANDOM % 10)) $((RANDOM % 90 - 45))"
+            echo "pinch $(place) 1.$((RANDOM % 10)) 0"
+        elif ((roll < 98)); then
+            echo "wheel $(place) $((RANDOM % 7 - 3))"
+        else
+            echo "resize ${sizes[RANDOM % ${#sizes[@]}]}"
+        fi
+    done
+    cat <<'EOF'
+resize 1280x800
+wait 3
+stats
+tap Tabs/Building
+expect Tabs/Building Toggle.isOn true
+tap Tabs/Explore
+expect Tabs/Explore Toggle.isOn true
+EOF
+} >storm.script
+
+options=$(sed -n 's/^# options://p' storm.script)
+# shellcheck disable=SC2086
+if ! timeout 2400 "$player" --headless --size 1280x800 --home home --language en-US --script storm.script $options \
+    >log.txt 2>&1; then
+    tail -n 30 log.txt
+    echo "The storm of $actions actions failed; its script: $(grep -c . storm.script) lines, seed $seed" >&2
+    exit 1
+fi
+grep -F '{"objects"' log.txt | tail -n 1

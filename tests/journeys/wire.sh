@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# morvana-tool wire on a model with missing and misnamed nodes: it says what is wrong, fails, and changes nothing.
+set -euo pipefail
+tool=$(dirname "$1")/morvana-tool
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/scene.json" <<'SCENE'
+{ "objects": [
+  { "name": "Model", "children": [
+    { "name": "BATIMENT_PROJET", "children": [
+      { "name": "BATIMENT", "children": [{ "name": "BAT_R0" }, { "name": "BAT_RX" }, { "name": "Etage_2" }] },
+      { "name": "POI", "children": [{ "name": "POI_R0_Hall" }] }] }] }] }
+SCENE
+cp "$work/scene.json" "$work/before.json"
+
+if "$tool" wire "$work/scene.json" --building /Model --write >"$work/out.txt" 2>&1; then
+    echo "wire passed a broken model" >&2
+    exit 1
+fi
+cat "$work/out.txt"
+for expected in "AXONOMETRIE" "HIGHLIGHT_STRUCTURE" "Etage_2" "has errors, and is left as it was"; do
+    grep -q "$expected" "$work/out.txt" || { echo "the report does not mention $expected" >&2; exit 1; }
+done
+cmp "$work/scene.json" "$work/before.json"
+
+# A building path that leads nowhere is an error too, not a crash.
+if "$tool" wire "$work/scene.json" --building /Nowhere >"$work/out.txt" 2>&1; then
+    echo "wire accepted a missing building" >&2
+    exit 1
+fi
+grep -q "Nowhere" "$work/out.txt"
