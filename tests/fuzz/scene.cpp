@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/files/SceneWriter.h"
 #include "fuzz/Fuzzing.h"
 #include "morvana/Framework.h"
 
@@ -28,9 +29,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string folder = Fuzzing::Environment::Get().Home() / "product";
     const std::string file = Paths::Join(folder, "scenes/Input.json");
     Files::Write(file, Fuzzing::AsText(data, size));
+    // What an authoring tool saves of a scene loads as the same scene, or saving it loses what it holds.
+    std::optional<Json> written;
     try {
-        Scenes::Unload(Scenes::LoadFile(file, LoadMode::Additive));
+        Scene& scene = Scenes::LoadFile(file, LoadMode::Additive);
+        written = SceneWriter::Write(scene);
+        Scenes::Unload(scene);
     } catch (const ContentError&) {
+    }
+    if (written) {
+        const std::string saved = Paths::Join(folder, "scenes/Saved.json");
+        Files::Write(saved, written->DumpIndented());
+        try {
+            Scene& reloaded = Scenes::LoadFile(saved, LoadMode::Additive);
+            const Json rewritten = SceneWriter::Write(reloaded);
+            Scenes::Unload(reloaded);
+            if (rewritten != *written)
+                Fuzzing::Fail("A saved scene loads as another:\n" + written->DumpIndented() + "\n" +
+                              rewritten.DumpIndented());
+        } catch (const ContentError& error) {
+            Fuzzing::Fail("A saved scene does not load: " + std::string(error.what()) + "\n" + written->DumpIndented());
+        }
     }
     // Each input starts with nothing of this content loaded.
     for (const Shared<Content>& content : Content::Mounted())
