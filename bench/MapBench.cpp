@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "morvana/map/widgets/UiGpsMapV2.h"
+#include "support/TemporaryFolder.h"
 
 using namespace Engine;
 using namespace Morvana;
@@ -38,6 +39,8 @@ struct PopulationCost {
 
 /// Fills the sample's layer of schools, with its own markers and clusters, until the clusters stand.
 PopulationCost Populate(int markerCount) {
+    const Testing::TemporaryFolder home;
+    Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
     Runtime runtime;
     Scenes::LoadFile(InstallationFolder() + "/share/sample/residence/scenes/Location.json");
     UiGpsMapV2& map = *Scenes::FindFirst<UiGpsMapV2>();

@@ -34,10 +34,13 @@ int Wire(const Arguments& arguments) {
     const Runtime runtime(Runtime::Mode::Authoring);
     const std::string& file = arguments.at("SCENE");
     const Scene& scene = Scenes::LoadFile(file);
+    // A product may keep its site in a scene of its own, which it loads beside the main one.
+    const std::string siteFile = arguments.contains("--environment-scene") ? arguments.at("--environment-scene") : "";
+    const Scene& site = siteFile.empty() ? scene : Scenes::LoadFile(siteFile, LoadMode::Additive);
     AddProductTerms();
 
     Morvana::SceneWizard wizard(ObjectOption(arguments, "--building", scene),
-                                ObjectOption(arguments, "--environment", scene));
+                                ObjectOption(arguments, "--environment", site));
     const bool writes = arguments.contains("--write");
     const bool isSound = wizard.Test() && (!writes || wizard.Process());
     fmt::print("{}\n", wizard.Report());
@@ -45,8 +48,11 @@ int Wire(const Arguments& arguments) {
         fmt::print("{} has errors, and is left as it was\n", file);
         return 1;
     }
-    if (writes)
+    if (writes) {
         SceneWriter::Save(scene, file);
+        if (!siteFile.empty())
+            SceneWriter::Save(site, siteFile);
+    }
     fmt::print("{} {}\n", file, writes ? "is wired and saved" : "has no errors; --write wires it");
     return 0;
 }
@@ -60,6 +66,8 @@ Command WireCommand() {
         {{"SCENE", "The scene's file"},
          {"--building", "The path of the building model's object"},
          {"--environment", "The path of the environment model's object", Command::Parameter::Optional},
+         {"--environment-scene", "The scene's file that holds the environment, when SCENE does not",
+          Command::Parameter::Optional},
          {"--write", "Wire the scene and save it, unless there is an error", Command::Parameter::Flag}},
         &Wire};
 }

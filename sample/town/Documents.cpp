@@ -61,9 +61,12 @@ Path OverlayLine(Path corners) {
     return corners;
 }
 
-/// One layer's OSM data, with identifiers beyond 32 bits like those of recent elements.
+/// One layer's OSM data, with identifiers beyond 32 bits like those of recent elements. As in OSM, no two elements
+/// of the town share one, whichever layer they are in: a marker finds its place by it among all the layers.
 class DataSet {
 public:
+    explicit DataSet(std::uint64_t firstId) : mNextId(firstId) {}
+
     using Tags = std::vector<std::pair<std::string, std::string>>;
 
     std::string AddNode(Point ground, const Tags& tags = {}) {
@@ -116,21 +119,21 @@ private:
         return list.emplace_back(Json::Object{{"id", std::to_string(mNextId++)}, {"tags", written}});
     }
 
-    std::uint64_t mNextId = 11'000'000'001;
+    std::uint64_t mNextId;
     Json::Array mNodes;
     Json::Array mWays;
     Json::Array mRelations;
 };
 
 Json Schools(const Plan& plan, const StreetGraph& streets) {
-    DataSet data;
+    DataSet data(11'000'000'001);
     for (const Place& school : plan.schools)
         data.AddDestination(school, streets, {{"name", school.name}, {"amenity", school.kind}});
     return data.Asset();
 }
 
 Json Parks(const Plan& plan) {
-    DataSet data;
+    DataSet data(12'000'000'001);
     for (const Park& park : plan.parks)
         data.AddWay(Bend(Closed(park.outline)), {{"name", park.name}, {"leisure", "park"}});
     return data.Asset();
@@ -140,7 +143,7 @@ Json Transport(const Plan& plan, const StreetGraph& streets) {
     const auto member = [](const char* type, const std::string& id, const char* role) {
         return Json::Object{{"type", type}, {"ref", id}, {"role", role}};
     };
-    DataSet data;
+    DataSet data(13'000'000'001);
     for (const Line& tram : plan.trams) {
         Json::Array members;
         for (const Place& stop : tram.stops)

@@ -48,6 +48,26 @@ void Pen::Dip(Ink ink, double opacity) {
     cairo_set_source_rgba(mCairo.get(), (ink >> 16) / 255.0, (ink >> 8 & 0xFF) / 255.0, (ink & 0xFF) / 255.0, opacity);
 }
 
+void Pen::FadeEdges(double width, Ink ink) {
+    cairo_t* cairo = mCairo.get();
+    double left = 0, bottom = 0, right = 0, top = 0;
+    cairo_clip_extents(cairo, &left, &bottom, &right, &top);
+    const double red = (ink >> 16) / 255.0, green = (ink >> 8 & 0xFF) / 255.0, blue = (ink & 0xFF) / 255.0;
+    // From each edge inwards: the start of the ramp is on the edge, its end `width` inside.
+    const double ramps[][4] = {{left, 0, left + width, 0},
+                               {right, 0, right - width, 0},
+                               {0, bottom, 0, bottom + width},
+                               {0, top, 0, top - width}};
+    for (const auto& ramp : ramps) {
+        cairo_pattern_t* pattern = cairo_pattern_create_linear(ramp[0], ramp[1], ramp[2], ramp[3]);
+        cairo_pattern_add_color_stop_rgba(pattern, 0, red, green, blue, 1);
+        cairo_pattern_add_color_stop_rgba(pattern, 1, red, green, blue, 0);
+        cairo_set_source(cairo, pattern);
+        cairo_paint(cairo);
+        cairo_pattern_destroy(pattern);
+    }
+}
+
 void Pen::Trace(const Path& path) {
     for (Point point : path)
         cairo_line_to(mCairo.get(), point.x, point.y);

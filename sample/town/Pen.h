@@ -32,6 +32,8 @@ public:
     void Dot(Point centre, double radius, Ink ink);
     /// Writes along the path, centred on it, unless it is too short or other writing is in the way.
     void Write(const std::string& text, Path path, const Lettering& lettering);
+    /// Blends the picture into `ink` over `width` from each of its edges, so that where it ends looks meant.
+    void FadeEdges(double width, Ink ink);
     /// Keeps writing away from a point.
     void Reserve(Point point) { mWritten.push_back(point); }
 

@@ -14,6 +14,8 @@ namespace {
 constexpr int kPixels = 4096;
 
 constexpr Ink kGround = 0xF2EFE9;
+/// Zoomed out on a wide screen, the picture ends within it: it fades into the ground that lies around it.
+constexpr double kEdgeFade = 90;
 constexpr Ink kGardens = 0xEDEFE3;
 constexpr Ink kLawn = 0xCDE6BD;
 constexpr Ink kWood = 0xC2DFB2;
@@ -86,6 +88,7 @@ public:
         for (const Place& shop : mPlan.shops)
             DrawSpot(shop.position, 0xE0A066);
         WriteNames();
+        mPen.FadeEdges(kEdgeFade, kGround);
         mPen.Save(file);
     }
 

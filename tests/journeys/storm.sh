@@ -22,6 +22,8 @@ sizes=(1280x800 390x844 844x390 800x1280 1024x768)
 {
     echo "# options: --scene $share/sample/residence/scenes/Residence.json"
     echo "wait 1"
+    # The header's Back leaves the residence for the application's first screen; the storm stays in the viewer.
+    echo "set Viewer/Frame/Header/Back Object.active false"
     for ((action = 0; action < actions; ++action)); do
         roll=$((RANDOM % 100))
         if ((roll < 55)); then

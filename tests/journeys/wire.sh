@@ -30,3 +30,11 @@ if "$tool" wire "$work/scene.json" --building /Nowhere >"$work/out.txt" 2>&1; th
     exit 1
 fi
 grep -q "Nowhere" "$work/out.txt"
+
+# The environment may sit in a scene of its own; a scene file that is missing is an error too, not a crash.
+if "$tool" wire "$work/scene.json" --building /Model --environment /Site --environment-scene "$work/none.json" \
+    >"$work/out.txt" 2>&1; then
+    echo "wire accepted a missing environment scene" >&2
+    exit 1
+fi
+grep -q "none.json" "$work/out.txt"

@@ -53,13 +53,17 @@ void EngineTest::StepSeconds(float seconds) {
 }
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition) {
-    const double deadline = Device::SystemSteadySeconds() + 60;
+    const double start = Device::SystemSteadySeconds();
+    const double deadline = start + 60;
     for (int idleFrames = 0; !condition(); Step()) {
         if (Background::IsBusy())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         else
             ++idleFrames;
-        if (idleFrames > 60 * kFramesPerSecond || Device::SystemSteadySeconds() > deadline)
+        // A minute of simulated frames with nothing awaited, but never less than a real second: on a loaded machine
+        // a worker may not have picked up the next piece of work by the time the frames run out.
+        const bool idleTooLong = idleFrames > 60 * kFramesPerSecond && Device::SystemSteadySeconds() > start + 1;
+        if (idleTooLong || Device::SystemSteadySeconds() > deadline)
             return false;
     }
     return true;

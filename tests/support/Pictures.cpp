@@ -22,6 +22,19 @@ void ExpectQuarters(const Bitmap& picture) {
     EXPECT_THAT(picture.At(5 * x, 3 * y), LooksLike("#FFF", 12));
 }
 
+float ShareApart(const Bitmap& first, const Bitmap& second, int tolerance) {
+    if (first.Width() != second.Width() || first.Height() != second.Height())
+        return 1;
+    long apart = 0;
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x) {
+            const Color32 a = first.At(x, y);
+            const Color32 b = second.At(x, y);
+            apart += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > tolerance;
+        }
+    return first.IsEmpty() ? 0 : float(apart) / float(first.Width() * first.Height());
+}
+
 Bytes Glb(const Json& document, ByteView buffer) {
     std::string text = document.Dump();
     text.resize((text.size() + 3) / 4 * 4, ' ');

@@ -24,6 +24,10 @@ Engine::Bitmap Quarters(int side = 64);
 /// Checks that a picture shows `Quarters`, upright and not mirrored.
 void ExpectQuarters(const Engine::Bitmap& picture);
 
+/// The share, from 0 to 1, of the pixels of two pictures of one size that differ by more than `tolerance` in any of
+/// red, green and blue.
+float ShareApart(const Engine::Bitmap& first, const Engine::Bitmap& second, int tolerance);
+
 /// A GLB file of a glTF document and its one buffer.
 Engine::Bytes Glb(const Engine::Json& document, Engine::ByteView buffer);
 

@@ -17,8 +17,10 @@ std::size_t HandlerList::Count() const {
 void HandlerList::Append(const Trackable* owner, MethodKey method, Call call) {
     std::vector<Handler>& handlers = Writable();
     // Those of destroyed owners are dropped whenever the list would otherwise have to grow.
-    if (handlers.size() == handlers.capacity())
+    if (handlers.size() == handlers.capacity()) {
         std::erase_if(handlers, [](const Handler& handler) { return !handler.owner; });
+        mRemovedCount = 0;
+    }
     handlers.push_back({AnyRef(owner), method, std::move(call)});
 }
 
@@ -26,8 +28,14 @@ void HandlerList::RemoveLatest(const Trackable* owner, MethodKey method) {
     const AnyRef wanted(owner);
     for (std::size_t i = mHandlers ? mHandlers->size() : 0; i-- > 0;) {
         if (const Handler& handler = (*mHandlers)[i]; handler.owner == wanted && handler.method == method) {
+            // Left in place without an owner, so that removing many handlers one by one does not shift the rest
+            // each time; such handlers are dropped together once they are half of the list.
             std::vector<Handler>& handlers = Writable();
-            handlers.erase(handlers.begin() + std::ptrdiff_t(i));
+            handlers[i] = {};
+            if (++mRemovedCount * 2 > handlers.size()) {
+                std::erase_if(handlers, [](const Handler& left) { return !left.owner; });
+                mRemovedCount = 0;
+            }
             return;
         }
     }

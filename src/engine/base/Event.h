@@ -17,7 +17,10 @@ class HandlerList {
 public:
     /// Removes every handler of `owner`, methods and closures alike.
     void RemoveAll(const Trackable* owner);
-    void Clear() { mHandlers.reset(); }
+    void Clear() {
+        mHandlers.reset();
+        mRemovedCount = 0;
+    }
     /// How many handlers a raise would call.
     std::size_t Count() const;
 
@@ -41,6 +44,8 @@ private:
 
     /// Shared with the raises under way, and copied when changed under one of them.
     std::shared_ptr<std::vector<Handler>> mHandlers;
+    /// Of the handlers in the list, how many were removed since it was last cleaned.
+    std::size_t mRemovedCount = 0;
 };
 
 } // namespace Detail

@@ -97,6 +97,10 @@ void Object::SetLayer(int layer) {
 }
 
 void Object::SetActive(bool active) {
+    // The flags below always agree with the own flag, so writing the same value changes nothing; floor changes write
+    // it to thousands of objects.
+    if (mIsActive == active)
+        return;
     mIsActive = active;
     RefreshActivity();
 }

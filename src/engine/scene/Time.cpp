@@ -21,6 +21,8 @@ struct Clock {
     double now = 0;
     double physicsNow = 0;
     bool inPhysicsStep = false;
+    /// On the clock of `Real`.
+    double frameStart = 0;
     float scale = 1;
     long frames = 0;
 };
@@ -50,6 +52,10 @@ double Real() {
     return Device::Current().steadySeconds() - start;
 }
 
+double FrameStart() {
+    return clock->frames > 0 ? clock->frameStart : Real();
+}
+
 long FrameCount() {
     return clock->frames;
 }
@@ -77,6 +83,7 @@ void Detail::BeginFrame() {
     c.unscaledNow += c.unscaledDelta;
     c.now += c.delta;
     ++c.frames;
+    c.frameStart = Real();
 }
 
 bool Detail::BeginPhysicsStep() {

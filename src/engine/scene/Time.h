@@ -14,6 +14,8 @@ float UnscaledDelta();
 double Now();
 double UnscaledNow();
 double Real();
+/// When the logic of the current frame began, on the clock of `Real`; before the first frame, `Real` itself.
+double FrameStart();
 
 /// 0 before the first frame.
 long FrameCount();

@@ -6,7 +6,7 @@ using namespace Engine;
 
 namespace Morvana {
 
-Component* SingletonBase::Resolve(Slot& slot, const TypeInfo& type) {
+Component* SingletonBase::Resolve(Slot& slot, const TypeInfo& type, bool creates) {
     if (slot.applicationIsQuitting) {
         Log::Warning("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning "
                      "null.",
@@ -25,6 +25,8 @@ Component* SingletonBase::Resolve(Slot& slot, const TypeInfo& type) {
         slot.instance = found.front();
         return found.front();
     }
+    if (!creates)
+        return nullptr;
 
     Object& host = Object::Create("(singleton) " + type.Name(), &Scenes::Persistent().Top());
     host.Add(type, [&](Component& manager) { slot.instance = manager; });

@@ -19,7 +19,7 @@ protected:
         bool applicationIsQuitting = false;
     };
 
-    static Engine::Component* Resolve(Slot& slot, const Engine::TypeInfo& type);
+    static Engine::Component* Resolve(Slot& slot, const Engine::TypeInfo& type, bool creates = true);
 };
 
 /// The base of a scene-wide manager `T`, for the main thread only. A manager with a `Describe` of its own says
@@ -30,6 +30,9 @@ public:
     /// The active one in the loaded scenes, else a new one that outlives them. Nothing, with a warning, from the
     /// destruction of one until another wakes.
     static T* Instance() { return static_cast<T*>(Resolve(*sSlot, Engine::TypeOf<T>())); }
+    /// The active one in the loaded scenes, or nothing: for callers that need a manager with its authored parts,
+    /// which a new, bare one would not have.
+    static T* Existing() { return static_cast<T*>(Resolve(*sSlot, Engine::TypeOf<T>(), false)); }
 
 protected:
     void OnCreated() override {

@@ -1,4 +1,6 @@
 #include "engine/base/ScopeGuard.h"
+#include "engine/device/Device.h"
+#include "engine/scene/FrameBudget.h"
 #include "engine/scene/Task.h"
 #include "support/EngineTest.h"
 
@@ -92,6 +94,26 @@ TEST_F(Routines, StopThemselvesAtTheNextWait) {
     Step(3);
     EXPECT_EQ(trace, "");
     EXPECT_FALSE(Runtime::HasPendingWork());
+}
+
+TEST_F(Routines, ShareTheBudgetOfTheFrameThatTheyRunIn) {
+    double seconds = 10;
+    Device::Current().steadySeconds = [&] { return seconds; };
+    Step();
+    // A third of the frame's 1/30 s went to other work before the budget was made.
+    seconds += 0.011;
+    FrameBudget budget(30);
+    seconds += 0.02;
+    EXPECT_FALSE(budget.IsSpent());
+    seconds += 0.005;
+    EXPECT_TRUE(budget.IsSpent());
+
+    Step();
+    budget.Renew();
+    seconds += 0.03;
+    EXPECT_FALSE(budget.IsSpent());
+    EXPECT_FALSE(FrameBudget(0).IsSpent());
+    Device::Current().steadySeconds = &Time::UnscaledNow;
 }
 
 TEST_F(Routines, WaitsLastWhatTheySay) {

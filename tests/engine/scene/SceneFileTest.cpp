@@ -178,6 +178,21 @@ TEST_F(SceneFiles, ASavedSceneHoldsOnlyDifferencesAndReadsBackTheSame) {
     EXPECT_EQ(SceneWriter::Write(LoadObjects(saved["objects"].DumpIndented())), saved);
 }
 
+TEST_F(SceneFiles, ASavedSceneNamesOnlyItsOwnObjects) {
+    Scene& kennel = LoadObjects(R"([{"name": "Kennel", "components": [{"type": "Dog"}]}])");
+    LoadObjects(R"([{"name": "Rex", "components": [{"type": "Dog"}]}])", LoadMode::Additive);
+    Dog& guard = ComponentAt<Dog>("/Kennel");
+    guard.mate = ObjectAt("/Rex").Get<Dog>();
+    guard.legs = {{Gait::Run, 1, ObjectAt("/Rex")}, {Gait::Walk, 1, ObjectAt("/Kennel")}};
+
+    // Saved, they would name an object of the scene itself, or nothing that it holds.
+    EXPECT_EQ(SceneWriter::Write(kennel)["objects"].Dump(),
+              Json::Parse(R"([{"name": "Kennel", "components": [{"type": "Dog",
+                  "legs": [{"gait": "Run"}, {"foot": "."}]}]}])")
+                  .Dump());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("/Rex"), HasSubstr("/Rex")));
+}
+
 TEST_F(SceneFiles, SnapshotsAndAccessByNameReachSettings) {
     LoadObjects(R"([{"name": "Rex", "template": "templates/dog.json", "Dog.dial": "dials.json#Volume"}])");
     Dog& rex = ComponentAt<Dog>("/Rex");

@@ -87,6 +87,40 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
     EXPECT_FALSE(group.Selected());
 }
 
+TEST_F(WidgetsTest, AGroupKnowsItsMembersWhateverOrderTheyLeaveAndComeBackIn) {
+    std::string boxes = Box("Group", -200, R"({"type": "ToggleGroup", "allowAllOff": true})");
+    for (char name = 'A'; name <= 'F'; ++name)
+        boxes += ", " + Box(std::string(1, name), 0, R"({"type": "Toggle", "group": "../Group"})");
+    LoadUi("[" + boxes + "]");
+    const auto members = [] {
+        std::string names;
+        for (const Ref<Toggle>& toggle : ComponentAt<ToggleGroup>("/UI/Group").Toggles())
+            names += toggle->GetObject().Name();
+        return names;
+    };
+    const auto setActive = [](std::string_view names, bool active) {
+        for (char name : names)
+            ObjectAt(fmt::format("/UI/{}", name)).SetActive(active);
+    };
+
+    // Enough leave for the group to close its gaps, then the places that it gave out must still be right.
+    setActive("EBAD", false);
+    EXPECT_EQ(members(), "CF");
+    setActive("A", true);
+    setActive("C", false);
+    setActive("DB", true);
+    EXPECT_EQ(members(), "FADB");
+    setActive("F", false);
+    setActive("E", true);
+    EXPECT_EQ(members(), "ADBE");
+
+    ComponentAt<Toggle>("/UI/C").SetOn(true);
+    ComponentAt<Toggle>("/UI/A").SetOn(true);
+    ComponentAt<Toggle>("/UI/B").SetOn(true);
+    for (char name : std::string("ABCDEF"))
+        EXPECT_EQ(ComponentAt<Toggle>(fmt::format("/UI/{}", name)).IsOn(), name == 'B' || name == 'C') << name;
+}
+
 class SliderTest : public Testing::WidgetTest {
 protected:
     Slider& Load(std::string_view settings) {

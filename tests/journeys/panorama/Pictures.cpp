@@ -97,8 +97,8 @@ Color Outside(Vector3 d, bool night, const char* groundColour) {
 }
 
 /// The compass point of each face, as the cube's faces are read.
-constexpr std::pair<const char*, char> kFaces[] = {{"front", 'N'}, {"right", 'E'}, {"back", 'S'}, {"left", 'W'},
-                                                   {"top", 0},     {"bottom", 0}};
+constexpr std::pair<const char*, char> kFaces[] = {{"front", 'N'}, {"right", 'E'}, {"back", 'S'},
+                                                   {"left", 'W'},  {"top", 0},     {"bottom", 0}};
 
 Bitmap Face(const Place& place, size_t face, int side) {
     const Quaternion rotation = CubeFaceRotation(face);
@@ -117,7 +117,8 @@ Bitmap Equirectangular(const Place& place, int width) {
     Bitmap picture(width, width / 2);
     for (int y = 0; y < width / 2; ++y)
         for (int x = 0; x < width; ++x)
-            picture.At(x, y) = place(EquirectangularDirection((x + 0.5f) / width, (y + 0.5f) / (width / 2))).ToColor32();
+            picture.At(x, y) =
+                place(EquirectangularDirection((x + 0.5f) / width, (y + 0.5f) / (width / 2))).ToColor32();
     const int letter = width / 36;
     const std::pair<float, char> points[] = {{0.5f, 'N'}, {0.75f, 'E'}, {0.f, 'S'}, {1.f, 'S'}, {0.25f, 'W'}};
     for (const auto& [u, name] : points)
@@ -166,13 +167,17 @@ int main(int argc, char** argv) {
     const std::string data = argv[1];
     for (const bool night : {false, true}) {
         const std::string variant = night ? "night" : "day";
-        WriteCube(data + "/Panoramas/Hall." + variant, [night](Vector3 d) { return Hall(d, night); }, 384);
+        WriteCube(
+            data + "/Panoramas/Hall." + variant, [night](Vector3 d) { return Hall(d, night); }, 384);
         Files::Write(data + "/Panoramas/Hall." + variant + "/Minimap.png", EncodePng(Minimap({60, 110})));
     }
-    WriteCube(data + "/Panoramas/Garden", [](Vector3 d) { return Outside(d, false, "#6E8E4A"); }, 384);
+    WriteCube(
+        data + "/Panoramas/Garden", [](Vector3 d) { return Outside(d, false, "#6E8E4A"); }, 384);
     Files::Write(data + "/Panoramas/Garden/Minimap.png", EncodePng(Minimap({190, 120})));
-    WriteSphere(data + "/Spheres/Terrace", [](Vector3 d) { return Outside(d, false, "#B8A58A"); }, 2048);
-    WriteSphere(data + "/Spheres/Roof", [](Vector3 d) { return Outside(d, true, "#7A7A80"); }, 2048);
+    WriteSphere(
+        data + "/Spheres/Terrace", [](Vector3 d) { return Outside(d, false, "#B8A58A"); }, 2048);
+    WriteSphere(
+        data + "/Spheres/Roof", [](Vector3 d) { return Outside(d, true, "#7A7A80"); }, 2048);
     Files::Write(data + "/Spheres/Terrace/Minimap.png", EncodePng(Minimap({190, 50})));
     return 0;
 }

@@ -33,7 +33,7 @@ protected:
                        {"target": "/All", "visibilityMask": 18446744073709551615}])" +
                     settings + "}]}" + more + "]");
         LayerModel& model = ComponentAt<LayerModel>("/Model");
-        model.onLayerChanged.Add(&listener, [this] { ++changes; });
+        model.onLayerChanged.Add(&changeListener, [this] { ++changes; });
         return model;
     }
 
@@ -46,6 +46,8 @@ protected:
     }
 
     int changes = 0;
+    /// The handlers' owner, declared last so that they go before the fixture's members do.
+    Trackable changeListener;
 };
 
 TEST_F(Layers, UsableLayersAreCountedAndShownByTheirPosition) {

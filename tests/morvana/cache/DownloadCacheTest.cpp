@@ -97,6 +97,9 @@ TEST_F(DownloadCacheTest, AFailedTransferServesTheStoredCopyOrIsAnError) {
         const auto fresh = Fetch("/new");
         EXPECT_TRUE(fresh->HasError() && !fresh->IsSuccess() && !fresh->Data());
         EXPECT_THAT(fresh->ErrorMessage(), testing::Not(testing::AnyOf("", "No ErrorMessage set")));
+        if (reply.fault == Fault::Stall) // Served from the copy, yet still telling what happened.
+            for (const auto& item : {kept, fresh})
+                EXPECT_THAT(item->RequestState(), testing::AnyOf(WebState::TimedOut, WebState::ConnectionTimedOut));
 
         Reopen();
         EXPECT_EQ(Stored("/kept"), "old");

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Morvana {
 namespace {
 
@@ -47,6 +49,35 @@ TEST(Osm, ResolvesEachWayOnceAndStillWritesWhatItDropped) {
     const Osm reread = Resolved(osm.GetJson());
     EXPECT_EQ(reread.ElementCount(), 5);
     EXPECT_EQ(reread.ways[0]->Coords(), park.Coords());
+}
+
+TEST(OsmIdIndex, FindsTheFirstOfEachIdentifierInAnyOrderOfListAndOfLookUp) {
+    // Runs of neighbours that share slots, runs that land on the same ones, a repeat, ids at both ends of the range.
+    std::vector<std::uint64_t> scattered;
+    for (std::uint64_t run : {0ULL, 1ULL << 40, 3ULL << 40, 1000ULL})
+        for (std::uint64_t i = 0; i < 40; ++i)
+            scattered.push_back(run + i * (run == 1000 ? 16 : 1));
+    scattered.push_back(std::numeric_limits<std::uint64_t>::max());
+    scattered.push_back(5);
+    std::vector<std::uint64_t> ordered = scattered;
+    std::ranges::sort(ordered);
+
+    for (const std::vector<std::uint64_t>* ids : {&ordered, &scattered}) {
+        std::vector<std::uint64_t> lookUps = *ids;
+        // Forwards, backwards and far apart, then absent ones between, before and after those listed.
+        lookUps.insert(lookUps.end(), ids->rbegin(), ids->rend());
+        for (std::size_t i = 0; i < ids->size(); i += 7)
+            lookUps.push_back((*ids)[(i * 31) % ids->size()]);
+        lookUps.insert(lookUps.end(), {40, 1001, (1ULL << 40) + 41, 2, std::numeric_limits<std::uint64_t>::max() - 1});
+        const OsmIdIndex index(*ids);
+        for (std::uint64_t id : lookUps) {
+            const auto first = std::ranges::find(*ids, id);
+            const std::optional<std::size_t> expected =
+                first == ids->end() ? std::nullopt : std::optional(std::size_t(first - ids->begin()));
+            EXPECT_EQ(index.Find(id), expected) << id << (ids == &ordered ? " in order" : " scattered");
+        }
+    }
+    EXPECT_EQ(OsmIdIndex({}).Find(0), std::nullopt);
 }
 
 TEST(Osm, DegenerateElementsHaveNoBoundsAndGiveNoNan) {

@@ -1,5 +1,6 @@
 #include "MapTest.h"
 #include "engine/ui/graphics/LineGraphic.h"
+#include "morvana/map/documents/UmapReader.h"
 #include "morvana/map/graphics/PolygonGraphics.h"
 
 namespace Morvana {
@@ -71,12 +72,18 @@ TEST_F(MapPopulation, ShowsOnlyTheButtonsOfLayersWithData) {
 }
 
 TEST_F(MapPopulation, ReadsBackItsOwnUmapExport) {
+    // The second layer has no data set, which the export takes as empty.
     LoadMap({Layer(Document({Place(1, 1.2f, 1.2f, "École"), Place(2, 1.6f, 1.6f), Place(3, 20, 20)}),
-                   R"("name": "Lieux dits", "layerClusterBlueprints": "cluster.json")")});
+                   R"("name": "Lieux dits", "layerClusterBlueprints": "cluster.json")"),
+             Layer({}, R"("name": "Vide", "layerParent": "Others")")});
     Map().ConvertAndExportMapDataToUmap();
-    EXPECT_THAT(TakeErrors(), ElementsAre("Asset file is null"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Error de deserialisation", "Asset file is null"));
     Map().UmapDataAsset = MakeAsset<TextAsset>();
     Map().ConvertAndExportMapDataToUmap();
+    const Json exported = Json::Parse(Map().UmapDataAsset->text);
+    const Json& empty = Umap::FindLayer(exported, "Vide");
+    ASSERT_TRUE(empty.IsObject());
+    EXPECT_EQ(empty["features"].Size(), 0U);
     Map().populateWithUmapData = true;
     Map().layers[0].mapZoom = 0;
 

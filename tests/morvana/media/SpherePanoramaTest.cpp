@@ -2,8 +2,10 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/text/Label.h"
 #include "morvana/media/panorama/App360LoaderWithSphere.h"
+#include "morvana/render/capture/CameraCaptures.h"
 #include "support/DataFolderTest.h"
 #include "support/Letters.h"
+#include "support/Pictures.h"
 
 using namespace Engine;
 using namespace Morvana;
@@ -97,6 +99,75 @@ TEST_F(SpherePanoramaTest, LogoRectanglesFillTheirSlotsAndNoMore) {
     for (size_t i = 3; i < 8; ++i) {
         EXPECT_EQ(three.centers[i], Vector4()) << i;
         EXPECT_EQ(three.forwards[i], Vector4()) << i;
+    }
+}
+
+/// A face of a cube around the eye of a capture: how a camera there turns (pitch, yaw) to see the whole of it, and
+/// what it shows.
+struct CubeFace {
+    Vector3 look;
+    char letter;
+    Color32 background;
+};
+
+TEST_F(SpherePanoramaTest, ACaptureShownOnTheSphereLooksAsTheSceneDid) {
+    constexpr float kFieldOfView = 60;
+    constexpr float kDistance = 4;
+    const std::vector<CubeFace> faces = {
+        {{0, 0, 0}, 'F', {255, 160, 160, 255}},   {{0, 90, 0}, 'R', {160, 255, 160, 255}},
+        {{0, 180, 0}, 'P', {160, 160, 255, 255}}, {{0, -90, 0}, 'L', {255, 255, 140, 255}},
+        {{-90, 0, 0}, 'J', {255, 160, 255, 255}}, {{90, 0, 0}, 'G', {140, 255, 255, 255}}};
+    // Looks across the faces' edges, near the poles and over the picture's seam, behind.
+    const std::vector<Vector3> between = {{-35, 45, 0}, {25, -135, 0}, {-60, -100, 0}, {75, 160, 0}};
+
+    // The scene: the faces fill a view each, seen from an eye turned away from the world's axes.
+    const Vector3 eye(3, 1, -2);
+    const Quaternion facing = Quaternion::Euler({0, 30, 0});
+    const float side = 2 * kDistance * std::tan(kFieldOfView / 2 * kDegreesToRadians);
+    for (const CubeFace& face : faces) {
+        const auto material = MakeAsset<Material>(Shaders::kUnlit);
+        material->SetMainTexture(MakeAsset<Texture>(Letters::Face(face.letter, face.background)));
+        Object& quad = Object::Create(std::string(1, face.letter));
+        quad.SetRotation(facing * Quaternion::Euler(face.look));
+        quad.SetPosition(eye + quad.Rotation() * kForward * kDistance);
+        quad.SetLocalScale({side, side, 1});
+        MeshRenderer::AddTo(quad, Mesh::Quad(), {material});
+    }
+    Camera& camera = Spawn<Camera>([&](Camera& added) {
+        added.fieldOfView = kFieldOfView;
+        added.clear = ClearMode::Solid;
+        added.background = {0.5f, 0.5f, 0.5f, 1};
+        added.GetObject().SetPosition(eye);
+    });
+    std::vector<Vector3> looks;
+    std::ranges::transform(faces, std::back_inserter(looks), &CubeFace::look);
+    looks.insert(looks.end(), between.begin(), between.end());
+    std::vector<Bitmap> direct;
+    for (const Vector3& look : looks) {
+        camera.GetObject().SetRotation(facing * Quaternion::Euler(look));
+        direct.push_back(camera.RenderToBitmap(kSide, kSide));
+    }
+    camera.GetObject().SetRotation(facing);
+    auto& capture = camera.GetObject().Add<CaptureCamera360Equirectangular>();
+    capture.resolutions = {{"", 1024}};
+    capture.CaptureNow(home / "captures");
+    AddFile("Spheres/Capture/Equirectangular.jpg", AsText(Files::Read(home / "captures/Capture.jpg")));
+
+    // The viewer: its look of (pitch, yaw) is the capture's of the same, from the capture's forward.
+    LaunchViewer();
+    ComponentAt<Camera>("Viewer/Camera").fieldOfView = kFieldOfView;
+    Show("Spheres/Capture");
+    for (size_t i = 0; i < looks.size(); ++i) {
+        SCOPED_TRACE(fmt::format("pitch {} yaw {}", looks[i].x, looks[i].y));
+        ObjectAt("Viewer/Camera").SetLocalEulerAngles(looks[i]);
+        Step();
+        const Bitmap seen = Rendering::Get().ReadScreen();
+        if (i < faces.size()) {
+            EXPECT_EQ(Letters::Read(direct[i], 0, 0, kSide), faces[i].letter);
+            EXPECT_EQ(Letters::Read(seen, 0, 0, kSide), faces[i].letter);
+        }
+        // Some 1 to 3 in a hundred differ, along the letters' edges; a look 2 degrees off gives 4 to 23.
+        EXPECT_LT(Testing::ShareApart(seen, direct[i], 24), 0.05f);
     }
 }
 

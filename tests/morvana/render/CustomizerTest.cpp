@@ -1,5 +1,6 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/MeshRenderer.h"
+#include "morvana/data/snapshots/DataSets.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
 #include "support/EngineTest.h"
@@ -28,7 +29,9 @@ protected:
             {"type": "MorvanaCustomMaterialItem", "material": "#Green"}]},
           "Furniture": {"type": "MorvanaCustomGoItemsSet", "Items": [
             {"type": "MorvanaCustomGoItem", "blueprintObject": "sofa.json", "positionOffset": [1, 0, 0]},
-            {"type": "MorvanaCustomGoItem", "blueprintObject": "sofa.json", "rotationOffset": [0, 90, 0]}]}}})");
+            {"type": "MorvanaCustomGoItem", "blueprintObject": "sofa.json", "rotationOffset": [0, 90, 0],
+             "uiBlueprintOverride": "special.json"}]}}})");
+        WriteContent("special.json", R"({"name": "Special", "template": "entry.json"})");
         WriteContent("entry.json",
                      R"({"name": "Entry", "children": [{"name": "Name", "components": [{"type": "Label"}]},
                                                                     {"name": "Mark", "components": [{"type": "Toggle"}]}],
@@ -85,6 +88,15 @@ TEST_F(Customizer, TheSavedChoiceTakesOnlyNumbers) {
     EXPECT_EQ(Floor().GetObjectIndexAsync("Green").Result(), 1);
     EXPECT_EQ(Floor().GetObjectIndexAsync("green").Result(), -1);
     EXPECT_EQ(Spawn<RandomCustomizerController>().Serialize().Dump(), R"({"value":null})");
+
+    // In one snapshot, a controller on an object of the same name stands for the other.
+    Finishes& twin = Object::Create("Floor").Add<Finishes>([](Finishes& added) { added.mValue.Set(2); });
+    const std::vector<ISerializableData*> entries = {&Floor(), &twin, &Spot()};
+    EXPECT_EQ(SerializeTools::Serialize(entries).Dump(), R"({"Floor":{"value":2},"Spot":{"value":0}})");
+    EXPECT_FALSE(
+        SerializeTools::Deserialize(entries, Json::Parse(R"({"Floor": {"value": 1}, "Spot": {"value": "1"}})")));
+    EXPECT_EQ(Floor().Value(), 1);
+    EXPECT_EQ(Spot().Value(), 0);
 }
 
 TEST_F(Customizer, AVariableGivenLaterIsUsedAndHeardOnlyWhileEnabled) {
@@ -113,6 +125,19 @@ TEST_F(Customizer, ATargetMaterialGetsItsOwnLookBack) {
     Floor().SetTargetMaterial(other);
     EXPECT_EQ(FloorColor(), Colors::kWhite);
     EXPECT_EQ(other->MainColor(), Colors::kGreen);
+}
+
+TEST_F(Customizer, ARandomSpawnerShowsOnePieceAfterEveryEnable) {
+    Spot().randomizeIndex = true;
+    std::set<std::string> rotations;
+    for (int round = 0; round < 20; ++round) {
+        Spot().SetEnabled(false);
+        Spot().SetEnabled(true);
+        Step();
+        ASSERT_EQ(ObjectAt("/Spot").ChildCount(), 1);
+        rotations.insert(fmt::format("{:.0f}", ObjectAt("/Spot/Sofa").EulerAngles().y));
+    }
+    EXPECT_THAT(rotations, ElementsAre("0", "90"));
 }
 
 TEST_F(Customizer, APlaceholderDescribesNoItemWithOneChequerMadeOnce) {
@@ -158,6 +183,10 @@ TEST_F(Customizer, AHundredChoicesLeaveAsMuchAsOne) {
         Floor().SetValue(round % 3);
         ComponentAt<RandomCustomizerController>("/Spot").Process();
         picked.insert(Spot().Value());
+        if (round % 10 == 0) {
+            Panel().SetController(Spot());
+            Panel().SetController(Floor());
+        }
         Step();
     }
     EXPECT_EQ(census(), before);
@@ -182,15 +211,23 @@ TEST_F(Customizer, ThePanelShowsTheChoiceFromTheStartAndFollowsClicksAndTheLangu
 }
 
 TEST_F(Customizer, ThePanelCanBeBoundToAnotherControllerOrNone) {
+    int lists = 0;
+    Panel().onNewList.Add(&listener, [&] { ++lists; });
     Panel().SetController(Spot());
     Localization::Get().SetLanguage("fr");
     Step();
     Floor().SetValue(2);
     EXPECT_THAT(Marks(), ElementsAre(true, false));
+    EXPECT_EQ(ObjectAt("/Panel/List").Children()[1]->Name(), "Special");
     Panel().SetController(nullptr);
     Step();
     EXPECT_TRUE(Marks().empty());
     EXPECT_EQ(TextAt("/Panel/Title"), "");
+    Spot().SetItemSet(MakeAsset<MorvanaCustomGoItemsSet>());
+    Panel().SetController(Spot());
+    Step();
+    EXPECT_TRUE(Marks().empty());
+    EXPECT_EQ(lists, 1);
 
     Panel().blueprintModel = ObjectAt("/Terms");
     Panel().SetController(Floor());

@@ -122,6 +122,29 @@ TEST_F(Roof, KeepsItsRealMaterialsThroughARebuildAndItsAlphaThroughADisable) {
     EXPECT_THAT(PixelAt(), LooksLike("#808080"));
 }
 
+TEST_F(Roof, ADisableGivesTheRealMaterialsBackForGoodAlsoDuringAFadeOrAColourSync) {
+    const auto sync = MakeVariable<BooleanVariable>(false);
+    fade.SetEnabled(false);
+    fade.syncMaterialColor = sync;
+    fade.SetEnabled(true);
+    slider->Set(0.5f);
+    sync->Set(true);
+    Step();
+    fade.SetEnabled(false);
+    Step(3);
+    EXPECT_EQ(roof.materials[0], shared);
+
+    fade.SetEnabled(true);
+    fade.syncWithAnimation = true;
+    slider->Set(0.25f);
+    Step(3);
+    fade.SetEnabled(false);
+    StepSeconds(0.6f);
+    EXPECT_EQ(roof.materials[0], shared);
+    EXPECT_THAT(PixelAt(), LooksLike("#FFF"));
+    EXPECT_EQ(sync->onChanged.Count(), 0U);
+}
+
 TEST_F(Roof, EveryBlendModeDrawsAsItsNameSays) {
     const std::pair<BlendMode, const char*> cases[] = {{BlendMode::Fade, "#404040"},
                                                        {BlendMode::Opaque, "#FFF"},

@@ -40,6 +40,26 @@ TEST_F(Highlights, AnOverlayMatchesItsSourceUntilThatIsDestroyed) {
     EXPECT_EQ(system.ChildCount(), 0);
 }
 
+TEST_F(Highlights, AnIgnoredPartGetsNoOverlayAndARendererWithoutMeshOneWithoutMesh) {
+    Object& root = Object::Create("Root");
+    Object& ignored = AddBox(Unlit()).GetObject();
+    ignored.SetName("Ignored");
+    ignored.SetParent(&root);
+    Object::Create("Bare", &root).Add<MeshRenderer>().materials = {Unlit(), Unlit()};
+    Object& system = Spawn<MorvanaHightSystemV2>([&](auto& added) {
+                         added.targets = {root};
+                         added.ignoreTargets = {ignored};
+                         added.highLightMaterial = Unlit(Colors::kRed);
+                     }).GetObject();
+    Step();
+    EXPECT_FALSE(system.FindChild("HL_Copy_Ignored"));
+    const Object* copy = system.FindChild("HL_Copy_Bare");
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->Get<MeshShape>());
+    EXPECT_EQ(copy->Get<MeshRenderer>()->materials.size(), 2U);
+    EXPECT_THAT(PixelAt(), LooksLike("#FFF"));
+}
+
 TEST_F(Highlights, AnOutlineFitsAScaledMesh) {
     Object& source = AddBox(Unlit(), {}, {1.5f, 0.5f, 1}).GetObject();
     auto& outline = Spawn<OutlinedBehaviour>([&](auto& added) {
@@ -54,6 +74,12 @@ TEST_F(Highlights, AnOutlineFitsAScaledMesh) {
     EXPECT_THAT(PixelAt({0.7f, 0, 0}), LooksLike("#FFF"));
     outline.SetEnabled(false);
     EXPECT_THAT(PixelAt({0.78f, 0, 0}), LooksLike("#000"));
+
+    outline.SetEnabled(true);
+    source.DestroyNow();
+    Step();
+    EXPECT_THAT(PixelAt({0.78f, 0, 0}), LooksLike("#000"));
+    EXPECT_THAT(PixelAt(), LooksLike("#000"));
 }
 
 TEST_F(Highlights, TheHighlightCameraAloneDrawsThemOnItsMasksLowestLayer) {
@@ -61,11 +87,19 @@ TEST_F(Highlights, TheHighlightCameraAloneDrawsThemOnItsMasksLowestLayer) {
     auto& system = camera->GetObject().Add<HighLightSystemCamera>();
     system.mCamera = second;
     system.objectMask = LayerMask::Of(8) | LayerMask::Of(9);
-    AddQuad(Unlit()).GetObject().Add<HighLightSystemObject>().mat = Unlit(Colors::kRed);
+    Object& quad = AddQuad(Unlit()).GetObject();
+    quad.Add<HighLightSystemObject>().mat = Unlit(Colors::kRed);
     Step();
     second.cullingMask = LayerMask::Of(8);
     EXPECT_THAT(second.RenderToBitmap(8, 8).At(4, 4), LooksLike("#F00"));
     EXPECT_THAT(PixelAt(), LooksLike("#FFF"));
+
+    // An empty mask stands for the first layer; the quad itself moves out of the way.
+    system.objectMask = {};
+    quad.SetLayer(5);
+    second.cullingMask = LayerMask::Of(0);
+    Step();
+    EXPECT_THAT(second.RenderToBitmap(8, 8).At(4, 4), LooksLike("#F00"));
 }
 
 } // namespace

@@ -1,8 +1,15 @@
 #include "ShellTest.h"
 
 #include "engine/base/Files.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/Label.h"
 #include "morvana/shell/catalogue/ProductLibrary.h"
+#include "morvana/shell/launch/ProductFiles.h"
+#include "morvana/shell/launch/ProductLaunch.h"
 #include "morvana/shell/screen/MorvanProductApplicationBehaviour.h"
+#include "morvana/shell/screen/MorvanaProductDialogPopup.h"
+#include "morvana/toolbox/Helpers.h"
 #include "support/TestServer.h"
 
 #include <filesystem>
@@ -159,6 +166,25 @@ TEST_F(CatalogueTest, AFileThatFailsLeavesNoBrokenProductInstalled) {
     }
 }
 
+TEST_F(CatalogueTest, ACatalogueThatComesOnceItsSceneWasLoadedAnewIsShown) {
+    UseMirror();
+    mirror->Answer("/catalogue.xml",
+                   {.body = Files::ReadText(SiteFile("www/catalogue.xml")), .fault = TestServer::Fault::Stall});
+    Launch();
+    SignIn();
+    ASSERT_TRUE(StepUntil([&] { return mirror->Count("GET", "/catalogue.xml") == 1; }));
+
+    // As a second sign-in would: the manager that asked for the catalogue goes, and another comes.
+    const Ref<MorvanProductApplicationBehaviour> asking = MorvanProductApplicationBehaviour::Instance();
+    Scenes::Load("Catalogue");
+    ASSERT_TRUE(StepUntil([&] { return !asking && IsInCatalogue(); }));
+    mirror->Release();
+    EXPECT_TRUE(AwaitCatalogue());
+    EXPECT_EQ(mirror->Count("GET", "/catalogue.xml"), 1);
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(Open(), "Version1");
+}
+
 TEST_F(CatalogueTest, AnHtmlPageInPlaceOfTheCatalogueChangesNothing) {
     Launch();
     SignIn();
@@ -279,6 +305,64 @@ TEST_F(CatalogueTest, AKillInMidDownloadLosesNoInstalledProductAndInstallsNoBrok
         mirror->Release();
         TakeErrors();
     }
+}
+
+TEST_F(CatalogueTest, AFileWhoseNameIsNoPlainNameIsNotCopiedAndOpensNothing) {
+    // The server answers every path, so that each of these is downloaded and kept.
+    mirror->Handle("", [](const TestServer::Request&) {
+        return TestServer::Reply{.body = "notes", .headers = {{"ETag", "\"notes\""}}};
+    });
+    const std::vector<std::string> refused{"notes/..", "notes/.", "notes/", "notes\\x"};
+    // Never decoded, this name is a plain one, and its copy stays in its folder.
+    const std::string encoded = "notes%2F..%2F..%2Fescaped";
+    const std::string listed = R"(<Assets path="about.txt" type="Document" />)";
+    std::string catalogue = Files::ReadText(SiteFile("www/catalogue.xml"));
+    std::string added;
+    for (const std::string& path : refused)
+        added += fmt::format(R"(<Assets path="{}" type="Document" />)", path);
+    catalogue.replace(catalogue.find(listed), listed.size(),
+                      listed + fmt::format(R"({}<Assets path="{}" type="Document" />)", added, encoded));
+    site.Write("www/catalogue.xml", catalogue);
+    UseMirror();
+    Launch();
+    SignIn();
+    ASSERT_TRUE(AwaitCatalogue());
+    ASSERT_TRUE(Download());
+
+    const Product product = ProductLibrary::Get().FindProduct(kProduct);
+    const int first = product->GetAssetCount() - int(refused.size()) - 1;
+    for (int index = first; index < first + std::ssize(refused); ++index) {
+        SCOPED_TRACE(*product->GetAssetPath(index));
+        EXPECT_FALSE(ProductLaunch::CopyProductAsset(*product, index));
+    }
+    EXPECT_THAT(MorvanaProductAssetLoader::CurrentAssetDict(), testing::IsEmpty());
+    EXPECT_TRUE(ProductLaunch::CopyProductAsset(*product, first + std::ssize(refused)));
+    EXPECT_EQ(MorvanaProductAssetLoader::CurrentAssetDict().count(encoded), 1u);
+    EXPECT_FALSE(fs::exists(fs::path(Device::Current().folders.temporary) / "escaped"));
+
+    EXPECT_EQ(Open(), std::nullopt);
+    EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
+    TakeErrors();
+}
+
+TEST_F(CatalogueTest, AProductDialogClosedWhileItsSizeIsWorkedOutReadsNoSize) {
+    Launch();
+    SignIn();
+    ASSERT_TRUE(AwaitCatalogue());
+    auto& popup = *MorvanaProductDialogPopup::Instance();
+    const Product product = ProductLibrary::Get().FindProduct(kProduct);
+    product->runtimeInfoReady = false;
+    popup.ShowDialog(product, {});
+    Step(2);
+    popup.CloseDialog();
+    product->runtimeInfoReady = true;
+    Step(5);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    // Shown again, it tells the size that is now known.
+    popup.ShowDialog(product, {});
+    Step(2);
+    EXPECT_EQ(popup.sizeText->Text(), Helpers::FormattedDataSize(product->downloadSize));
 }
 
 } // namespace

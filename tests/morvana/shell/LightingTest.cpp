@@ -1,4 +1,6 @@
 #include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
+#include "morvana/data/Variables.h"
 #include "morvana/shell/lighting/AutoLoadBakingData.h"
 #include "support/EngineTest.h"
 
@@ -28,6 +30,33 @@ TEST_F(LightingTest, AShadowMaskAfterALightmapWithoutOneComesBackAtItsOwnIndex) 
         EXPECT_EQ(restored[index].color, captured[index].color) << index;
         EXPECT_EQ(restored[index].shadowMask, captured[index].shadowMask) << index;
     }
+    TakeInfos();
+    TakeWarnings();
+}
+
+TEST_F(LightingTest, AChangeCutShortByDeactivationLetsTheNextOnesThrough) {
+    for (const char* name : {"Day", "Night"})
+        WriteContent(fmt::format("scenes/{}.json", name),
+                     fmt::format(R"({{ "objects": [{{ "name": "{}Sun" }}] }})", name));
+    WriteContent("lighting.json", R"({"type": "StringVariable"})");
+    const auto chosen = TestContent().Load<StringVariable>("lighting.json");
+    chosen->Set(std::string("Day"));
+    LoadObjects(R"([
+      {"name": "Fade", "components": [{"type": "UiRect"}, {"type": "CanvasGroup"}]},
+      {"name": "Lighting", "components": [{"type": "LevelLightmapData", "sceneNameRef": {"Variable": "lighting.json"},
+        "fadePanel": "/Fade", "fadeTime": 0.5, "myScenes": [{"sceneName": "Day"}, {"sceneName": "Night"}]}]}])");
+    // Switched off while the panel fades in, before the scene is loaded.
+    StepSeconds(0.2f);
+    ObjectAt("/Lighting").SetActive(false);
+    Step(2);
+    EXPECT_EQ(Scenes::Find("Day"), nullptr);
+
+    ObjectAt("/Lighting").SetActive(true);
+    EXPECT_TRUE(StepUntil([] { return Scenes::Find("Day") != nullptr; }));
+    // A change asked for while one runs is refused, as intended: this one waits for the panel to fade out.
+    EXPECT_TRUE(StepUntil([] { return !ObjectAt("/Fade").IsActive(); }));
+    chosen->Set(std::string("Night"));
+    EXPECT_TRUE(StepUntil([] { return Scenes::Find("Night") && !Scenes::Find("Day"); }));
     TakeInfos();
     TakeWarnings();
 }

@@ -5,6 +5,7 @@
 #include "morvana/shell/scenes/SceneLoader.h"
 #include "morvana/shell/scenes/SceneLoaderStringVariable.h"
 #include "morvana/shell/scenes/SceneQualitySettingsHandler.h"
+#include "morvana/ui/messages/LoadingPanelManager.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -106,3 +107,38 @@ TEST_F(SceneChangeTest, AScenesQualityRangeGoesByTheQualityChangeScene) {
 }
 
 } // namespace
+
+TEST_F(SceneChangeTest, ASceneOpenedOnItsOwnChangesSceneWithoutALoadingPanel) {
+    WriteContent("scenes/Alone.json",
+                 R"({ "objects": [{ "name": "Loader", "components": [{ "type": "SceneLoader" }] }] })");
+    Scenes::Load("Alone");
+    Scenes::FindFirst<SceneLoader>()->LoadSceneFromName("Green");
+    EXPECT_TRUE(StepUntil([&] { return LoadedNames() == std::vector<std::string>{"Green"}; }));
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(Scenes::FindFirst<LoadingPanelManager>(), nullptr);
+    TakeInfos();
+}
+
+TEST_F(SceneChangeTest, AVariantChosenWhileTheLastOneLoadsLoadsNext) {
+    WriteContent("variant.json", R"({ "type": "StringVariable", "defaultValue": "Day" })");
+    LoadObjects(R"([{ "name": "Product", "components": [{ "type": "AutoLoadScene",
+        "variantRef": { "Variable": "variant.json" },
+        "sceneVariants": [
+          { "variantName": "Day", "sceneNames": [{ "sceneName": "Red", "setAsMainScene": false }] },
+          { "variantName": "Night", "sceneNames": [{ "sceneName": "Green", "setAsMainScene": false }] }] }] }])");
+    auto& loader = ComponentAt<AutoLoadScene>("/Product");
+    ASSERT_TRUE(StepUntil([&] { return !loader.IsLoading(); }));
+    ASSERT_TRUE(Scenes::Find("Red"));
+
+    const auto variant = TestContent().Load<StringVariable>("variant.json");
+    variant->Set(std::string("Night"));
+    ASSERT_TRUE(StepUntil([&] { return Scenes::Find("Green") != nullptr; }));
+    ASSERT_TRUE(loader.IsLoading());
+    // A quick second tap, back to the day, while the night is still being put in place.
+    variant->Set(std::string("Day"));
+    ASSERT_TRUE(StepUntil([&] { return !loader.IsLoading(); }));
+    EXPECT_TRUE(Scenes::Find("Red"));
+    EXPECT_FALSE(Scenes::Find("Green"));
+    EXPECT_TRUE(TakeErrors().empty());
+    TakeInfos();
+}

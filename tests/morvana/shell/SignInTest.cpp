@@ -77,7 +77,35 @@ TEST_F(SignInTest, ASecondAttemptLeavesNoWaitingNoticeBehind) {
     service.Release();
     EXPECT_TRUE(StepUntil([&] { return IsInCatalogue(); }));
     EXPECT_TRUE(StepUntil([&] { return waiting() <= 2; })); // the greetings
+    // The second attempt waited for the first instead of signing in, and loading the catalogue, twice.
+    EXPECT_EQ(service.Count("POST", "/login"), 1);
     TakeErrors();
+}
+
+TEST_F(SignInTest, SigningInByHandWhileTheStoredSignInIsRepeatedSignsInOnce) {
+    Accept();
+    Launch();
+    SignIn();
+    ASSERT_TRUE(IsInCatalogue());
+
+    service.Answer("/login", {.body = R"({"firstName": "Ada", "name": "L"})", .fault = TestServer::Fault::Stall});
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return service.Count("POST", "/login") == 2; }));
+    ComponentAt<MorvanProductLoginBehaviour>("/Shell").StartLogin();
+    Step(10);
+    service.Release();
+    EXPECT_TRUE(StepUntil([&] { return IsInCatalogue(); }));
+    EXPECT_TRUE(AwaitCatalogue());
+    EXPECT_EQ(service.Count("POST", "/login"), 2);
+    // A failure lets the user try again.
+    service.Answer("/login", {503, "<html>Busy</html>"});
+    Launch();
+    EXPECT_TRUE(StepUntil([&] { return Dialog().has_value(); }));
+    TakeErrors();
+    CloseDialog();
+    Accept();
+    SignIn();
+    EXPECT_TRUE(IsInCatalogue());
 }
 
 TEST_F(SignInTest, LoggingOutTwiceForgetsNoInstalledProduct) {

@@ -127,7 +127,12 @@ TEST_F(Toolbox, PlanesAndRectanglesHaveTheirShapes) {
 TEST_F(Toolbox, LanguageCodesIgnoreTheirRegion) {
     EXPECT_EQ(LocalizationHelper::GetLanguageCodeWithoutRegion("en (US)"), "en");
     EXPECT_TRUE(LocalizationHelper::AreTheSameLanguageCode("FR", "fr_CA"));
-    EXPECT_FALSE(LocalizationHelper::AreTheSameLanguageCode(std::nullopt, std::nullopt));
+    for (const auto& [first, second] :
+         {std::pair<std::optional<std::string_view>, std::optional<std::string_view>>(std::nullopt, std::nullopt),
+          {std::nullopt, "fr"},
+          {"fr", std::nullopt},
+          {"", std::nullopt}})
+        EXPECT_FALSE(LocalizationHelper::AreTheSameLanguageCode(first, second));
     const std::pair<const char*, const char*> cases[] = {
         {"fr-CA", "FR FR-FR"}, {"he", "IW IW-IL"}, {"zh-CN", "EN ZH-HANS"}, {"fry", "EN EN-US"}};
     for (const auto& [tag, codes] : cases) {

@@ -11,19 +11,21 @@ namespace {
 
 using DeviceBehavioursTest = Testing::WidgetTest;
 
-TEST_F(DeviceBehavioursTest, ACombinationCountsForOneFrameOrForAsLongAsItIsHeld) {
+TEST_F(DeviceBehavioursTest, ACombinationCountsForOneFrameOrForAsLongAsItIsHeldAndAnEmptyOneNever) {
     auto& items = Spawn<KeyboadPressBehaviour>().keyItems;
-    items.resize(2);
+    items.resize(3);
     items[0].keys = items[1].keys = {Key::LeftControl, KeyOf('k')};
-    items[1].checkFramePress = false;
+    items[1].checkFramePress = items[2].checkFramePress = false;
     const auto once = Record(items[0].onKeysPressed);
     const auto held = Record(items[1].onKeysPressed);
+    const auto empty = Record(items[2].onKeysPressed);
     for (Key key : items[0].keys) {
         Input::Get().SetKey(key, true);
         Step(3);
     }
     EXPECT_THAT(*once, ElementsAre(true, false));
     EXPECT_THAT(*held, ElementsAre(true));
+    EXPECT_THAT(*empty, testing::IsEmpty()); // No keys, never pressed.
 }
 
 TEST_F(DeviceBehavioursTest, EachTurnOfTheScreenIsAnnouncedOnce) {

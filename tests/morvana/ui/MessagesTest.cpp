@@ -77,6 +77,29 @@ TEST_F(MessagesTest, HandlesEditAndCloseTheirOwnDialogOnly) {
     EXPECT_EQ(ComponentAt<InfoDialogButton>(kCard + "/Buttons/Normal").Text(), "Odd");
 }
 
+TEST_F(MessagesTest, ASceneDialogIsTakenAwayByItsOwnerAndOnlyTheLastOneShown) {
+    InfoDialogMessage& owner = Spawn<InfoDialogMessage>([](InfoDialogMessage& owner) {
+        owner.messages = {{.title = "First"}, {.title = "Second"}};
+    });
+    owner.HideCurrent();
+    owner.ShowMessage(0);
+    const auto first = owner.currentDialogWindow;
+    StepSeconds(0.4f);
+    owner.HideCurrent();
+    EXPECT_TRUE(StepUntil([] { return !ObjectAt(kBackground).IsActive(); }));
+    EXPECT_TRUE(first->HasBeenDisplayed() && !first->IsVisible());
+
+    owner.ShowMessage(0);
+    const auto again = owner.currentDialogWindow;
+    owner.ShowMessage(1);
+    StepSeconds(0.4f);
+    owner.HideCurrent();
+    EXPECT_TRUE(again->IsVisible());
+    again->Close();
+    EXPECT_TRUE(StepUntil([] { return !ObjectAt(kBackground).IsActive(); }));
+    EXPECT_FALSE(owner.currentDialogWindow->HasBeenDisplayed());
+}
+
 TEST_F(MessagesTest, ALongTextScrollsAndTheButtonsStayOnAPhonesScreen) {
     Device::Current().screenWidth = 390;
     std::string text;

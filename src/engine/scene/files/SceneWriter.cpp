@@ -1,5 +1,6 @@
 #include "engine/scene/files/SceneWriter.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Template.h"
 
@@ -27,6 +28,11 @@ Json ObjectWriter::Refer(const Entity& target, const TypeInfo& declared) {
     const Object& object = component ? component->GetObject() : static_cast<const Object&>(target);
     if (!object.GetScene())
         return {};
+    if (mScene && object.GetScene() != mScene) {
+        Log::Warning("A reference to {} of the scene {} is left out of the scene {}", object.Path(),
+                     object.GetScene()->Name(), mScene->Name());
+        return {};
+    }
 
     std::string path = mOrigin && object.IsWithin(*mOrigin)
                            ? ObjectPath::Between(*mOrigin, object)
@@ -39,7 +45,7 @@ Json ObjectWriter::Refer(const Entity& target, const TypeInfo& declared) {
 Json SceneWriter::Write(const Scene& scene) {
     Json objects = Json::Array();
     for (const Object* root : scene.Roots())
-        objects.Append(SceneWriter().WriteObject(*root));
+        objects.Append(SceneWriter(&scene).WriteObject(*root));
     return Json::Object{{"objects", std::move(objects)}};
 }
 
@@ -54,7 +60,7 @@ Json SceneWriter::WriteObject(const Object& object) {
     Json overrides;
     if (object.mTemplate && !object.mTemplate->Path().empty() && object.mOriginal == &object.mTemplate->Root()) {
         json.Set("template", object.mTemplate->Path());
-        SceneWriter instanceWriter;
+        SceneWriter instanceWriter(mScene);
         instanceWriter.LinkToOriginals(object);
         instanceWriter.WriteChanges(object, *object.mOriginal, "", json, overrides);
     } else {
@@ -89,7 +95,7 @@ void SceneWriter::WriteChanges(const Object& object, const Object& original, con
         added.erase(copy);
     }
     for (const Object* child : added)
-        AppendTo(json, "children", SceneWriter().WriteObject(*child));
+        AppendTo(json, "children", SceneWriter(mScene).WriteObject(*child));
 }
 
 void SceneWriter::WriteComponentChanges(const Object& object, const Object& original, Json& json) {

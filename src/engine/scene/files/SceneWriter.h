@@ -17,6 +17,8 @@ public:
 
 protected:
     const Object* mOrigin;
+    /// When set, objects of other scenes are written as none: a scene's file can name only its own objects.
+    const Scene* mScene = nullptr;
 };
 
 /// Writes a scene as short as a person would: only what differs from the defaults, and for the copy of a template only
@@ -29,6 +31,8 @@ public:
     static void Save(const Scene& scene, std::string file = "");
 
 private:
+    explicit SceneWriter(const Scene* scene) { mScene = scene; }
+
     Json WriteObject(const Object& object);
     void WriteChanges(const Object& object, const Object& original, const std::string& path, Json& json,
                       Json& overrides);

@@ -41,14 +41,14 @@ void Toggle::JoinGroup() {
     if (!mGroup)
         return;
     LeaveGroup();
-    mGroup->mToggles.push_back(this);
+    mGroupSlot = mGroup->Admit(*this);
     if (mIsOn && mGroup->IsEnabled())
         mGroup->SwitchOthersOff(this);
 }
 
 void Toggle::LeaveGroup() {
-    if (mGroup)
-        std::erase(mGroup->mToggles, this);
+    if (const auto slot = std::exchange(mGroupSlot, std::nullopt); slot && mGroup)
+        mGroup->Release(*slot);
 }
 
 void Toggle::ShowCheckmark(float seconds) {
@@ -88,8 +88,30 @@ void Toggle::Describe(Type<Toggle>& type) {
 }
 
 Ref<Toggle> ToggleGroup::Selected() const {
-    const auto found = std::ranges::find_if(mToggles, [](const Ref<Toggle>& toggle) { return toggle->IsOn(); });
+    const auto found =
+        std::ranges::find_if(mToggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
     return found != mToggles.end() ? *found : nullptr;
+}
+
+std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {
+    std::vector<Ref<Toggle>> members;
+    std::ranges::copy_if(mToggles, std::back_inserter(members), [](const Ref<Toggle>& toggle) { return bool(toggle); });
+    return members;
+}
+
+std::size_t ToggleGroup::Admit(Toggle& toggle) {
+    mToggles.emplace_back(&toggle);
+    return mToggles.size() - 1;
+}
+
+void ToggleGroup::Release(std::size_t slot) {
+    mToggles.at(slot) = nullptr;
+    if (++mHoleCount * 2 <= mToggles.size())
+        return;
+    std::erase(mToggles, nullptr);
+    mHoleCount = 0;
+    for (std::size_t i = 0; i < mToggles.size(); ++i)
+        mToggles[i]->mGroupSlot = i;
 }
 
 void ToggleGroup::SwitchAllOff() {
@@ -105,7 +127,7 @@ void ToggleGroup::SwitchOthersOff(const Toggle* keep) {
 }
 
 bool ToggleGroup::MustStayOn(const Toggle& toggle) const {
-    const auto isAnotherOn = [&](const Ref<Toggle>& other) { return other != &toggle && other->IsOn(); };
+    const auto isAnotherOn = [&](const Ref<Toggle>& other) { return other && other != &toggle && other->IsOn(); };
     return !allowAllOff && !mSwitchingAllOff && std::ranges::none_of(mToggles, isAnotherOn);
 }
 

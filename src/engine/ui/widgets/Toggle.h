@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/WiredEvent.h"
 #include "engine/ui/widgets/Selectable.h"
 
@@ -38,6 +40,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    friend class ToggleGroup;
+
     bool Store(bool on);
     void JoinGroup();
     void LeaveGroup();
@@ -45,6 +49,8 @@ private:
 
     bool mIsOn = false;
     Ref<ToggleGroup> mGroup;
+    /// Its place in the group's list while it is a member.
+    std::optional<std::size_t> mGroupSlot;
 };
 
 /// Keeps at most one of its toggles on.
@@ -55,7 +61,7 @@ public:
 
     /// The member that is on, if any.
     Ref<Toggle> Selected() const;
-    const std::vector<Ref<Toggle>>& Toggles() const { return mToggles; }
+    std::vector<Ref<Toggle>> Toggles() const;
     /// Works whatever `allowAllOff` says.
     void SwitchAllOff();
 
@@ -66,8 +72,13 @@ private:
 
     void SwitchOthersOff(const Toggle* keep);
     bool MustStayOn(const Toggle& toggle) const;
+    /// Members leave a hole, so that a group of thousands is joined and left at a constant cost; the holes go once
+    /// they are half of the list.
+    std::size_t Admit(Toggle& toggle);
+    void Release(std::size_t slot);
 
     std::vector<Ref<Toggle>> mToggles;
+    std::size_t mHoleCount = 0;
     bool mSwitchingAllOff = false;
 };
 

@@ -12,14 +12,6 @@ using namespace Engine;
 namespace {
 
 template <class Element>
-OsmIndex<Element> IndexOf(const OsmList<Element>& elements) {
-    OsmIndex<Element> index(elements.size());
-    for (const auto& element : elements)
-        index.try_emplace(element->id, element);
-    return index;
-}
-
-template <class Element>
 void MoveUntagged(OsmList<Element>& from, OsmList<Element>& to) {
     const auto isUntagged = [](const auto& element) { return element->tags.empty(); };
     std::ranges::copy_if(from, std::back_inserter(to), isUntagged);
@@ -78,8 +70,8 @@ void Osm::Clear() {
 
 void Osm::InitRefs() {
     if (!ways.empty() || !relations.empty()) {
-        const auto nodeIndex = IndexOf(nodes);
-        const auto wayIndex = IndexOf(ways);
+        const OsmIndex<OsmNode> nodeIndex(nodes);
+        const OsmIndex<OsmWay> wayIndex(ways);
         for (const auto& way : ways)
             way->InitNodesRef(nodeIndex);
         for (const auto& relation : relations)

@@ -88,6 +88,73 @@ std::shared_ptr<OsmNode> CreateNode(float latitude, float longitude, std::vector
     return node;
 }
 
+OsmIdIndex::OsmIdIndex(std::vector<std::uint64_t> ids) : mIds(std::move(ids)) {
+    mIsInOrder = std::ranges::is_sorted(mIds);
+    if (mIsInOrder)
+        return;
+    // At least two runs, so that the shift in `Probe` stays below 64.
+    std::size_t capacity = 2 * kRunLength;
+    for (mShift = 64 - kRunBits - 1; capacity < mIds.size() * 2; --mShift)
+        capacity *= 2;
+    mSlots.resize(capacity);
+    mMask = capacity - 1;
+    for (std::size_t i = 0; i < mIds.size(); ++i)
+        if (Slot& slot = mSlots[Probe(mIds[i])]; slot.place == 0)
+            slot = {mIds[i], i + 1};
+    mIds = {};
+}
+
+std::optional<std::size_t> OsmIdIndex::Find(std::uint64_t id) const {
+    if (mIsInOrder)
+        return FindInOrder(id);
+    const Slot& slot = mSlots[Probe(id)];
+    return slot.place != 0 ? std::optional(slot.place - 1) : std::nullopt;
+}
+
+std::optional<std::size_t> OsmIdIndex::FindInOrder(std::uint64_t id) const {
+    // Galloping from the cursor, towards the identifier, brackets it in steps that double; a binary search ends.
+    const std::size_t count = mIds.size();
+    std::size_t low = 0;
+    std::size_t high = count;
+    const std::size_t from = std::min(mCursor, count);
+    if (from < count && mIds[from] < id) {
+        std::size_t step = 1;
+        low = from + 1;
+        while (low + step <= count && mIds[low + step - 1] < id) {
+            low += step;
+            step *= 2;
+        }
+        high = std::min(low + step, count);
+    } else if (from > 0 && mIds[from - 1] >= id) {
+        std::size_t step = 1;
+        high = from - 1;
+        while (high >= step && mIds[high - step] >= id) {
+            high -= step;
+            step *= 2;
+        }
+        low = high >= step ? high - step : 0;
+    } else {
+        low = from;
+        high = from;
+    }
+    const auto first = std::lower_bound(mIds.begin() + std::ptrdiff_t(low), mIds.begin() + std::ptrdiff_t(high), id);
+    const std::size_t place = std::size_t(first - mIds.begin());
+    if (place == count || mIds[place] != id)
+        return std::nullopt;
+    mCursor = place + 1;
+    return place;
+}
+
+std::size_t OsmIdIndex::Probe(std::uint64_t id) const {
+    // The run by Fibonacci hashing (the top bits of the product, which all bits of the run's number stir), then the
+    // place in the run.
+    const auto run = std::size_t(((id >> kRunBits) * 0x9E3779B97F4A7C15ULL) >> (mShift + kRunBits));
+    std::size_t at = (run << kRunBits) | std::size_t(id & (kRunLength - 1));
+    while (mSlots[at].place != 0 && mSlots[at].id != id)
+        at = (at + 1) & mMask;
+    return at;
+}
+
 std::shared_ptr<OsmWay> OsmWay::Through(const std::vector<Vector2>& coords) {
     auto way = std::make_shared<OsmWay>();
     for (Vector2 coord : coords)
@@ -98,9 +165,18 @@ std::shared_ptr<OsmWay> OsmWay::Through(const std::vector<Vector2>& coords) {
 void OsmWay::InitNodesRef(const OsmIndex<OsmNode>& nodeList) {
     if (std::exchange(mIsResolved, true))
         return;
+    // Sharing a node writes to its count, with an instruction that waits for that memory: asking for all of the way's
+    // nodes first lets their loads overlap.
+    thread_local std::vector<const std::shared_ptr<OsmNode>*> found;
+    found.clear();
     for (OsmNodeRef reference : refIds)
-        if (const auto found = nodeList.find(reference.refId); found != nodeList.end())
-            nodes.push_back(found->second);
+        if (const auto* node = nodeList.Find(reference.refId)) {
+            __builtin_prefetch(static_cast<const char*>(static_cast<const void*>(node->get())) - 8, 1);
+            found.push_back(node);
+        }
+    nodes.reserve(nodes.size() + found.size());
+    for (const auto* node : found)
+        nodes.push_back(*node);
 }
 
 bool OsmWay::HasNode(const OsmNode& node) const {
@@ -168,8 +244,8 @@ std::shared_ptr<OsmWay> OsmMember::AsWay() const {
 
 void OsmRelation::InitRef(const OsmIndex<OsmNode>& nodeList, const OsmIndex<OsmWay>& wayList) {
     const auto resolve = [](OsmMember& member, const auto& index) {
-        if (const auto found = index.find(member.refId); found != index.end())
-            member.refObj = found->second;
+        if (const auto* found = index.Find(member.refId))
+            member.refObj = *found;
     };
     for (OsmMember& member : members) {
         if (member.memberType == OsmMemberType::node)

@@ -64,9 +64,72 @@ struct OsmResponseObject {
 template <class Element>
 using OsmList = std::vector<std::shared_ptr<Element>>;
 
-/// The first element of each identifier.
+/// The place of the first of each identifier in a list of them.
+///
+/// Extracts hold hundreds of thousands of nodes, so that what costs is memory that is not in the cache. The services
+/// list elements by identifier, and a way's nodes mostly have neighbouring ones, handed out together: such a list is
+/// searched from the last place found, in a compact array of identifiers, which touches a few neighbouring bytes for
+/// each look-up. Any other list goes into a flat table probed in place, where runs of 16 neighbouring identifiers keep
+/// neighbouring slots.
+class OsmIdIndex {
+public:
+    explicit OsmIdIndex(std::vector<std::uint64_t> ids);
+
+    /// The first place of `id`, if it is listed. Not to be shared between threads: it remembers where it last looked.
+    std::optional<std::size_t> Find(std::uint64_t id) const;
+
+private:
+    static constexpr int kRunBits = 4;
+    static constexpr std::size_t kRunLength = std::size_t(1) << kRunBits;
+
+    struct Slot {
+        std::uint64_t id = 0;
+        /// One more than the place in the list; 0 for an empty slot.
+        std::size_t place = 0;
+    };
+
+    std::optional<std::size_t> FindInOrder(std::uint64_t id) const;
+    /// The slot that holds the identifier, or the empty one where it would go.
+    std::size_t Probe(std::uint64_t id) const;
+
+    std::vector<std::uint64_t> mIds;
+    bool mIsInOrder = true;
+    /// Where the search in order starts: just after the last place found.
+    mutable std::size_t mCursor = 0;
+    std::vector<Slot> mSlots;
+    std::size_t mMask = 0;
+    /// 64 less the number of bits of a slot's place.
+    int mShift = 0;
+};
+
+/// The first element of each identifier, in a list that must outlive it.
 template <class Element>
-using OsmIndex = std::unordered_map<std::uint64_t, std::shared_ptr<Element>>;
+class OsmIndex {
+public:
+    explicit OsmIndex(const OsmList<Element>& elements) : mElements(elements), mPlaces(IdsOf(elements)) {}
+
+    /// Null for an identifier that no element has.
+    const std::shared_ptr<Element>* Find(std::uint64_t id) const {
+        const std::optional<std::size_t> place = mPlaces.Find(id);
+        return place ? &mElements[*place] : nullptr;
+    }
+
+private:
+    static std::vector<std::uint64_t> IdsOf(const OsmList<Element>& elements) {
+        constexpr std::size_t kReadAhead = 8;
+        std::vector<std::uint64_t> ids(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            // The elements lie wherever they were allocated; reading ahead lets their loads overlap.
+            if (i + kReadAhead < elements.size())
+                __builtin_prefetch(elements[i + kReadAhead].get());
+            ids[i] = elements[i]->id;
+        }
+        return ids;
+    }
+
+    const OsmList<Element>& mElements;
+    OsmIdIndex mPlaces;
+};
 
 /// A point.
 struct OsmNode : OsmResponseObject {

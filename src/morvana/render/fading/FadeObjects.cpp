@@ -26,6 +26,9 @@ void FadeObjects::OnDisabled() {
         floatVariableSync->onChanged.RemoveAll(this);
     if (syncMaterialColor)
         syncMaterialColor->onChanged.RemoveAll(this);
+    // Both outlive a disable, and would swap the copies back in at their next step.
+    StopFade();
+    mColorSync.Stop();
     SetAlphaMode(false);
 }
 

@@ -18,6 +18,8 @@ struct Session {
     std::string login;
     std::string password;
     bool isFirstConnectSession = true;
+    /// A request is out, and its answer will sign in or tell of a failure.
+    bool isAttemptUnderWay = false;
 };
 
 PerRun<Session> session;
@@ -56,8 +58,16 @@ void LoginPanel::OnEnabled() {
 
 void LoginPanel::StartLogin() {
     session->isFirstConnectSession = false;
+    // A second tap, or a sign-in by hand while the stored one is repeated, would sign in twice and load the
+    // catalogue twice.
+    if (session->isAttemptUnderWay)
+        return Log::Info("A sign-in is already under way");
     if (IsLoginAndPasswordValid(session->login, session->password))
         LoginImplemenation(session->login, session->password);
+}
+
+void LoginPanel::SetAttemptUnderWay(bool underWay) {
+    session->isAttemptUnderWay = underWay;
 }
 
 bool LoginPanel::IsLoginAndPasswordValid(const std::string& login, const std::string& password) {

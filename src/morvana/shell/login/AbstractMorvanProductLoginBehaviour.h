@@ -25,6 +25,7 @@ public:
     static void SetLoginField(const std::string& login);
     static void SetPasswordField(const std::string& password);
 
+    /// Does nothing while an attempt of any panel is under way.
     void StartLogin();
     virtual void LoginSuccess() { onLoginSucces.Raise(); }
     void LoginFail() { onLoginFail.Raise(); }
@@ -40,6 +41,11 @@ public:
     static std::optional<std::string> ReadPlayerPref(const std::string& key);
 
     static void Describe(Engine::Type<AbstractMorvanProductLoginBehaviour>& type);
+
+protected:
+    /// An implementation that answers later says so while it waits, and says when the answer came, even once the
+    /// panel is gone.
+    static void SetAttemptUnderWay(bool underWay);
 
 private:
     /// Runs for the first panel of the run only.

@@ -53,10 +53,12 @@ void MorvanProductLoginBehaviour::LoginImplemenation(const std::string& login, c
     const auto request = wsCacheFactory->Download(address);
     request->mUsePost = usePost;
     request->onFinishedDelegate = [self = Ref(this), address](const WebServiceCacheItem& finished) {
+        SetAttemptUnderWay(false);
         if (self)
             self->OnRequestFinished(finished, address);
     };
     mInfoWaitLogin = Messages::Notice::Waiting(Term("CONNECTING_IN_PROGRESS"));
+    SetAttemptUnderWay(true);
     request->Process();
 }
 

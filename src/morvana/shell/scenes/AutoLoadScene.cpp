@@ -61,6 +61,12 @@ void AutoLoadScene::LogLifecycle(const char* change) {
 }
 
 void AutoLoadScene::OnVariantChanged() {
+    // A variant chosen while the last one loads is not lost: it loads next.
+    if (IsLoading()) {
+        Log::Info("[AutoLoadScene] Variable_onChanged while loading; the new variant loads next");
+        mVariantChangedWhileLoading = true;
+        return;
+    }
     Log::Info("[AutoLoadScene] Variable_onChanged start LoadScenes");
     LoadScenes(false);
 }
@@ -78,12 +84,16 @@ bool AutoLoadScene::IsChosen(const AutoLoadSceneVariante& variant) const {
 
 Routine AutoLoadScene::LoadCoroutine(bool immediat) {
     Log::Info("[AutoLoadScene] Start LoadCoroutine : {}", Text::FromBool(immediat));
-    if (fadePanel)
-        AWAIT(FadeIn(immediat));
-    AWAIT(ChangeScenes());
-    AWAIT(Synchronise());
-    if (fadePanel)
-        AWAIT(FadeOut());
+    do {
+        mVariantChangedWhileLoading = false;
+        if (fadePanel)
+            AWAIT(FadeIn(immediat));
+        AWAIT(ChangeScenes());
+        AWAIT(Synchronise());
+        if (fadePanel)
+            AWAIT(FadeOut());
+        immediat = false;
+    } while (mVariantChangedWhileLoading);
 }
 
 Routine AutoLoadScene::FadeIn(bool immediat) {

@@ -79,6 +79,7 @@ private:
 
     StringReference mVariantRef;
     Engine::RoutineHandle mRoutine;
+    bool mVariantChangedWhileLoading = false;
 };
 
 } // namespace Morvana

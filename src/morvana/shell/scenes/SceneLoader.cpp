@@ -112,7 +112,8 @@ Routine SceneLoader::LoadSceneCoroutine(std::string name, std::optional<int> bui
 }
 
 Ref<LoadingPanelManager> SceneLoader::ShowPanel() const {
-    LoadingPanelManager* panel = showLoadingPanel ? LoadingPanelManager::Instance() : nullptr;
+    // A scene opened on its own has no loading panel; a bare manager made now would have nothing to show.
+    LoadingPanelManager* panel = showLoadingPanel ? LoadingPanelManager::Existing() : nullptr;
     if (panel) {
         using Kind = LoadingPanelManager::LoadingType;
         panel->ShowPanel(useAsyncLoading ? Kind::determined : Kind::undetermined, false);

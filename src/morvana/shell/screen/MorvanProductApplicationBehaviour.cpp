@@ -22,6 +22,12 @@ constexpr const char* kCatalogueTag = "ApplicationXML";
 constexpr const char* kUnreadable = "The reply is not a catalogue";
 constexpr float kPreloadDelay = 1;
 
+/// A catalogue that came while no manager was awake: the catalogue scene was being loaded anew, say by a second
+/// sign-in. The next manager reads it.
+PerRun<std::shared_ptr<const DownloadCacheItem>> unclaimedCatalogue;
+/// The manager that is enabled, which reads the catalogue when it comes.
+PerRun<Ref<Manager>> awakeManager;
+
 void Welcome() {
     const std::string name = (*USER_INFO)["name"].AsText();
     const std::string firstName = (*USER_INFO)["firstName"].AsText();
@@ -44,13 +50,17 @@ void ReportCatalogueFailure(const std::string& error, int status) {
 } // namespace
 
 void Manager::OnEnabled() {
+    *awakeManager = this;
     ProductLibrary& library = ProductLibrary::Get();
     library.itemChanged.Add(this, &Manager::RefreshItem);
     if (library.IsOpen()) {
+        if (const auto catalogue = std::exchange(*unclaimedCatalogue, nullptr))
+            return OnDownloadApplicationInfoFinished(*catalogue);
         if (auto* display = MorvanProductDisplayBehaviour::Instance())
             display->DisplayProduct();
         return;
     }
+    unclaimedCatalogue->reset();
     library.Open({.cache = *applicationProductCache,
                   .dataServer = applicationDataServer,
                   .savedListPath = Device::Current().folders.persistent + "/" + savedProductDataListPath});
@@ -59,6 +69,8 @@ void Manager::OnEnabled() {
 }
 
 void Manager::OnDisabled() {
+    if (awakeManager->Get() == this)
+        *awakeManager = nullptr;
     ProductLibrary::Get().itemChanged.RemoveAll(this);
     mInfoItem.Hide();
 }
@@ -66,9 +78,13 @@ void Manager::OnDisabled() {
 void Manager::DownloadApplicationInfo() {
     const auto request = applicationInfoCache->Download(applicationInfoServer, kCatalogueTag);
     request->checkFile = &CheckCatalogue;
-    request->onFinishedDelegate = [self = Ref(this)](const DownloadCacheItem& finished) {
-        if (self)
-            self->OnDownloadApplicationInfoFinished(finished);
+    // The manager that asked may be gone by the time the catalogue comes, while the library stays open for the one
+    // that replaced it; that one has to read it, or the catalogue stays empty.
+    request->onFinishedDelegate = [](const DownloadCacheItem& finished) {
+        if (const Ref<Manager> manager = *awakeManager)
+            manager->OnDownloadApplicationInfoFinished(finished);
+        else
+            *unclaimedCatalogue = finished.shared_from_this();
     };
     mInfoItem = Messages::Notice::Waiting(Term("LOADING_APP_CONFIG"));
     request->Process();

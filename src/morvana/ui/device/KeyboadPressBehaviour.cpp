@@ -15,7 +15,8 @@ void KeyboadPressBehaviour::KeyboadPressItem::SetState(bool state) {
 
 void KeyboadPressBehaviour::KeyboadPressItem::UpdateState() {
     const Keyboard& keyboard = Keyboard::Get();
-    const bool held = std::ranges::all_of(keys, [&](Key key) { return keyboard.IsHeld(key); });
+    // A combination without keys is never pressed.
+    const bool held = !keys.empty() && std::ranges::all_of(keys, [&](Key key) { return keyboard.IsHeld(key); });
     SetState(held && (!checkFramePress || std::ranges::any_of(keys, [&](Key key) { return keyboard.WentDown(key); })));
 }
 
