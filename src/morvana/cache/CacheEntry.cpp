@@ -43,6 +43,13 @@ std::string CacheEntry::BasePath() const {
     return Paths::Join(Device::Current().folders.persistent, mCacheFolder.value_or("")) + "/";
 }
 
+bool CacheEntry::LiesIn(const std::string& folder) const {
+    const std::string name = mFilePath.value_or("");
+    const bool isPlainName =
+        name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos && name != "." && name != "..";
+    return isPlainName && BasePath() == folder + "/";
+}
+
 std::string CacheEntry::GetCacheFilePath() {
     if (!HasFileName())
         CreateCacheFilePath();

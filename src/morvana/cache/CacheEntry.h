@@ -30,6 +30,8 @@ public:
     /// Whether the data is present.
     bool IsCacheExits() const;
     std::string BasePath() const;
+    /// Whether its data file is, or is to be, directly inside `folder`.
+    bool LiesIn(const std::string& folder) const;
     /// Gives the entry its file name, if it has none yet.
     std::string GetCacheFilePath();
 

@@ -19,6 +19,14 @@ void CacheIndex::Load() {
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
     }
+    // The clean-up deletes the files of entries: a damaged index must not lead it to those of others.
+    std::erase_if(entries, [this](const std::shared_ptr<CacheEntry>& entry) {
+        if (entry->LiesIn(mFolder))
+            return false;
+        Log::Warning("The cache index {} names a file outside its folder, which is left alone: {}{}", Path(),
+                     entry->BasePath(), entry->mFilePath.value_or(""));
+        return true;
+    });
 }
 
 std::int64_t CacheIndex::Size(const Filter& counts) const {

@@ -210,4 +210,23 @@ TEST_F(DownloadCacheTest, AnUnreadableIndexStartsAnEmptyCache) {
     EXPECT_THAT(FileNames(), ElementsAre("Cache.xml"));
 }
 
+TEST_F(DownloadCacheTest, AnIndexCannotHaveTheCleanUpDeleteFilesOutsideTheCache) {
+    const std::string index = cache->DataBasePath();
+    const std::string data = Paths::Parent(Paths::Parent(index));
+    Restart();
+    const std::string outside[] = {data + "/outside.dat", data + "/Other/inside.dat", data + "/kept.dat"};
+    for (const std::string& file : outside)
+        Files::Write(file, "someone else's");
+    Files::Write(index, R"(<DownloadItemCacheInfoXmlList>
+  <CacheList url="a" tag="T" lastAccessTimeUtc="2001-01-01T00:00:00" fileSize="14" filePath="../outside.dat" cacheFolder="Cache"/>
+  <CacheList url="b" tag="T" lastAccessTimeUtc="2001-01-01T00:00:00" fileSize="14" filePath="inside.dat" cacheFolder="Other"/>
+  <CacheList url="d" tag="T" lastAccessTimeUtc="2001-01-01T00:00:00" fileSize="14" filePath="kept.dat"/>
+</DownloadItemCacheInfoXmlList>)");
+    cache = Spawn<DownloadCacheFactory>();
+    EXPECT_THAT(TakeWarnings(), AllOf(SizeIs(3), Each(HasSubstr("names a file outside its folder"))));
+    EXPECT_THAT(cache->GetTagsList(), testing::IsEmpty());
+    for (const std::string& file : outside)
+        EXPECT_TRUE(Files::IsFile(file)) << file;
+}
+
 } // namespace

@@ -77,7 +77,12 @@ MeshData ReadPrimitive(GltfDocument& document, const tinygltf::Primitive& primit
     data.indices = SeparateTriangles(
         primitive.indices < 0 ? Sequence(data.positions.size()) : document.Indices(primitive.indices), primitive.mode);
 
-    Validate(data);
+    try {
+        Validate(data);
+    } catch (const std::invalid_argument& error) {
+        // What the file says is wrong, not the code that makes meshes.
+        throw std::runtime_error(error.what());
+    }
     ToEngineSpace(data);
     if (data.normals.empty())
         ShadeFlat(data);

@@ -1,0 +1,59 @@
+// A scene file, as a product's content holds it: its objects, their templates and the settings of their components.
+
+#include "engine/scene/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/files/SceneWriter.h"
+#include "fuzz/Fuzzing.h"
+#include "morvana/Framework.h"
+
+using namespace Engine;
+
+namespace {
+
+/// A run in which scenes are read and built, but no component wakes.
+struct Authoring {
+    Authoring() {
+        Fuzzing::Environment::Get();
+        Morvana::RegisterFramework();
+        runtime.emplace(Runtime::Mode::Authoring);
+    }
+
+    std::optional<Runtime> runtime;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Authoring authoring;
+    const std::string folder = Fuzzing::Environment::Get().Home() / "product";
+    const std::string file = Paths::Join(folder, "scenes/Input.json");
+    Files::Write(file, Fuzzing::AsText(data, size));
+    // What an authoring tool saves of a scene loads as the same scene, or saving it loses what it holds.
+    std::optional<Json> written;
+    try {
+        Scene& scene = Scenes::LoadFile(file, LoadMode::Additive);
+        written = SceneWriter::Write(scene);
+        Scenes::Unload(scene);
+    } catch (const ContentError&) {
+    }
+    if (written) {
+        const std::string saved = Paths::Join(folder, "scenes/Saved.json");
+        Files::Write(saved, written->DumpIndented());
+        try {
+            Scene& reloaded = Scenes::LoadFile(saved, LoadMode::Additive);
+            const Json rewritten = SceneWriter::Write(reloaded);
+            Scenes::Unload(reloaded);
+            if (rewritten != *written)
+                Fuzzing::Fail("A saved scene loads as another:\n" + written->DumpIndented() + "\n" +
+                              rewritten.DumpIndented());
+        } catch (const ContentError& error) {
+            Fuzzing::Fail("A saved scene does not load: " + std::string(error.what()) + "\n" + written->DumpIndented());
+        }
+    }
+    // Each input starts with nothing of this content loaded.
+    for (const Shared<Content>& content : Content::Mounted())
+        if (content->Files().Location() == folder)
+            content->Unmount();
+    return 0;
+}
