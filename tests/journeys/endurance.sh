@@ -13,6 +13,20 @@ trap 'rm -rf "$work"' EXIT
 source "$root/scripts/sample-server.sh"
 start_sample_server "$build" 0 "$work/config.json"
 
+# Opens the category of tile TILE, whose path reads PATH, and downloads its first product.
+download_first() {
+    cat <<EOF
+tap "Tiles/Content/Tile[$1]"
+until Screen/Column/Header/Heading/Path Label.text "$2"
+wait 1
+tap "Tiles/Content/Tile[0]"
+until ProductDialog/Dialog/Card/Buttons/Download
+tap ProductDialog/Dialog/Card/Buttons/Download
+until "Tiles/Content/Tile[0]/Picture/Progress" Object.active false
+until ProductDialog/Dialog Object.active false
+EOF
+}
+
 {
     cat <<'EOF'
 until Screen/Column/Card/Login
@@ -28,27 +42,11 @@ wait 5.5
 tap SettingsDialog//Buttons/Close
 until SettingsDialog/Dialog Object.active false
 wait 0.5
-tap "Tiles/Content/Tile[1]"
-until Screen/Column/Header/Heading/Path Label.text "GARDEN BUILDINGS"
-wait 1
-tap "Tiles/Content/Tile[0]"
-until ProductDialog/Dialog/Card/Buttons/Download
-tap ProductDialog/Dialog/Card/Buttons/Download
-until "Tiles/Content/Tile[0]/Picture/Progress" Object.active false
-until ProductDialog/Dialog Object.active false
-tap Screen/Column/Header/Back
-until Screen/Column/Header/Heading/Path Object.active false
-wait 1
-tap "Tiles/Content/Tile[0]"
-until Screen/Column/Header/Heading/Path Label.text "HOMES"
-wait 1
-tap "Tiles/Content/Tile[0]"
-until ProductDialog/Dialog/Card/Buttons/Download
-tap ProductDialog/Dialog/Card/Buttons/Download
-until "Tiles/Content/Tile[0]/Picture/Progress" Object.active false
-until ProductDialog/Dialog Object.active false
-wait 0.5
 EOF
+    download_first 1 "GARDEN BUILDINGS"
+    printf '%s\n' "tap Screen/Column/Header/Back" "until Screen/Column/Header/Heading/Path Object.active false" "wait 1"
+    download_first 0 HOMES
+    echo "wait 0.5"
     for ((round = 1; round <= rounds; ++round)); do
         cat <<'EOF'
 tap "Tiles/Content/Tile[0]"
