@@ -3,7 +3,22 @@
 #include "engine/base/TypeName.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define MORVANA_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define MORVANA_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#endif
+#endif
+#ifndef MORVANA_POISON
+#define MORVANA_POISON(address, size) ((void)(address), (void)(size))
+#define MORVANA_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
 
 namespace Engine {
 
@@ -11,9 +26,54 @@ namespace {
 
 std::atomic<std::uint64_t> lastId = 0;
 
+/// Anchors are small and many, and a loop over references reads them one after the other: they are kept side by side
+/// in blocks, where the heap would scatter them among their targets. Targets may be made off the main thread.
+class AnchorPool {
+public:
+    Detail::Anchor* Take(Trackable* target) {
+        const std::lock_guard lock(mMutex);
+        Detail::Anchor* anchor = mFree;
+        if (anchor) {
+            MORVANA_UNPOISON(anchor, sizeof(Detail::Anchor));
+            mFree = anchor->nextFree;
+        } else {
+            if (mUsedInLast == kBlock) {
+                mBlocks.push_back(std::make_unique<Detail::Anchor[]>(kBlock));
+                mUsedInLast = 0;
+            }
+            anchor = &mBlocks.back()[mUsedInLast++];
+        }
+        anchor->target = target;
+        anchor->id = ++lastId;
+        anchor->users = 1;
+        return anchor;
+    }
+
+    void Give(Detail::Anchor* anchor) {
+        const std::lock_guard lock(mMutex);
+        anchor->nextFree = std::exchange(mFree, anchor);
+        // A free anchor is as good as freed memory: the address sanitizer reports whoever still reads it.
+        MORVANA_POISON(anchor, sizeof(Detail::Anchor));
+    }
+
+private:
+    static constexpr std::size_t kBlock = 1024;
+
+    std::mutex mMutex;
+    std::vector<std::unique_ptr<Detail::Anchor[]>> mBlocks;
+    std::size_t mUsedInLast = kBlock;
+    Detail::Anchor* mFree = nullptr;
+};
+
+/// Never destroyed: targets and references outlive every static.
+AnchorPool& Anchors() {
+    static auto* const pool = new AnchorPool;
+    return *pool;
+}
+
 void Release(Detail::Anchor* anchor) {
     if (anchor && --anchor->users == 0)
-        delete anchor;
+        Anchors().Give(anchor);
 }
 
 } // namespace
@@ -24,7 +84,7 @@ void Detail::ThrowEmptyReference(const std::type_info& pointerType) {
     throw std::logic_error("A reference to " + name + " is not set, or its target was destroyed");
 }
 
-Trackable::Trackable() : mAnchor(new Detail::Anchor{this, ++lastId, 1}) {}
+Trackable::Trackable() : mAnchor(Anchors().Take(this)) {}
 
 Trackable::~Trackable() {
     Expire();

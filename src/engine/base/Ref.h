@@ -16,9 +16,13 @@ namespace Detail {
 
 /// What the references to one target share; it outlives the target.
 struct Anchor {
-    Trackable* target;
-    std::uint64_t id;
-    std::uint32_t users;
+    union {
+        Trackable* target = nullptr;
+        /// While unused, the next free one.
+        Anchor* nextFree;
+    };
+    std::uint64_t id = 0;
+    std::uint32_t users = 0;
 };
 
 [[noreturn]] void ThrowEmptyReference(const std::type_info& pointerType);

@@ -24,6 +24,7 @@ Object& ParentOrActiveScene(Object* parent) {
 } // namespace
 
 Object::Object(std::string name) : mName(std::move(name)) {
+    static_assert(offsetof(Object, mComponents) + sizeof(mComponents) - offsetof(Object, mIsActive) <= 64);
     ++liveCount;
 }
 

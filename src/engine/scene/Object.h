@@ -223,16 +223,19 @@ private:
     void MoveUnder(Object& parent, Keep keep);
 
     std::string mName;
-    std::string mTag = "Untagged";
     Layer mLayer;
-    bool mIsActive = true;
+
+    // What a change of activity reads and writes fills one cache line of its own: a floor change goes through
+    // thousands of objects.
+    alignas(64) bool mIsActive = true;
     bool mIsActiveInHierarchy = false;
     bool mIsBeingDestroyed = false;
     bool mIsHeldBack = false; ///< Being prepared, and so not to wake yet.
-
     Object* mParent = nullptr;
     std::vector<Object*> mChildren;      ///< Owned.
     std::vector<Component*> mComponents; ///< Owned.
+
+    std::string mTag = "Untagged";
     /// Of a top: the scene or template that it belongs to.
     Trackable* mKeeper = nullptr;
 

@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include <set>
+#include <vector>
+
 using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -100,6 +103,26 @@ TEST_F(Lifecycle, DestructionIsDeferredAndReferencesStayKeys) {
     EXPECT_EQ(marks.at(object), 1);
     EXPECT_EQ(marks.at(later), 2);
     EXPECT_EQ(Object::LiveCount(), before - 2);
+}
+
+// Anchors are recycled: one that a reference still holds must not come back for another target.
+TEST_F(Lifecycle, AReferenceToADestroyedObjectNeverLeadsToANewOne) {
+    Ref<Object> kept = Object::Create("Kept");
+    const std::uint64_t keptId = kept.Id();
+    kept->DestroyNow();
+    std::set<std::uint64_t> ids;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Ref<Object>> batch;
+        for (int i = 0; i < 3000; ++i)
+            batch.push_back(Object::Create("Churn"));
+        for (const Ref<Object>& object : batch) {
+            EXPECT_NE(object, kept);
+            EXPECT_TRUE(ids.insert(object.Id()).second);
+            object->DestroyNow();
+        }
+    }
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.Id(), keptId);
 }
 
 TEST_F(Lifecycle, AFailingCallbackIsLoggedWithItsPlaceAndStopsNoOther) {
