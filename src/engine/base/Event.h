@@ -6,6 +6,7 @@
 #include <bit>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -15,11 +16,27 @@ namespace Detail {
 /// The part of `Event` that does not depend on its arguments.
 class HandlerList {
 public:
+    HandlerList() = default;
+    /// A copy shares the handlers until either list changes; it is made for a raise, so its index waits for a change.
+    HandlerList(const HandlerList& other) : mHandlers(other.mHandlers), mRemovedCount(other.mRemovedCount) {}
+    HandlerList& operator=(const HandlerList& other) {
+        if (this != &other) {
+            mHandlers = other.mHandlers;
+            mRemovedCount = other.mRemovedCount;
+            mPlaces.reset();
+        }
+        return *this;
+    }
+    HandlerList(HandlerList&&) noexcept = default;
+    HandlerList& operator=(HandlerList&&) noexcept = default;
+    ~HandlerList() = default;
+
     /// Removes every handler of `owner`, methods and closures alike.
     void RemoveAll(const Trackable* owner);
     void Clear() {
         mHandlers.reset();
         mRemovedCount = 0;
+        mPlaces.reset();
     }
     /// How many handlers a raise would call.
     std::size_t Count() const;
@@ -40,12 +57,21 @@ private:
         Call call;
     };
 
+    /// Lists at least this long keep `mPlaces`, once they change.
+    static constexpr std::size_t kIndexedFrom = 32;
+
     std::vector<Handler>& Writable();
+    /// Drops the handlers that were removed or whose owner is gone.
+    void Clean();
+    void Reindex();
 
     /// Shared with the raises under way, and copied when changed under one of them.
     std::shared_ptr<std::vector<Handler>> mHandlers;
     /// Of the handlers in the list, how many were removed since it was last cleaned.
     std::size_t mRemovedCount = 0;
+    /// In a long list, where the handlers of each owner are, by the owner's id and in order: thousands of markers that
+    /// follow one zoom may leave it one after the other.
+    std::unique_ptr<std::unordered_map<std::uint64_t, std::vector<std::size_t>>> mPlaces;
 };
 
 } // namespace Detail

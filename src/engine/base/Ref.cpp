@@ -27,11 +27,16 @@ namespace {
 std::atomic<std::uint64_t> lastId = 0;
 
 /// Anchors are small and many, and a loop over references reads them one after the other: they are kept side by side
-/// in blocks, where the heap would scatter them among their targets. Targets may be made off the main thread.
+/// in blocks, where the heap would scatter them among their targets. Each thread takes them from a pool of its own,
+/// and gives back to its own pool those that it releases, wherever they came from.
 class AnchorPool {
 public:
+    static AnchorPool& OfThisThread() {
+        thread_local AnchorPool* const pool = Register(std::make_unique<AnchorPool>());
+        return *pool;
+    }
+
     Detail::Anchor* Take(Trackable* target) {
-        const std::lock_guard lock(mMutex);
         Detail::Anchor* anchor = mFree;
         if (anchor) {
             MORVANA_UNPOISON(anchor, sizeof(Detail::Anchor));
@@ -50,7 +55,6 @@ public:
     }
 
     void Give(Detail::Anchor* anchor) {
-        const std::lock_guard lock(mMutex);
         anchor->nextFree = std::exchange(mFree, anchor);
         // A free anchor is as good as freed memory: the address sanitizer reports whoever still reads it.
         MORVANA_POISON(anchor, sizeof(Detail::Anchor));
@@ -59,21 +63,22 @@ public:
 private:
     static constexpr std::size_t kBlock = 1024;
 
-    std::mutex mMutex;
+    /// Pools are never destroyed: the anchors of a thread that ended may still be in use.
+    static AnchorPool* Register(std::unique_ptr<AnchorPool> pool) {
+        static auto* const mutex = new std::mutex;
+        static auto* const pools = new std::vector<std::unique_ptr<AnchorPool>>;
+        const std::lock_guard lock(*mutex);
+        return pools->emplace_back(std::move(pool)).get();
+    }
+
     std::vector<std::unique_ptr<Detail::Anchor[]>> mBlocks;
     std::size_t mUsedInLast = kBlock;
     Detail::Anchor* mFree = nullptr;
 };
 
-/// Never destroyed: targets and references outlive every static.
-AnchorPool& Anchors() {
-    static auto* const pool = new AnchorPool;
-    return *pool;
-}
-
 void Release(Detail::Anchor* anchor) {
     if (anchor && --anchor->users == 0)
-        Anchors().Give(anchor);
+        AnchorPool::OfThisThread().Give(anchor);
 }
 
 } // namespace
@@ -84,7 +89,7 @@ void Detail::ThrowEmptyReference(const std::type_info& pointerType) {
     throw std::logic_error("A reference to " + name + " is not set, or its target was destroyed");
 }
 
-Trackable::Trackable() : mAnchor(Anchors().Take(this)) {}
+Trackable::Trackable() : mAnchor(AnchorPool::OfThisThread().Take(this)) {}
 
 Trackable::~Trackable() {
     Expire();

@@ -50,36 +50,43 @@ TEST(Events, WalkTheListAsItWasButSkipDestroyedOwners) {
     EXPECT_EQ(heard, "nr");
 }
 
+// Short lists are searched, long ones indexed: both, and a long one that was copied for a raise.
 TEST(Events, RemovingManyOneByOneKeepsTheOthersInOrder) {
-    std::string heard;
-    std::vector<std::unique_ptr<Ear>> ears;
-    for (char name = 'a'; name <= 'l'; ++name)
-        ears.push_back(std::make_unique<Ear>(heard, name));
-    Event<> event;
-    std::string expected;
-    const auto add = [&](std::size_t ear) {
-        event.Add(ears[ear].get(), &Ear::Hear);
-        expected += ears[ear]->name;
-    };
-    const auto remove = [&](std::size_t ear) {
-        event.Remove(ears[ear].get(), &Ear::Hear);
-        if (const auto latest = expected.rfind(ears[ear]->name); latest != std::string::npos)
-            expected.erase(latest, 1);
-    };
-    for (std::size_t ear = 0; ear < ears.size(); ++ear)
-        add(ear);
-    // Removals from the front, the back, of an ear twice in the list and of one no longer in it, past the point where
-    // the gaps that they leave are closed, with additions between them.
-    for (const auto& [removed, added] : std::vector<std::pair<std::vector<std::size_t>, std::vector<std::size_t>>>{
-             {{0, 1, 2}, {3}}, {{11, 3, 4, 4}, {0, 5}}, {{6, 7, 8, 3}, {}}, {{5, 0, 9}, {1, 2, 10}}}) {
-        for (std::size_t ear : removed)
-            remove(ear);
-        for (std::size_t ear : added)
+    for (const std::size_t padding : {0, 40}) {
+        SCOPED_TRACE(padding);
+        std::string heard;
+        std::vector<std::unique_ptr<Ear>> ears;
+        for (char name = 'a'; name <= 'l'; ++name)
+            ears.push_back(std::make_unique<Ear>(heard, name));
+        for (std::size_t i = 0; i < padding; ++i)
+            ears.push_back(std::make_unique<Ear>(heard, char('A' + i % 26)));
+        Event<> event;
+        std::string expected;
+        const auto add = [&](std::size_t ear) {
+            event.Add(ears[ear].get(), &Ear::Hear);
+            expected += ears[ear]->name;
+        };
+        const auto remove = [&](std::size_t ear) {
+            event.Remove(ears[ear].get(), &Ear::Hear);
+            if (const auto latest = expected.rfind(ears[ear]->name); latest != std::string::npos)
+                expected.erase(latest, 1);
+        };
+        for (std::size_t ear = 0; ear < ears.size(); ++ear)
             add(ear);
-        heard.clear();
-        event.Raise();
-        EXPECT_EQ(heard, expected);
-        EXPECT_EQ(event.Count(), expected.size());
+        event = Event<>(event);
+        // Removals from the front, the back, of an ear twice in the list and of one no longer in it, past the point
+        // where the gaps that they leave are closed, with additions between them.
+        for (const auto& [removed, added] : std::vector<std::pair<std::vector<std::size_t>, std::vector<std::size_t>>>{
+                 {{0, 1, 2}, {3}}, {{11, 3, 4, 4}, {0, 5}}, {{6, 7, 8, 3}, {}}, {{5, 0, 9}, {1, 2, 10}}}) {
+            for (std::size_t ear : removed)
+                remove(ear);
+            for (std::size_t ear : added)
+                add(ear);
+            heard.clear();
+            event.Raise();
+            EXPECT_EQ(heard, expected);
+            EXPECT_EQ(event.Count(), expected.size());
+        }
     }
 }
 
