@@ -8,7 +8,7 @@ void HandlerList::RemoveAll(const Trackable* owner) {
     if (!mHandlers)
         return;
     std::erase_if(Writable(), [&](const Handler& handler) { return handler.owner == owner; });
-    Reindex();
+    mPlaces.reset();
 }
 
 std::size_t HandlerList::Count() const {
@@ -24,15 +24,13 @@ void HandlerList::Append(const Trackable* owner, MethodKey method, Call call) {
     handlers.push_back({AnyRef(owner), method, std::move(call)});
     if (mPlaces)
         (*mPlaces)[handlers.back().owner.Id()].push_back(handlers.size() - 1);
-    else if (handlers.size() >= kIndexedFrom)
-        Reindex();
 }
 
 void HandlerList::RemoveLatest(const Trackable* owner, MethodKey method) {
     if (!mHandlers || !owner)
         return;
     if (!mPlaces && mHandlers->size() >= kIndexedFrom)
-        Reindex();
+        BuildIndex();
     const AnyRef wanted(owner);
     const std::vector<Handler>& current = *mHandlers;
     std::size_t found = current.size();
@@ -81,13 +79,10 @@ std::vector<HandlerList::Handler>& HandlerList::Writable() {
 void HandlerList::Clean() {
     std::erase_if(Writable(), [](const Handler& handler) { return !handler.owner; });
     mRemovedCount = 0;
-    Reindex();
+    mPlaces.reset();
 }
 
-void HandlerList::Reindex() {
-    mPlaces.reset();
-    if (!mHandlers || mHandlers->size() < kIndexedFrom)
-        return;
+void HandlerList::BuildIndex() {
     mPlaces = std::make_unique<decltype(mPlaces)::element_type>();
     for (std::size_t i = 0; i < mHandlers->size(); ++i)
         if (const AnyRef& owner = (*mHandlers)[i].owner)

@@ -17,7 +17,8 @@ namespace Detail {
 class HandlerList {
 public:
     HandlerList() = default;
-    /// A copy shares the handlers until either list changes; it is made for a raise, so its index waits for a change.
+    /// A copy shares the handlers until either list changes; it is made for a raise, so it makes an index of its own
+    /// only if it is searched.
     HandlerList(const HandlerList& other) : mHandlers(other.mHandlers), mRemovedCount(other.mRemovedCount) {}
     HandlerList& operator=(const HandlerList& other) {
         if (this != &other) {
@@ -57,20 +58,21 @@ private:
         Call call;
     };
 
-    /// Lists at least this long keep `mPlaces`, once they change.
+    /// Lists at least this long are searched through `mPlaces`.
     static constexpr std::size_t kIndexedFrom = 32;
 
     std::vector<Handler>& Writable();
     /// Drops the handlers that were removed or whose owner is gone.
     void Clean();
-    void Reindex();
+    void BuildIndex();
 
     /// Shared with the raises under way, and copied when changed under one of them.
     std::shared_ptr<std::vector<Handler>> mHandlers;
     /// Of the handlers in the list, how many were removed since it was last cleaned.
     std::size_t mRemovedCount = 0;
     /// In a long list, where the handlers of each owner are, by the owner's id and in order: thousands of markers that
-    /// follow one zoom may leave it one after the other.
+    /// follow one zoom may leave it one after the other. Made when such a list is first searched, kept up by additions,
+    /// and dropped whenever the handlers move.
     std::unique_ptr<std::unordered_map<std::uint64_t, std::vector<std::size_t>>> mPlaces;
 };
 
