@@ -100,6 +100,14 @@ Json Content::ReadJson(std::string_view path) {
     }
 }
 
+Json Content::ReadJson(std::string_view path, std::string_view list, const std::function<void(Json&)>& take) {
+    try {
+        return Json::ParseStreaming(AsText(Read(path)), list, take);
+    } catch (const JsonError& error) {
+        throw ContentError(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
 bool Content::Holds(const std::string& path, const TypeInfo& wanted) {
     if (ChooseImporter(path, wanted))
         return true;

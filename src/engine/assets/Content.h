@@ -35,6 +35,8 @@ public:
     // All of these throw `ContentError`.
     Bytes Read(std::string_view path);
     Json ReadJson(std::string_view path);
+    /// Hands each item of the list `list` to `take` as it is read; see `Json::ParseStreaming`.
+    Json ReadJson(std::string_view path, std::string_view list, const std::function<void(Json&)>& take);
     /// Whether a file is of a kind that loads as a `wanted`.
     bool Holds(const std::string& path, const TypeInfo& wanted);
     Shared<Asset> Load(std::string_view path, const TypeInfo& wanted);

@@ -170,6 +170,14 @@ const Json::Object& Json::Members() const {
     return IsObject() ? std::get<Object>(mValue) : kNone;
 }
 
+std::span<Json> Json::MutableItems() {
+    return IsArray() ? std::span<Json>(std::get<Array>(mValue)) : std::span<Json>();
+}
+
+std::span<Json::Member> Json::MutableMembers() {
+    return IsObject() ? std::span<Member>(std::get<Object>(mValue)) : std::span<Member>();
+}
+
 const Json* Json::Find(std::string_view key) const {
     const auto member = std::ranges::find(Members(), key, &Member::first);
     return member == Members().end() ? nullptr : &member->second;

@@ -2,7 +2,9 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +54,10 @@ public:
     /// Throws `JsonError`, also for absurdly deep nesting. A repeated key replaces the earlier value in its place.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    /// Parses an object one of whose members, `list`, is a long list: each of its items goes to `take` as soon as it
+    /// is read, and is not kept, so that the list stays empty in the result. Throws `JsonError` as `Parse` does, and
+    /// also when `list` is given twice, since the items of the first could not be taken back.
+    static Json ParseStreaming(std::string_view text, std::string_view list, const std::function<void(Json&)>& take);
 
     /// Without blanks. A number that was not given as an integer always has a decimal point or an exponent.
     std::string Dump() const;
@@ -78,6 +84,9 @@ public:
     /// Empty unless this is an array, or an object.
     const Array& Items() const;
     const Object& Members() const;
+    /// The same, to change or to move from; empty unless this is an array, or an object.
+    std::span<Json> MutableItems();
+    std::span<Member> MutableMembers();
     /// The number of items or members.
     std::size_t Size() const { return Items().size() + Members().size(); }
 

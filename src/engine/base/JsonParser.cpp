@@ -2,13 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 namespace Engine {
 
 /// Builds a `Json` from the events of nlohmann's parser, whose method names these are.
+///
+/// The items and members of every open container wait on two stacks, and each container is made at its end, in one
+/// block of its exact size: no list grows by copies, and the document gives back no blocks while it is read.
 class JsonBuilder {
 public:
+    JsonBuilder() = default;
+    JsonBuilder(std::string_view list, const std::function<void(Json&)>& take) : mStreamed(list), mTake(&take) {}
+
     Json root;
 
     bool null() { return Add(nullptr); }
@@ -18,13 +26,51 @@ public:
     bool number_float(double value, const std::string&) { return Add(value); }
     bool string(std::string& value) { return Add(std::move(value)); }
     bool binary(nlohmann::json::binary_t&) { return false; }
-    bool start_array(std::size_t) { return Open(Json::Array()); }
-    bool start_object(std::size_t) { return Open(Json::Object()); }
-    bool end_array() { return Close(); }
-    bool end_object() { return Close(); }
+    bool start_array(std::size_t) {
+        const bool streams =
+            mTake && mOpen.size() == 1 && mOpen[0].isObject && mMembers[mOpen[0].target].first == mStreamed;
+        if (streams && std::exchange(mHasStreamed, true))
+            throw JsonError("\"" + mStreamed + "\" is given twice");
+        Open(false);
+        mOpen.back().streams = streams;
+        return true;
+    }
+    bool start_object(std::size_t) { return Open(true); }
 
+    bool end_array() {
+        const auto first = mItems.begin() + std::ptrdiff_t(mOpen.back().start);
+        Json::Array items(std::make_move_iterator(first), std::make_move_iterator(mItems.end()));
+        mItems.erase(first, mItems.end());
+        mOpen.pop_back();
+        return Add(std::move(items));
+    }
+
+    bool end_object() {
+        const auto first = mMembers.begin() + std::ptrdiff_t(mOpen.back().start);
+        Json::Object members(std::make_move_iterator(first), std::make_move_iterator(mMembers.end()));
+        mMembers.erase(first, mMembers.end());
+        mOpen.pop_back();
+        return Add(std::move(members));
+    }
+
+    // A repeated key gets the place of the first one, where its value will go.
     bool key(std::string& name) {
-        mOpen.back().key = std::move(name);
+        Container& object = mOpen.back();
+        const std::size_t count = mMembers.size() - object.start;
+        if (count < kMembersWorthAnIndex) {
+            const auto known = std::find_if(mMembers.begin() + std::ptrdiff_t(object.start), mMembers.end(),
+                                            [&](const Json::Member& member) { return member.first == name; });
+            object.target = std::size_t(known - mMembers.begin());
+        } else {
+            if (!object.positions)
+                object.positions = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+            for (std::size_t i = object.positions->size(); i < count; ++i)
+                object.positions->emplace(mMembers[object.start + i].first, object.start + i);
+            const auto known = object.positions->find(name);
+            object.target = known == object.positions->end() ? mMembers.size() : known->second;
+        }
+        if (object.target == mMembers.size())
+            mMembers.emplace_back(std::move(name), Json());
         return true;
     }
 
@@ -40,53 +86,52 @@ private:
     static constexpr std::size_t kMembersWorthAnIndex = 32;
 
     struct Container {
-        Json value;
-        std::string key;
-        std::unordered_map<std::string, std::size_t> positions;
+        bool isObject;
+        /// Where its items or members start on their stack.
+        std::size_t start;
+        /// The member that the next value is for.
+        std::size_t target = 0;
+        /// Whether its items go to the taker.
+        bool streams = false;
+        /// The places of the members' keys, once there are many.
+        std::unique_ptr<std::unordered_map<std::string, std::size_t>> positions;
     };
 
-    bool Open(Json empty) {
+    bool Open(bool isObject) {
         if (mOpen.size() == kMaxDepth)
             throw JsonError("nested more than " + std::to_string(kMaxDepth) + " levels deep");
-        mOpen.push_back({std::move(empty), {}, {}});
+        mOpen.push_back({isObject, isObject ? mMembers.size() : mItems.size()});
         return true;
-    }
-
-    bool Close() {
-        Json finished = std::move(mOpen.back().value);
-        mOpen.pop_back();
-        return Add(std::move(finished));
     }
 
     bool Add(Json value) {
         if (mOpen.empty())
             root = std::move(value);
-        else if (mOpen.back().value.IsArray())
-            mOpen.back().value.Append(std::move(value));
+        else if (mOpen.back().isObject)
+            mMembers[mOpen.back().target].second = std::move(value);
+        else if (mOpen.back().streams)
+            (*mTake)(value);
         else
-            AddMember(mOpen.back(), std::move(value));
+            mItems.push_back(std::move(value));
         return true;
     }
 
-    static void AddMember(Container& object, Json value) {
-        auto& members = std::get<Json::Object>(object.value.mValue);
-        if (members.size() < kMembersWorthAnIndex) {
-            object.value.Set(object.key, std::move(value));
-            return;
-        }
-        for (std::size_t i = object.positions.size(); i < members.size(); ++i)
-            object.positions.emplace(members[i].first, i);
-        if (const auto known = object.positions.find(object.key); known != object.positions.end())
-            members[known->second].second = std::move(value);
-        else
-            members.emplace_back(std::move(object.key), std::move(value));
-    }
-
     std::vector<Container> mOpen;
+    std::vector<Json> mItems;
+    std::vector<Json::Member> mMembers;
+    std::string mStreamed;
+    const std::function<void(Json&)>* mTake = nullptr;
+    bool mHasStreamed = false;
 };
 
 Json Json::Parse(std::string_view text) {
     JsonBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+Json Json::ParseStreaming(std::string_view text, std::string_view list, const std::function<void(Json&)>& take) {
+    JsonBuilder builder(list, take);
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);
 }

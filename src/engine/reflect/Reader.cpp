@@ -52,7 +52,7 @@ Reader::Step::Step(Reader& reader, std::string_view member) : mReader(reader), m
 }
 
 Reader::Step::Step(Reader& reader, std::size_t index) : mReader(reader), mFormerLength(reader.mPlace.size()) {
-    reader.mPlace += fmt::format("[{}]", index);
+    fmt::format_to(std::back_inserter(reader.mPlace), "[{}]", index);
 }
 
 void Reader::Fail(std::string_view problem) {

@@ -56,6 +56,8 @@ public:
 
     /// None for a root.
     Object* Parent() const { return mParent && mParent->mParent ? mParent : nullptr; }
+    /// Whether it is the hidden object above the roots of a scene or a template, which has an empty path.
+    bool IsTop() const { return !mParent; }
     /// It becomes the last child; with none, the last root of its scene.
     void SetParent(Object* parent, Keep keep = Keep::World);
     /// True of itself too.

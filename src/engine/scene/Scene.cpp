@@ -87,9 +87,9 @@ public:
     }
 
     Scene& Load(const SceneFile& file, LoadMode mode) {
-        Construction construction(file);
-        construction.reader.ReadAll();
-        return Activate(std::move(construction.scene), mode);
+        auto scene = std::make_unique<Scene>(Paths::Stem(file.path), *file.content, file.path);
+        SceneReader::ReadAtOnce(*scene);
+        return Activate(std::move(scene), mode);
     }
 
     Scene& Activate(std::unique_ptr<Scene> built, LoadMode mode) {

@@ -97,6 +97,34 @@ TEST(JsonTree, KeepsOrderAndAllTheBitsOfIntegers) {
     EXPECT_EQ(Json(kInfinity).Dump(), R"("Infinity")");
 }
 
+TEST(JsonTree, ARepeatedKeyKeepsItsPlaceInObjectsOfAnySize) {
+    std::string members;
+    for (int i = 0; i < 40; ++i)
+        members += fmt::format(R"("k{}": [{}, {{"n": {{}}}}], )", i, i);
+    const Json json = Json::Parse("{" + members + R"("k7": "again", "k39": null, "last": 1})");
+    ASSERT_EQ(json.Size(), 41u);
+    EXPECT_EQ(json.Members()[7].first, "k7");
+    EXPECT_EQ(json["k7"].AsText(), "again");
+    EXPECT_TRUE(json["k39"].IsNull());
+    EXPECT_EQ(json["k38"].Dump(), R"([38,{"n":{}}])");
+    EXPECT_EQ(json.Members().back().first, "last");
+}
+
+TEST(JsonTree, AStreamedListHandsOverItsItemsAsTheyAreRead) {
+    std::vector<std::string> taken;
+    const auto take = [&](Json& item) { taken.push_back(item.Dump()); };
+    const Json rest = Json::ParseStreaming(
+        R"({"before": 1, "objects": [{"a": [1, 2]}, 3, [4, [5]]], "other": {"objects": [6]}})", "objects", take);
+    EXPECT_THAT(taken, ElementsAre(R"({"a":[1,2]})", "3", "[4,[5]]"));
+    EXPECT_EQ(rest.Dump(), R"({"before":1,"objects":[],"other":{"objects":[6]}})");
+
+    taken.clear();
+    EXPECT_EQ(Json::ParseStreaming(R"([{"objects": [1]}])", "objects", take).Dump(), R"([{"objects":[1]}])");
+    EXPECT_TRUE(taken.empty());
+    EXPECT_THROW(Json::ParseStreaming(R"({"objects": [1], "objects": [2]})", "objects", take), JsonError);
+    EXPECT_THROW(Json::ParseStreaming(R"({"objects": [1, }])", "objects", take), JsonError);
+}
+
 TEST(JsonTree, ReadsLeniently) {
     const Json json = Json::Parse(R"({"n": "12.7", "big": 1e99, "t": 5})");
     EXPECT_EQ(json["n"].AsInt(), 12);

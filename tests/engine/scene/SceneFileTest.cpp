@@ -215,6 +215,8 @@ TEST_F(SceneFiles, BadContentGivesAClearErrorAndLeavesTheSceneAlone) {
     };
     const std::pair<std::string, const char*> cases[] = {
         {"[{]", "line 1, column 15"},
+        {R"([{"name": "Twice"}], "objects": [])", R"("objects" is given twice)"},
+        {R"([{"name": "Extra"}], "lights": [])", R"(expected a scene, {"objects": […]})"},
         {std::string(5000, '[') + std::string(5000, ']'), "nested more than"},
         {R"([{"components": [{"type": "Dgo"}]}])", R"(unknown type "Dgo")"},
         {R"([{"components": [{"type": "Dial"}]}])", "Dial is not a Component"},

@@ -25,7 +25,7 @@ Entity* ObjectReader::Resolve(const Json& reference, const TypeInfo& wanted, Any
     }
     const std::string path = reference.AsText();
     const ObjectPath::Result found = ObjectPath::Follow(path, *mOrigin, *mRoot);
-    if (!found.object || found.object->Path().empty()) {
+    if (!found.object || found.object->IsTop()) {
         Fail(found.object ? "the path \"" + path + "\" names no object" : found.problem);
         return nullptr;
     }
@@ -53,9 +53,24 @@ SceneReader::SceneReader(Content& content, std::string file, Json document, Obje
 
 SceneReader::SceneReader(Scene& scene)
     : SceneReader(scene.Source(), scene.Path(), scene.Source().ReadJson(scene.Path()), scene.Top()) {
+    CheckDocument();
+    if (Json* roots = mDocument.Find("objects"))
+        mRoots = roots->MutableItems();
+}
+
+void SceneReader::ReadAtOnce(Scene& scene) {
+    SceneReader reader(scene.Source(), scene.Path(), Json(), scene.Top());
+    reader.mDocument = scene.Source().ReadJson(scene.Path(), "objects", [&](Json& root) {
+        reader.BuildChild(root, reader.mTop);
+        root = Json();
+    });
+    reader.CheckDocument();
+    reader.ReadAll();
+}
+
+void SceneReader::CheckDocument() {
     if (!mDocument["objects"].IsArray() || mDocument.Size() != 1)
         FailExpecting(R"(a scene, {"objects": […]})", mDocument);
-    mRoots = mDocument["objects"].Items();
 }
 
 Shared<Asset> SceneReader::ImportTemplate(const AssetFile& file) {
@@ -70,8 +85,12 @@ Shared<Asset> SceneReader::ImportTemplate(const AssetFile& file) {
 }
 
 void SceneReader::ReadSome() {
-    if (mRootsRead < mRoots.size())
-        return BuildChild(mRoots[mRootsRead++], mTop);
+    if (mRootsRead < mRoots.size()) {
+        Json& root = mRoots[mRootsRead++];
+        BuildChild(root, mTop);
+        root = Json();
+        return;
+    }
     if (mSettingsRead < mPending.size())
         return ReadSettings(mPending[mSettingsRead++]);
     ThrowIfFailed();
@@ -88,7 +107,7 @@ float SceneReader::Progress() const {
     return mIsDone ? 1 : 0.7f * share(mRootsRead, mRoots.size()) + 0.25f * share(mSettingsRead, mPending.size());
 }
 
-void SceneReader::BuildChild(const Json& json, Object& parent) {
+void SceneReader::BuildChild(Json& json, Object& parent) {
     mOrigin = &parent;
     if (!json.IsObject())
         return FailExpecting("an object", json);
@@ -111,7 +130,7 @@ Object* SceneReader::CopyTemplate(const Json& path, Object& parent) {
     return &copy;
 }
 
-void SceneReader::Apply(const Json& json, Object& object) {
+void SceneReader::Apply(Json& json, Object& object) {
     mOrigin = &object;
     if (json["name"].IsText())
         object.SetName(json["name"].AsText());
@@ -120,24 +139,26 @@ void SceneReader::Apply(const Json& json, Object& object) {
     std::vector<Component*> unwanted;
     for (const Json& selector : ListAt(json, "without"))
         unwanted.push_back(ObjectPath::FindComponent(object, selector.AsText(), *this));
-    for (const auto& [key, value] : json.Members())
+    for (auto& [key, value] : json.MutableMembers())
         if (std::ranges::count(kStructureKeys, key) == 0)
             ApplyMember(key, value, object);
     for (Component* component : unwanted)
         if (component)
             component->DestroyNow();
 
-    for (const Json& component : ListAt(json, "components"))
+    for (Json& component : ListAt(json, "components"))
         AddComponent(component, object);
     object.AttachRequirements();
-    if (const Json* overrides = json.Find("overrides"))
+    if (Json* overrides = json.Find("overrides"))
         ApplyOverrides(*overrides, object);
     mOrigin = &object;
-    for (const Json& child : ListAt(json, "children"))
+    const std::span<Json> children = ListAt(json, "children");
+    object.mChildren.reserve(object.mChildren.size() + children.size());
+    for (Json& child : children)
         BuildChild(child, object);
 }
 
-void SceneReader::ApplyOverrides(const Json& overrides, Object& object) {
+void SceneReader::ApplyOverrides(Json& overrides, Object& object) {
     if (!overrides.IsObject())
         return FailExpecting("an object of overrides by path", overrides);
     std::vector<Ref<Object>> targets;
@@ -151,15 +172,16 @@ void SceneReader::ApplyOverrides(const Json& overrides, Object& object) {
         targets.emplace_back(found.object == &object && !json.IsObject() ? nullptr : found.object);
     }
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (targets[i] && overrides[i].IsNull())
+        Json& changes = overrides.MutableMembers()[i].second;
+        if (targets[i] && changes.IsNull())
             targets[i]->DestroyNow();
         else if (targets[i])
-            Apply(overrides[i], *targets[i]);
+            Apply(changes, *targets[i]);
     }
 }
 
 // "position" is the object's; "Label.text" and "Label": {…} are of a component that its template gave it.
-void SceneReader::ApplyMember(std::string_view key, const Json& value, Object& object) {
+void SceneReader::ApplyMember(std::string_view key, Json& value, Object& object) {
     const TypeInfo& type = TypeOf<Object>();
     if (type.FindMember(key))
         return type.ReadMember(&object, key, value, *this);
@@ -170,21 +192,24 @@ void SceneReader::ApplyMember(std::string_view key, const Json& value, Object& o
         return Fail(DescribeUnknown("member", key, known));
     }
     if (Component* component = ObjectPath::FindComponent(object, key.substr(0, dot), *this))
-        mPending.push_back({component, &value, dot == std::string_view::npos ? "" : key.substr(dot + 1)});
+        mPending.push_back(
+            {component, std::move(value), std::string(dot == std::string_view::npos ? "" : key.substr(dot + 1))});
 }
 
-void SceneReader::AddComponent(const Json& json, Object& object) {
+void SceneReader::AddComponent(Json& json, Object& object) {
     const TypeInfo* type = ReadType(json, TypeOf<Component>());
     if (!type)
         return;
     Component* existing = type->IsUnique() ? object.Get(*type) : nullptr;
-    mPending.push_back({existing ? *existing : object.AttachComponent(*type, object.Components().size()), &json, ""});
+    Component& component = existing ? *existing : object.AttachComponent(*type, object.Components().size());
+    mPending.push_back({component, std::move(json), ""});
 }
 
-const Json::Array& SceneReader::ListAt(const Json& json, std::string_view key) {
-    if (json.Has(key) && !json[key].IsArray())
-        FailExpecting("a list of " + std::string(key), json[key]);
-    return json[key].Items();
+std::span<Json> SceneReader::ListAt(Json& json, std::string_view key) {
+    Json* list = json.Find(key);
+    if (list && !list->IsArray())
+        FailExpecting("a list of " + std::string(key), *list);
+    return list ? list->MutableItems() : std::span<Json>();
 }
 
 void SceneReader::ReadSettings(const Pending& pending) {
@@ -195,9 +220,9 @@ void SceneReader::ReadSettings(const Pending& pending) {
     const Step step(*this, type.Name());
     try {
         if (pending.member.empty())
-            type.Read(InstanceOf(*pending.component), *pending.json, *this);
+            type.Read(InstanceOf(*pending.component), pending.json, *this);
         else
-            type.ReadMember(InstanceOf(*pending.component), pending.member, *pending.json, *this);
+            type.ReadMember(InstanceOf(*pending.component), pending.member, pending.json, *this);
     } catch (const std::exception& error) {
         Fail(error.what());
     }

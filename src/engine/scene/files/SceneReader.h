@@ -29,6 +29,9 @@ public:
     explicit SceneReader(Scene& scene);
 
     static Shared<Asset> ImportTemplate(const AssetFile& file);
+    /// Reads a whole scene at once, each root object as soon as its part of the file is parsed: a large scene is then
+    /// built while what it was read from is still in the cache, and never all held as parsed.
+    static void ReadAtOnce(Scene& scene);
 
     /// Reads one root object, or the settings of one component.
     void ReadSome();
@@ -37,27 +40,29 @@ public:
     float Progress() const;
 
 private:
-    /// Settings that wait for the structure: all those of `json`, or the one `member`.
+    /// Settings that wait for the structure: all those of `json`, or the one `member`. They are moved out of the
+    /// document, which lets each root's part of it go as soon as the root is built, while it is still in the cache.
     struct Pending {
         Ref<Component> component;
-        const Json* json;
-        std::string_view member;
+        Json json;
+        std::string member;
     };
 
     SceneReader(Content& content, std::string file, Json document, Object& top);
+    void CheckDocument();
 
-    void BuildChild(const Json& json, Object& parent);
+    void BuildChild(Json& json, Object& parent);
     Object* CopyTemplate(const Json& path, Object& parent);
-    void Apply(const Json& json, Object& object);
-    void ApplyOverrides(const Json& overrides, Object& object);
-    void ApplyMember(std::string_view key, const Json& value, Object& object);
-    void AddComponent(const Json& json, Object& object);
-    const Json::Array& ListAt(const Json& json, std::string_view key);
+    void Apply(Json& json, Object& object);
+    void ApplyOverrides(Json& overrides, Object& object);
+    void ApplyMember(std::string_view key, Json& value, Object& object);
+    void AddComponent(Json& json, Object& object);
+    std::span<Json> ListAt(Json& json, std::string_view key);
     void ReadSettings(const Pending& pending);
 
     Json mDocument;
     Object& mTop;
-    std::span<const Json> mRoots;
+    std::span<Json> mRoots;
     std::vector<Pending> mPending;
     std::size_t mRootsRead = 0;
     std::size_t mSettingsRead = 0;
