@@ -37,21 +37,8 @@ public:
     }
     bool start_object(std::size_t) { return Open(true); }
 
-    bool end_array() {
-        const auto first = mItems.begin() + std::ptrdiff_t(mOpen.back().start);
-        Json::Array items(std::make_move_iterator(first), std::make_move_iterator(mItems.end()));
-        mItems.erase(first, mItems.end());
-        mOpen.pop_back();
-        return Add(std::move(items));
-    }
-
-    bool end_object() {
-        const auto first = mMembers.begin() + std::ptrdiff_t(mOpen.back().start);
-        Json::Object members(std::make_move_iterator(first), std::make_move_iterator(mMembers.end()));
-        mMembers.erase(first, mMembers.end());
-        mOpen.pop_back();
-        return Add(std::move(members));
-    }
+    bool end_array() { return Add(Close(mItems)); }
+    bool end_object() { return Add(Close(mMembers)); }
 
     // A repeated key gets the place of the first one, where its value will go.
     bool key(std::string& name) {
@@ -102,6 +89,16 @@ private:
             throw JsonError("nested more than " + std::to_string(kMaxDepth) + " levels deep");
         mOpen.push_back({isObject, isObject ? mMembers.size() : mItems.size()});
         return true;
+    }
+
+    /// Moves what the innermost container holds off its stack, into a list of its own.
+    template <class Item>
+    std::vector<Item> Close(std::vector<Item>& stack) {
+        const auto first = stack.begin() + std::ptrdiff_t(mOpen.back().start);
+        std::vector<Item> finished(std::make_move_iterator(first), std::make_move_iterator(stack.end()));
+        stack.erase(first, stack.end());
+        mOpen.pop_back();
+        return finished;
     }
 
     bool Add(Json value) {
