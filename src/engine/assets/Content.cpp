@@ -93,16 +93,16 @@ Bytes Content::Read(std::string_view path) {
 }
 
 Json Content::ReadJson(std::string_view path) {
-    try {
-        return Json::Parse(AsText(Read(path)));
-    } catch (const JsonError& error) {
-        throw ContentError(fmt::format("{}: {}", path, error.what()));
-    }
+    return ParseFile(path, [](std::string_view text) { return Json::Parse(text); });
 }
 
 Json Content::ReadJson(std::string_view path, std::string_view list, const std::function<void(Json&)>& take) {
+    return ParseFile(path, [&](std::string_view text) { return Json::ParseStreaming(text, list, take); });
+}
+
+Json Content::ParseFile(std::string_view path, const std::function<Json(std::string_view)>& parse) {
     try {
-        return Json::ParseStreaming(AsText(Read(path)), list, take);
+        return parse(AsText(Read(path)));
     } catch (const JsonError& error) {
         throw ContentError(fmt::format("{}: {}", path, error.what()));
     }

@@ -56,6 +56,8 @@ private:
     static const Importer* ChooseImporter(const std::string& path, const TypeInfo& wanted);
 
     std::pair<Content*, std::string> Locate(std::string_view path);
+    /// Reads the file and parses it, naming the file in a parse error.
+    Json ParseFile(std::string_view path, const std::function<Json(std::string_view)>& parse);
     Shared<Asset> LoadFile(const std::string& path, const TypeInfo& wanted);
     Shared<Asset> LoadBuiltIn(const std::string& path);
     Shared<Asset> Import(const Key& key);

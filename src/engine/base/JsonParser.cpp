@@ -30,7 +30,7 @@ public:
         const bool streams =
             mTake && mOpen.size() == 1 && mOpen[0].isObject && mMembers[mOpen[0].target].first == mStreamed;
         if (streams && std::exchange(mHasStreamed, true))
-            throw JsonError("\"" + mStreamed + "\" is given twice");
+            throw JsonError("\"" + std::string(mStreamed) + "\" is given twice");
         Open(false);
         mOpen.back().streams = streams;
         return true;
@@ -116,7 +116,7 @@ private:
     std::vector<Container> mOpen;
     std::vector<Json> mItems;
     std::vector<Json::Member> mMembers;
-    std::string mStreamed;
+    std::string_view mStreamed;
     const std::function<void(Json&)>* mTake = nullptr;
     bool mHasStreamed = false;
 };

@@ -60,10 +60,9 @@ SceneReader::SceneReader(Scene& scene)
 
 void SceneReader::ReadAtOnce(Scene& scene) {
     SceneReader reader(scene.Source(), scene.Path(), Json(), scene.Top());
-    reader.mDocument = scene.Source().ReadJson(scene.Path(), "objects", [&](Json& root) {
-        reader.BuildChild(root, reader.mTop);
-        root = Json();
-    });
+    // The parser lets go of each root once it is built.
+    reader.mDocument =
+        scene.Source().ReadJson(scene.Path(), "objects", [&](Json& root) { reader.BuildChild(root, reader.mTop); });
     reader.CheckDocument();
     reader.ReadAll();
 }
