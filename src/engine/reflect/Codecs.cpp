@@ -42,6 +42,12 @@ void ReadPlain(std::optional<std::string>& value, const Json& json, Reader& read
     value = json.IsNull() ? std::nullopt : std::optional(json.AsText());
 }
 
+void ReadPlain(Symbol& value, const Json& json, Reader& reader) {
+    if (!json.IsText())
+        return reader.FailExpecting("a text", json);
+    value = json.AsText();
+}
+
 void ReadPlain(Json& value, const Json& json, Reader&) {
     value = json;
 }
@@ -49,6 +55,10 @@ void ReadPlain(Json& value, const Json& json, Reader&) {
 template <class T>
 requires std::constructible_from<Json, T> Json WritePlain(const T& value, Writer&) {
     return value;
+}
+
+Json WritePlain(const Symbol& value, Writer&) {
+    return value.Text();
 }
 
 Json WritePlain(const std::optional<std::string>& value, Writer&) {
@@ -276,10 +286,10 @@ public:
     }
 
 private:
-    static constexpr Shape kShape = std::floating_point<T>                              ? Shape::Number
-                                    : std::integral<T> && !std::same_as<T, bool>        ? Shape::Integer
-                                    : OneOf<T, std::string, std::optional<std::string>> ? Shape::Text
-                                                                                        : Shape::Other;
+    static constexpr Shape kShape = std::floating_point<T>                                      ? Shape::Number
+                                    : std::integral<T> && !std::same_as<T, bool>                ? Shape::Integer
+                                    : OneOf<T, std::string, std::optional<std::string>, Symbol> ? Shape::Text
+                                                                                                : Shape::Other;
 };
 
 } // namespace
@@ -302,6 +312,7 @@ template const Codec& PlainCodecOf<float>();
 template const Codec& PlainCodecOf<double>();
 template const Codec& PlainCodecOf<std::string>();
 template const Codec& PlainCodecOf<std::optional<std::string>>();
+template const Codec& PlainCodecOf<Symbol>();
 template const Codec& PlainCodecOf<Json>();
 template const Codec& PlainCodecOf<Vector2>();
 template const Codec& PlainCodecOf<Vector3>();

@@ -1,7 +1,7 @@
 #pragma once
 
 // Which types can be settings, and the codec of each:
-//  - booleans, numbers, texts, `Json`, and the maths, colour and curve types of the base library;
+//  - booleans, numbers, texts (also as `Symbol`), `Json`, and the maths, colour and curve types of the base library;
 //  - enumerations, by name or by number, without any declaration;
 //  - `Ref<T>` and `Shared<T>`;
 //  - `std::vector`, `std::array`, `std::optional` and `std::shared_ptr` of any of these;
@@ -13,6 +13,7 @@
 #include "engine/base/Curve.h"
 #include "engine/base/Gradient.h"
 #include "engine/base/Maths.h"
+#include "engine/base/Symbol.h"
 #include "engine/reflect/Codec.h"
 
 #include <array>
@@ -33,7 +34,7 @@ concept OneOf = (std::same_as<T, Listed> || ...);
 
 template <class T>
 concept Plain = OneOf<T, bool, std::uint8_t, std::int16_t, std::uint16_t, int, unsigned, std::int64_t, std::uint64_t,
-                      float, double, std::string, std::optional<std::string>, Json, Vector2, Vector3, Vector4,
+                      float, double, std::string, std::optional<std::string>, Symbol, Json, Vector2, Vector3, Vector4,
                       Quaternion, Rect, Box, Color, Color32, Curve, Gradient, std::vector<bool>>;
 
 template <class T>

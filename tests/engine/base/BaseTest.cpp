@@ -1,7 +1,10 @@
 #include "engine/base/Background.h"
 #include "engine/base/ScopeGuard.h"
+#include "engine/base/Symbol.h"
 #include "engine/device/Preferences.h"
 #include "support/EngineTest.h"
+
+#include <thread>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -88,6 +91,18 @@ TEST(Events, RemovingManyOneByOneKeepsTheOthersInOrder) {
             EXPECT_EQ(event.Count(), expected.size());
         }
     }
+}
+
+TEST(Symbols, AreOneForEachTextWhicheverThreadMadeThem) {
+    const Symbol floor("floor");
+    Symbol other;
+    std::thread([&] { other = Symbol(std::string("fl") + "oor"); }).join();
+    EXPECT_EQ(&other.Text(), &floor.Text());
+    EXPECT_EQ(other, floor);
+    EXPECT_EQ(floor, "floor");
+    EXPECT_NE(floor, Symbol("Floor"));
+    EXPECT_EQ(Symbol(), Symbol(""));
+    EXPECT_TRUE(Symbol().empty());
 }
 
 TEST(JsonTree, KeepsOrderAndAllTheBitsOfIntegers) {

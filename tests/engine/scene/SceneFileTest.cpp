@@ -49,6 +49,7 @@ struct Dog : Animal {
     Prototype<Dog> puppy;
     LayerMask sees;
     WiredEvent<int> onBark;
+    Symbol breed;
     std::string heard;
 
     void Hear(float volume) { heard += fmt::format("volume {};", volume); }
@@ -70,6 +71,7 @@ struct Dog : Animal {
             .Setting("puppy", &Dog::puppy)
             .Setting("sees", &Dog::sees)
             .Setting("onBark", &Dog::onBark)
+            .Setting("breed", &Dog::breed)
             .Property("heard", &Dog::heard)
             .Operation("Hear", Overload<float>(&Dog::Hear))
             .Operation("Hear", Overload<const std::string&>(&Dog::Hear))
@@ -107,12 +109,13 @@ protected:
 TEST_F(SceneFiles, SettingsOfEveryKindAreRead) {
     LoadObjects(R"([{"name": "Rex", "layer": "Floor", "components": [
         {"type": "Leash"},
-        {"type": "Dog", "mColor": "#FF000080", "mask": 18446744073709551615, "mate": "/A\\/B@Dog[1]", "pen": "/Far",
+        {"type": "Dog", "mColor": "#FF000080", "mask": 18446744073709551615, "breed": "Collie", "mate": "/A\\/B@Dog[1]", "pen": "/Far",
          "legs": [{"gait": "Run", "reach": "Infinity"}, {"gait": -1}], "dial": "dials.json#Volume", "sees": ["UI", 0]}]},
         {"name": "A/B", "components": [{"type": "Dog"}, {"type": "Dog", "dial": {"type": "Dial", "level": 9}}]}])");
     const Dog& rex = ComponentAt<Dog>("/Rex");
     EXPECT_EQ(rex.coat.ToHex(), "#FF000080");
     EXPECT_EQ(rex.mask, ~std::uint64_t(0));
+    EXPECT_EQ(rex.breed, "Collie");
     EXPECT_EQ(rex.legs.at(0).gait, Gait::Run);
     EXPECT_EQ(rex.legs.at(0).reach, kInfinity);
     EXPECT_EQ(EnumName(rex.legs.at(1).gait), "Still");
@@ -166,13 +169,14 @@ TEST_F(SceneFiles, ASavedSceneHoldsOnlyDifferencesAndReadsBackTheSame) {
     ObjectAt("/Rex/Tail").DestroyNow();
     ComponentAt<Collar>("/Rex/Paw").DestroyNow();
     ComponentAt<Dog>("/Rex/Pup").legs.push_back({Gait::Run, 1, ObjectAt("/Rex")});
+    ComponentAt<Dog>("/Rex/Pup").breed = "Beagle";
     Object::Create("Flea", &ObjectAt("/Rex/Pup")).Add<Dog>().onBark.Wire(ComponentAt<Dog>("/Rex"), "Hear", "itch");
 
     const Json saved = SceneWriter::Write(scene);
     EXPECT_EQ(saved["objects"].Dump(), Json::Parse(R"([{
         "name": "Rex", "template": "templates/dog.json", "rotation": [0, -30, 0], "overrides": {
             "Paw": {"without": ["Collar"]}, "Tail": null,
-            "Pup": {"Dog.legs": [{"gait": "Run", "foot": "/Rex"}], "children": [{"name": "Flea", "components": [
+            "Pup": {"Dog.legs": [{"gait": "Run", "foot": "/Rex"}], "Dog.breed": "Beagle", "children": [{"name": "Flea", "components": [
                 {"type": "Dog", "onBark": [{"target": "/Rex", "call": "Dog.Hear", "value": "itch"}]}]}]}}}])")
                                            .Dump());
     EXPECT_EQ(SceneWriter::Write(LoadObjects(saved["objects"].DumpIndented())), saved);
@@ -227,6 +231,7 @@ TEST_F(SceneFiles, BadContentGivesAClearErrorAndLeavesTheSceneAlone) {
         {dog(R"("legs": [{}, {"reach": "far"}])"), R"(/Rex: Dog.legs[1].reach: expected a number, found "far")"},
         {dog(R"("legs": [{"gait": "Wolk"}])"), R"(did you mean "Walk"?)"},
         {dog(R"("mask": -1)"), "expected a whole number from 0"},
+        {dog(R"("breed": ["Collie"])"), R"(Dog.breed: expected a text, found ["Collie"])"},
         {dog(R"("mate": "/Nobody")"), R"(unknown object "Nobody")"},
         {dog(R"("dial": "dials.json#Volum")"), R"(did you mean "Volume"?)"},
         {dog(R"("onBark": [{"call": "Dog.Follow"}])"), "Dog.Follow needs a value"}};

@@ -26,6 +26,11 @@ void LayerModel::LayerModelItem::Process(int position) const {
         target->SetActive(visible);
 }
 
+Symbol LayerModel::LayerModelItem::DefaultGroup() {
+    static const Symbol kDefault("default");
+    return kDefault;
+}
+
 void LayerModel::Init() {
     if (mIsInit)
         return;
@@ -185,5 +190,7 @@ void LayerModel::Describe(Type<LayerModel>& type) {
         .Operation("ShowDebug", &LayerModel::ShowDebug)
         .Operation("StartSearchController", &LayerModel::StartSearchController);
 }
+
+static_assert(sizeof(LayerModel::LayerModelItem) <= 32);
 
 } // namespace Morvana

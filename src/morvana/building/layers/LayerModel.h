@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Symbol.h"
 #include "engine/scene/Component.h"
 #include "morvana/data/Variables.h"
 
@@ -13,15 +14,17 @@ class LayerController;
 /// layers only, with -1 for the last of them.
 class LayerModel : public Engine::Component {
 public:
+    /// A floor change reads every item, thousands of them in a large building: each fills half a cache line.
     struct LayerModelItem {
         Engine::Ref<Engine::Object> target;
-        std::string group = "default"; ///< For the authoring modules to find their items by.
+        Engine::Symbol group = DefaultGroup(); ///< For the authoring modules to find their items by.
         /// Switches the target's widget between usable and not, if it has one, and leaves the object active.
         bool setUiInteractable = false;
         std::uint64_t visibilityMask = 0;
 
         void Process(int position) const;
 
+        static Engine::Symbol DefaultGroup();
         static void Describe(Engine::Type<LayerModelItem>& type);
     };
 

@@ -191,8 +191,8 @@ Module::Names Module::GetGroups() {
     Names groups;
     if (const LayerModel* model = GetLayerModel())
         for (const Item& item : model->layers)
-            if (std::ranges::find(groups, item.group) == groups.end())
-                groups.push_back(item.group);
+            if (std::ranges::find(groups, item.group.Text()) == groups.end())
+                groups.push_back(item.group.Text());
     return groups;
 }
 
@@ -230,7 +230,7 @@ void Module::AddObject(Object& target, std::string_view groupName, const Names& 
     for (const std::string& layer : activationLayers)
         mask |= std::uint64_t(1) << (GetLayerIndex(layer) & 63);
     Log::Info("{} in {} -> {}", target.Path(), groupName, mask);
-    model->layers.push_back({.target = target, .group = std::string(groupName), .visibilityMask = mask});
+    model->layers.push_back({.target = target, .group = groupName, .visibilityMask = mask});
 }
 
 Module::Names Module::GetActivationLayers(std::string_view startLayerName, bool toTop, bool includeStartLayer) {
