@@ -43,7 +43,8 @@ double LabelFrames(int labels) {
         7);
 }
 
-/// The least time of a change of floor, each item on one of ten floors.
+/// The least time of a change of floor, each item on one of ten floors. A change takes some microseconds, and a busy
+/// spell of a shared host far longer: many are timed, for a few to fall in a quiet one.
 double FloorChange(int items) {
     Runtime runtime;
     // A floor's items are gathered in rooms, as in a model.
@@ -61,7 +62,7 @@ double FloorChange(int items) {
             floors.layers.push_back({targets[item], "default", false, std::uint64_t(1) << (item % 10)});
     });
     int floor = 0;
-    return Bench::Seconds([&] { model.SetValue(++floor % 10); }, 21);
+    return Bench::Seconds([&] { model.SetValue(++floor % 10); }, 201);
 }
 
 } // namespace
