@@ -19,7 +19,7 @@ public:
 
     const std::string& Text() const { return *mText; }
     operator std::string_view() const { return *mText; }
-    bool empty() const { return mText->empty(); }
+    bool IsEmpty() const { return mText->empty(); }
 
     bool operator==(const Symbol& other) const { return mText == other.mText; }
     template <class Text>

@@ -30,7 +30,8 @@ void ReadPlain(T& value, const Json& json, Reader& reader) {
     value = T(json.AsDouble());
 }
 
-void ReadPlain(std::string& value, const Json& json, Reader& reader) {
+template <OneOf<std::string, Symbol> Text>
+void ReadPlain(Text& value, const Json& json, Reader& reader) {
     if (!json.IsText())
         return reader.FailExpecting("a text", json);
     value = json.AsText();
@@ -40,12 +41,6 @@ void ReadPlain(std::optional<std::string>& value, const Json& json, Reader& read
     if (!json.IsText() && !json.IsNull())
         return reader.FailExpecting("a text or null", json);
     value = json.IsNull() ? std::nullopt : std::optional(json.AsText());
-}
-
-void ReadPlain(Symbol& value, const Json& json, Reader& reader) {
-    if (!json.IsText())
-        return reader.FailExpecting("a text", json);
-    value = json.AsText();
 }
 
 void ReadPlain(Json& value, const Json& json, Reader&) {

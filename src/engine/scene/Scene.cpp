@@ -43,10 +43,14 @@ SceneFile Require(std::string_view name) {
     throw ContentError(DescribeUnknown("scene", name, known));
 }
 
+/// An empty scene named after its file, to be read from it.
+std::unique_ptr<Scene> SceneFor(const SceneFile& file) {
+    return std::make_unique<Scene>(Paths::Stem(file.path), *file.content, file.path);
+}
+
 /// A scene that is being read, out of everyone's sight.
 struct Construction {
-    explicit Construction(const SceneFile& file)
-        : scene(std::make_unique<Scene>(Paths::Stem(file.path), *file.content, file.path)), reader(*scene) {}
+    explicit Construction(const SceneFile& file) : scene(SceneFor(file)), reader(*scene) {}
 
     std::unique_ptr<Scene> scene;
     SceneReader reader;
@@ -87,7 +91,7 @@ public:
     }
 
     Scene& Load(const SceneFile& file, LoadMode mode) {
-        auto scene = std::make_unique<Scene>(Paths::Stem(file.path), *file.content, file.path);
+        std::unique_ptr<Scene> scene = SceneFor(file);
         SceneReader::ReadAtOnce(*scene);
         return Activate(std::move(scene), mode);
     }

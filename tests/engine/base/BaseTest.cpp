@@ -102,7 +102,7 @@ TEST(Symbols, AreOneForEachTextWhicheverThreadMadeThem) {
     EXPECT_EQ(floor, "floor");
     EXPECT_NE(floor, Symbol("Floor"));
     EXPECT_EQ(Symbol(), Symbol(""));
-    EXPECT_TRUE(Symbol().empty());
+    EXPECT_TRUE(Symbol().IsEmpty());
 }
 
 TEST(JsonTree, KeepsOrderAndAllTheBitsOfIntegers) {
