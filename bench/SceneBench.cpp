@@ -91,7 +91,10 @@ BENCH(SceneFrames) {
 }
 
 BENCH(SceneLoading) {
-    Bench::Report("Loading 50,000 objects, over 5,000", LoadSeconds(50'000) / LoadSeconds(5000), 12);
+    const double many = LoadSeconds(50'000);
+    const double few = LoadSeconds(5000);
+    Bench::Report("Loading 50,000 objects, over 5,000", many / few, 12);
+    fmt::print("  (50,000 in {:.1f} ms, 5,000 in {:.2f} ms)\n", many * 1000, few * 1000);
 }
 
 BENCH(Variables) {
