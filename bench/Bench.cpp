@@ -53,6 +53,11 @@ void Bench::Report(std::string_view what, double measured, double limit) {
     std::fflush(stdout);
 }
 
+void Bench::Explain(std::string_view measurements) {
+    fmt::print("  ({})\n", measurements);
+    std::fflush(stdout);
+}
+
 double Bench::ResidentMebibytes() {
     long total = 0;
     long resident = 0;

@@ -12,6 +12,9 @@ double Seconds(const std::function<void()>& work, int runs = 5);
 /// Prints a figure that should not exceed `limit`.
 void Report(std::string_view what, double measured, double limit);
 
+/// Prints, under the figure just reported, what it was worked out from.
+void Explain(std::string_view measurements);
+
 /// The process's resident memory now, in MiB.
 double ResidentMebibytes();
 

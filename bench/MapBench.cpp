@@ -94,5 +94,5 @@ BENCH(OsmResolution) {
     const double many = ResolvingSeconds(200'000);
     const double few = ResolvingSeconds(20'000);
     Bench::Report("resolving 200,000 OSM nodes / 20,000", many / few, 12);
-    fmt::print("  (200,000 in {:.2f} ms, 20,000 in {:.3f} ms)\n", many * 1000, few * 1000);
+    Bench::Explain(fmt::format("200,000 in {:.2f} ms, 20,000 in {:.3f} ms", many * 1000, few * 1000));
 }

@@ -94,7 +94,7 @@ BENCH(Panorama) {
     }
     const double loading = shown ? std::max(0.0, mainThread - idle * frames) : HUGE_VAL;
     Bench::Report("main thread's work while an 8192x4096 panorama loads / decoding it", loading / decoding, 0.25);
-    fmt::print("  ({} frames of {:.2f} ms at rest; {:.0f} ms beyond that on the main thread, the longest frame "
-               "{:.0f} ms; {:.0f} ms to decode)\n",
-               frames, idle * 1000, loading * 1000, longest * 1000, decoding * 1000);
+    Bench::Explain(fmt::format("{} frames of {:.2f} ms at rest; {:.0f} ms beyond that on the main thread, the longest "
+                               "frame {:.0f} ms; {:.0f} ms to decode",
+                               frames, idle * 1000, loading * 1000, longest * 1000, decoding * 1000));
 }

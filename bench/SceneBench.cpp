@@ -94,7 +94,7 @@ BENCH(SceneLoading) {
     const double many = LoadSeconds(50'000);
     const double few = LoadSeconds(5000);
     Bench::Report("Loading 50,000 objects, over 5,000", many / few, 12);
-    fmt::print("  (50,000 in {:.1f} ms, 5,000 in {:.2f} ms)\n", many * 1000, few * 1000);
+    Bench::Explain(fmt::format("50,000 in {:.1f} ms, 5,000 in {:.2f} ms", many * 1000, few * 1000));
 }
 
 BENCH(Variables) {
