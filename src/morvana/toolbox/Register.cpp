@@ -2,6 +2,7 @@
 
 #include "morvana/toolbox/AuthoringRecords.h"
 #include "morvana/toolbox/TriggerDetection.h"
+#include "morvana/toolbox/fsm/VornFsm.h"
 #include "morvana/toolbox/maths/Curves.h"
 
 using namespace Engine;
@@ -11,6 +12,7 @@ namespace Morvana {
 void RegisterToolbox() {
     RegisterTypes<BezierCurveBehaviour, Vector3LinearCurveBehaviour, MorvanaFilterDataAsset, TestCustomArrayProperty>();
     RegisterTypes<TriggerDetection>();
+    RegisterTypes<VornFsmIntInput, VornFsmStateMachine>();
 }
 
 } // namespace Morvana
