@@ -1,5 +1,6 @@
 #include "morvana/shell/Shell.h"
 
+#include "morvana/shell/dev/TestDownload.h"
 #include "morvana/shell/launch/ProductFiles.h"
 #include "morvana/shell/lighting/AutoLoadBakingData.h"
 #include "morvana/shell/lighting/LevelLightmapData.h"
@@ -30,6 +31,7 @@ void RegisterShell() {
     RegisterTypes<SceneQualitySettingsHandler, SceneQualitySettingsHandlerData, SceneQualityIntVariable,
                   SceneQualitySliderBinding, SceneQualityToggleBinding>();
     RegisterTypes<AutoLoadBakingData, LevelLightmapData, Terrain>();
+    RegisterTypes<TestDownload>();
 }
 
 } // namespace Morvana
