@@ -7,6 +7,7 @@
 #include "morvana/shell/login/MorvanProductLoginBehaviour.h"
 #include "morvana/shell/login/MorvanProductLoginStaticBehaviour.h"
 #include "morvana/shell/scenes/AutoLoadScene.h"
+#include "morvana/shell/scenes/BlueprintLoaders.h"
 #include "morvana/shell/scenes/SceneLoaderStringVariable.h"
 #include "morvana/shell/scenes/SceneQualityBindings.h"
 #include "morvana/shell/scenes/Splash.h"
@@ -31,7 +32,7 @@ void RegisterShell() {
     RegisterTypes<SceneQualitySettingsHandler, SceneQualitySettingsHandlerData, SceneQualityIntVariable,
                   SceneQualitySliderBinding, SceneQualityToggleBinding>();
     RegisterTypes<AutoLoadBakingData, LevelLightmapData, Terrain>();
-    RegisterTypes<TestDownload>();
+    RegisterTypes<TestDownload, BlueprintLoader, BlueprintResourceLoader, blueprintsSingleton>();
 }
 
 } // namespace Morvana
