@@ -11,7 +11,8 @@ namespace Morvana {
 
 void RegisterToolbox() {
     RegisterTypes<BezierCurveBehaviour, Vector3LinearCurveBehaviour, MorvanaFilterDataAsset, TestCustomArrayProperty>();
-    RegisterTypes<TriggerDetection>();
+    RegisterTypes<TriggerDetection, ObjectDetectionTest, CollisionDetection, Collision2dDetection,
+                  Trigger2dDetection>();
     RegisterTypes<VornFsmIntInput, VornFsmStateMachine>();
 }
 
