@@ -6,6 +6,7 @@
 #include "morvana/ui/feedback/ClickAnimations.h"
 #include "morvana/ui/feedback/InverseGraphicColor.h"
 #include "morvana/ui/feedback/PlaySoundOnClick.h"
+#include "morvana/ui/files/SimpleFileDialog.h"
 #include "morvana/ui/language/DialogLanguageParameters.h"
 #include "morvana/ui/language/LanguageSwitches.h"
 #include "morvana/ui/language/uiAvailableLanguagesText.h"
@@ -54,6 +55,7 @@ void RegisterUiToolkit() {
                   UiToogleHelper, ToggleGroupCheck, EnumToggleSwitcherMenu>();
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
+    RegisterTypes<MorvanaSimpleFileDialogItem, MorvanaSimpleFileDialogBehaviour>();
 }
 
 } // namespace Morvana
