@@ -9,6 +9,7 @@
 #include "morvana/ui/language/DialogLanguageParameters.h"
 #include "morvana/ui/language/LanguageSwitches.h"
 #include "morvana/ui/language/uiAvailableLanguagesText.h"
+#include "morvana/ui/layouts/LayoutSystems.h"
 #include "morvana/ui/menus/MorvanaUiMenu.h"
 #include "morvana/ui/menus/PageSelector.h"
 #include "morvana/ui/menus/UiListAdapter.h"
@@ -54,6 +55,7 @@ void RegisterUiToolkit() {
                   UiToogleHelper, ToggleGroupCheck, EnumToggleSwitcherMenu>();
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
+    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem>();
 }
 
 } // namespace Morvana
