@@ -9,6 +9,7 @@
 #include "morvana/ui/language/DialogLanguageParameters.h"
 #include "morvana/ui/language/LanguageSwitches.h"
 #include "morvana/ui/language/uiAvailableLanguagesText.h"
+#include "morvana/ui/layouts/AnimatedLayoutGroups.h"
 #include "morvana/ui/layouts/LayoutSystems.h"
 #include "morvana/ui/menus/MorvanaUiMenu.h"
 #include "morvana/ui/menus/PageSelector.h"
@@ -55,7 +56,7 @@ void RegisterUiToolkit() {
                   UiToogleHelper, ToggleGroupCheck, EnumToggleSwitcherMenu>();
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
-    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem>();
+    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup>();
 }
 
 } // namespace Morvana
