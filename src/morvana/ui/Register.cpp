@@ -11,6 +11,7 @@
 #include "morvana/ui/language/uiAvailableLanguagesText.h"
 #include "morvana/ui/layouts/AnimatedLayoutGroups.h"
 #include "morvana/ui/layouts/LayoutSystems.h"
+#include "morvana/ui/layouts/ShapedLayouts.h"
 #include "morvana/ui/menus/MorvanaUiMenu.h"
 #include "morvana/ui/menus/PageSelector.h"
 #include "morvana/ui/menus/UiListAdapter.h"
@@ -56,7 +57,8 @@ void RegisterUiToolkit() {
                   UiToogleHelper, ToggleGroupCheck, EnumToggleSwitcherMenu>();
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
-    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup>();
+    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup, CircleLayout, HexagonalGrid,
+                  CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize>();
 }
 
 } // namespace Morvana
