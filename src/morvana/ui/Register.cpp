@@ -12,6 +12,7 @@
 #include "morvana/ui/layouts/AnimatedLayoutGroups.h"
 #include "morvana/ui/layouts/LayoutSystems.h"
 #include "morvana/ui/layouts/ShapedLayouts.h"
+#include "morvana/ui/layouts/UiBorderSeparator.h"
 #include "morvana/ui/menus/MorvanaUiMenu.h"
 #include "morvana/ui/menus/PageSelector.h"
 #include "morvana/ui/menus/UiListAdapter.h"
@@ -58,7 +59,7 @@ void RegisterUiToolkit() {
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup, CircleLayout, HexagonalGrid,
-                  CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize>();
+                  CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize, UiBorderSeparator>();
 }
 
 } // namespace Morvana
