@@ -12,6 +12,7 @@
 #include "morvana/ui/layouts/AnimatedLayoutGroups.h"
 #include "morvana/ui/layouts/LayoutSystems.h"
 #include "morvana/ui/layouts/ShapedLayouts.h"
+#include "morvana/ui/layouts/ToggleRects.h"
 #include "morvana/ui/layouts/UiBorderSeparator.h"
 #include "morvana/ui/menus/MorvanaUiMenu.h"
 #include "morvana/ui/menus/PageSelector.h"
@@ -60,6 +61,7 @@ void RegisterUiToolkit() {
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup, CircleLayout, HexagonalGrid,
                   CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize, UiBorderSeparator>();
+    RegisterTypes<AnimatedBurger, RadioToggleRectTransform, ToggleRectTransform>();
 }
 
 } // namespace Morvana
