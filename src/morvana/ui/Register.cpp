@@ -10,6 +10,7 @@
 #include "morvana/ui/language/LanguageSwitches.h"
 #include "morvana/ui/language/uiAvailableLanguagesText.h"
 #include "morvana/ui/layouts/AnimatedLayoutGroups.h"
+#include "morvana/ui/layouts/CircleMenus.h"
 #include "morvana/ui/layouts/LayoutSystems.h"
 #include "morvana/ui/layouts/ShapedLayouts.h"
 #include "morvana/ui/layouts/ToggleRects.h"
@@ -61,7 +62,8 @@ void RegisterUiToolkit() {
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup, CircleLayout, HexagonalGrid,
                   CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize, UiBorderSeparator>();
-    RegisterTypes<AnimatedBurger, RadioToggleRectTransform, ToggleRectTransform>();
+    RegisterTypes<AnimatedBurger, RadioToggleRectTransform, ToggleRectTransform, CircleMenu, CircleMenuItem,
+                  MenuTileItem>();
 }
 
 } // namespace Morvana
