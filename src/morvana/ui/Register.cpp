@@ -10,6 +10,12 @@
 #include "morvana/ui/language/DialogLanguageParameters.h"
 #include "morvana/ui/language/LanguageSwitches.h"
 #include "morvana/ui/language/uiAvailableLanguagesText.h"
+#include "morvana/ui/layouts/AnimatedLayoutGroups.h"
+#include "morvana/ui/layouts/CircleMenus.h"
+#include "morvana/ui/layouts/LayoutSystems.h"
+#include "morvana/ui/layouts/ShapedLayouts.h"
+#include "morvana/ui/layouts/ToggleRects.h"
+#include "morvana/ui/layouts/UiBorderSeparator.h"
 #include "morvana/ui/menus/MorvanaUiMenu.h"
 #include "morvana/ui/menus/PageSelector.h"
 #include "morvana/ui/menus/UiListAdapter.h"
@@ -56,6 +62,10 @@ void RegisterUiToolkit() {
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<MorvanaSimpleFileDialogItem, MorvanaSimpleFileDialogBehaviour>();
+    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup, CircleLayout, HexagonalGrid,
+                  CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize, UiBorderSeparator>();
+    RegisterTypes<AnimatedBurger, RadioToggleRectTransform, ToggleRectTransform, CircleMenu, CircleMenuItem,
+                  MenuTileItem>();
 }
 
 } // namespace Morvana
