@@ -229,7 +229,7 @@ void ScrollView::Update(Scrollbar& bar, Axis axis) const {
     const bool overflows = hidden > kNegligible;
     bar.SetSize(overflows ? shown / (shown + hidden) : 1);
     bar.SetValueSilently(NormalizedPosition()[IndexOf(axis)]);
-    if (hideScrollbars)
+    if (hideScrollbars && !mScrollbarOwner)
         bar.GetObject().SetActive(overflows);
 }
 
