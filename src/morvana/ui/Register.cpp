@@ -22,6 +22,7 @@
 #include "morvana/ui/panels/LocalizeToggle.h"
 #include "morvana/ui/panels/ShowHideViewerPanel.h"
 #include "morvana/ui/scroll/MultitouchDrag.h"
+#include "morvana/ui/scroll/ScrollViewAids.h"
 #include "morvana/ui/shapes/ImageRaycastMask.h"
 #include "morvana/ui/shapes/MeshEffects.h"
 #include "morvana/ui/shapes/MorvanaRoundCapSettings.h"
@@ -56,6 +57,8 @@ void RegisterUiToolkit() {
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<MultitouchForwardDragEvents, MorvanaMultiTouchScrollRect, UiDragControl>();
+    RegisterTypes<AutoHideUIScrollbar, AutoAlignScrollContentPivot, ScrollRectLimits, ForceScrollrectPosition,
+                  VRScrollbar>();
 }
 
 } // namespace Morvana

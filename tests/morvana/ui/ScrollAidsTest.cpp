@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "morvana/ui/scroll/MultitouchDrag.h"
+#include "morvana/ui/scroll/ScrollViewAids.h"
 #include "support/WidgetTest.h"
 
 using namespace Engine;
@@ -133,6 +135,143 @@ TEST_F(MultitouchDragTest, ADragControlReportsStepsInSharesOfItsSize) {
     Swipe(kMiddle, kMiddle + Vector2(0, 100));
     Lift();
     EXPECT_NEAR(sum.y, 100, 12);
+}
+
+class ScrollViewAidsTest : public Testing::WidgetTest {
+protected:
+    /// A list of `rows` rows of 100 in a view of 200, with a vertical scrollbar and the given aid on the view.
+    void LoadList(std::string_view aid, int rows, bool horizontal = false) {
+        LoadUi(fmt::format(R"([
+          {{"name": "View", "components": [{{"type": "UiRect", "size": [200, 200]}}, {{"type": "Panel"}}, {{"type": "Mask"}},
+             {{"type": "ScrollView", "content": "Content", "vertical": {0}, "horizontal": {1},
+               "verticalScrollbar": "../Bar", "horizontalScrollbar": "../Strip"}}, {2}],
+           "children": [{{"name": "Content",
+              "components": [{{"type": "UiRect", "anchor": "topBar", "pivot": [0, 1]}}, {{"type": "{3}"}},
+                             {{"type": "ContentFitter", "height": "preferred", "width": "preferred"}}],
+              "children": [{{"name": "Row", "components": [{{"type": "Panel"}}, {{"type": "LayoutElement", "height": 100, "width": 100}}]}}]}}]}},
+          {{"name": "Bar", "components": [{{"type": "UiRect", "size": [20, 200], "position": [120, 0]}}, {{"type": "Panel"}},
+                                         {{"type": "CanvasGroup"}}, {{"type": "Scrollbar", "direction": "bottomToTop"}}]}},
+          {{"name": "Strip", "components": [{{"type": "UiRect", "size": [200, 20], "position": [0, -120]}}, {{"type": "Panel"}},
+                                           {{"type": "Scrollbar"}}]}},
+          {{"name": "Left"}}, {{"name": "Right"}}])",
+                           !horizontal, horizontal, aid, horizontal ? "HorizontalLayout" : "VerticalLayout"));
+        AddRows(rows - 1);
+        Step();
+    }
+    void AddRows(int count) {
+        for (int row = 0; row < count; ++row)
+            ObjectAt("/UI/View/Content/Row").Instantiate(&ObjectAt("/UI/View/Content"));
+    }
+    static ScrollView& View() { return ComponentAt<ScrollView>("/UI/View"); }
+    static Object& Bar() { return ObjectAt("/UI/Bar"); }
+    static float BarAlpha() { return ComponentAt<CanvasGroup>("/UI/Bar").alpha; }
+};
+
+TEST_F(ScrollViewAidsTest, NeedIsDecidedWithSomeGive) {
+    for (const auto& [was, size, needed] : {std::tuple(true, 0.99f, true),
+                                            {true, 0.995f, false},
+                                            {false, 0.99f, false},
+                                            {false, 0.985f, true},
+                                            {true, 0.5f, true},
+                                            {false, 1.f, false}})
+        EXPECT_EQ(IsScrollbarNeeded(was, size, 0.99f), needed) << was << " " << size;
+}
+
+TEST_F(ScrollViewAidsTest, ABarFadesInWhenTheContentOverflowsAndOutTwoSecondsAfterUse) {
+    LoadList(R"({"type": "AutoHideUIScrollbar"})", 1);
+    EXPECT_FALSE(Bar().IsActive()) << "hidden at once while everything fits";
+    EXPECT_FALSE(View().vertical);
+
+    AddRows(4);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(Bar().IsActive()) << "the view does not hide the bar that the aid shows";
+    EXPECT_GT(BarAlpha(), 0.1f);
+    EXPECT_LT(BarAlpha(), 0.9f);
+    EXPECT_TRUE(View().vertical);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(BarAlpha(), 1);
+    StepSeconds(2);
+    EXPECT_FALSE(Bar().IsActive()) << "two seconds after it came, and a fade";
+
+    Swipe(PointOn("/UI/View"), PointOn("/UI/View") + Vector2(0, 60));
+    StepSeconds(3);
+    EXPECT_TRUE(Bar().IsActive()) << "a drag keeps it";
+    EXPECT_FLOAT_EQ(BarAlpha(), 1);
+    Lift();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Bar().IsActive());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Bar().IsActive());
+
+    View().content->GetObject().Child(0).SetActive(false);
+    View().content->GetObject().Child(1).SetActive(false);
+    View().content->GetObject().Child(2).SetActive(false);
+    StepSeconds(1);
+    EXPECT_FALSE(View().vertical) << "nothing to scroll once it fits again";
+}
+
+TEST_F(ScrollViewAidsTest, AViewWithoutScrollbarsIsRefused) {
+    LoadUi(
+        R"([{"name": "View", "components": [{"type": "UiRect"}, {"type": "ScrollView"}, {"type": "AutoHideUIScrollbar"},
+                                               {"type": "AutoAlignScrollContentPivot"}]}])");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("for AutoHideUIScrollbar to work"),
+                                            testing::HasSubstr("for AutoAlignScrollContentPivot to work")));
+    EXPECT_FALSE(ComponentAt<AutoHideUIScrollbar>("/UI/View").IsEnabled());
+    EXPECT_FALSE(ComponentAt<AutoAlignScrollContentPivot>("/UI/View").IsEnabled());
+}
+
+TEST_F(ScrollViewAidsTest, ContentIsCentredWhileItFitsAndStartsAtTheTopOnceItOverflows) {
+    LoadList(R"({"type": "AutoAlignScrollContentPivot", "autoAlignHorizontal": false})", 1);
+    UiRect& content = *View().content;
+    EXPECT_FLOAT_EQ(content.Pivot().y, 0.5f);
+    EXPECT_NEAR(PlaceOf("/UI/View/Content").y, 50, 0.5f) << "one row in the middle of the view";
+
+    AddRows(4);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(content.Pivot().y, 0);
+    EXPECT_FLOAT_EQ(content.Pivot().x, 0) << "the other coordinate is kept";
+    EXPECT_NEAR(View().NormalizedPosition().y, 1, 1e-3);
+    EXPECT_NEAR(PlaceOf("/UI/View/Content").y, 0, 0.5f);
+}
+
+TEST_F(ScrollViewAidsTest, MarkersShowWhereMoreContentLies) {
+    LoadList(
+        R"({"type": "ScrollRectLimits", "limitLeft": "../Left", "limitRight": "../Right", "startScrollValue": 0.03})",
+        6, true);
+    const auto shown = [] { return std::pair(ObjectAt("/UI/Left").IsActive(), ObjectAt("/UI/Right").IsActive()); };
+    Step();
+    EXPECT_EQ(shown(), std::pair(false, true));
+    View().SetNormalizedPosition(Axis::Horizontal, 0.5f);
+    Step();
+    EXPECT_EQ(shown(), std::pair(true, true));
+    View().SetNormalizedPosition(Axis::Horizontal, 1);
+    Step();
+    EXPECT_EQ(shown(), std::pair(true, false));
+
+    for (int row = 1; row < 6; ++row)
+        View().content->GetObject().Child(row).SetActive(false);
+    Step(2);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "narrower than the view";
+    ComponentAt<ScrollRectLimits>("/UI/View").SetEnabled(false);
+    EXPECT_EQ(shown(), std::pair(false, false));
+}
+
+TEST_F(ScrollViewAidsTest, AVrScrollbarMovesOnlyInVirtualReality) {
+    LoadList(R"({"type": "VRScrollbar", "scrollbar": "../Bar", "hoverUp": "../Left", "hoverDown": "../Right",
+                 "applicationVrState": {"type": "BooleanVariable", "defaultValue": false}})",
+             6);
+    auto& vr = ComponentAt<VRScrollbar>("/UI/View");
+    Scrollbar& bar = ComponentAt<Scrollbar>("/UI/Bar");
+    vr.UpdateFactor(-1);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(bar.Value(), 1);
+    EXPECT_FALSE(ObjectAt("/UI/Left").IsActive());
+    EXPECT_TRUE(bar.Interactable());
+
+    vr.applicationVrState->Set(true);
+    StepSeconds(1);
+    EXPECT_NEAR(bar.Value(), 1 - bar.Size(), 0.02f) << "a bar's length a second";
+    EXPECT_TRUE(ObjectAt("/UI/Left").IsActive());
 }
 
 } // namespace

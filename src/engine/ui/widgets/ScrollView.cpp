@@ -223,6 +223,14 @@ void ScrollView::Announce() {
     onValueChanged.Raise(NormalizedPosition());
 }
 
+void ScrollView::RefreshScrollbars() {
+    if (!content)
+        return;
+    UpdateCanvases();
+    mAnnouncedBounds = {};
+    Announce();
+}
+
 void ScrollView::Update(Scrollbar& bar, Axis axis) const {
     const float hidden = HiddenSize()[IndexOf(axis)];
     const float shown = Viewport().Size(axis);

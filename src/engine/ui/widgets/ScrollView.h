@@ -55,6 +55,9 @@ public:
     /// The content's anchored position that brings a rectangle inside it as near to the middle as the edges allow.
     Vector2 PositionThatCenters(const UiRect& item) const;
 
+    /// Brings the scrollbars' sizes and values up to date now, after any layout that is due, rather than at the end
+    /// of the frame.
+    void RefreshScrollbars();
     /// Leaves showing and hiding the scrollbars to `owner`, for as long as it lives.
     void HandScrollbarsTo(Component& owner) { mScrollbarOwner = &owner; }
 
