@@ -22,6 +22,7 @@
 #include "morvana/ui/panels/LocalizeToggle.h"
 #include "morvana/ui/panels/ShowHideViewerPanel.h"
 #include "morvana/ui/scroll/MultitouchDrag.h"
+#include "morvana/ui/scroll/PageSnapAids.h"
 #include "morvana/ui/scroll/ScrollViewAids.h"
 #include "morvana/ui/shapes/ImageRaycastMask.h"
 #include "morvana/ui/shapes/MeshEffects.h"
@@ -59,6 +60,7 @@ void RegisterUiToolkit() {
     RegisterTypes<MultitouchForwardDragEvents, MorvanaMultiTouchScrollRect, UiDragControl>();
     RegisterTypes<AutoHideUIScrollbar, AutoAlignScrollContentPivot, ScrollRectLimits, ForceScrollrectPosition,
                   VRScrollbar>();
+    RegisterTypes<ScrollSnapItemCenter, ScrollSnapPageIntBinding, ScrollSnapSwipe>();
 }
 
 } // namespace Morvana

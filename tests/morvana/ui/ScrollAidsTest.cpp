@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "morvana/ui/scroll/MultitouchDrag.h"
+#include "morvana/ui/scroll/PageSnapAids.h"
 #include "morvana/ui/scroll/ScrollViewAids.h"
 #include "support/WidgetTest.h"
 
@@ -272,6 +273,66 @@ TEST_F(ScrollViewAidsTest, AVrScrollbarMovesOnlyInVirtualReality) {
     StepSeconds(1);
     EXPECT_NEAR(bar.Value(), 1 - bar.Size(), 0.02f) << "a bar's length a second";
     EXPECT_TRUE(ObjectAt("/UI/Left").IsActive());
+}
+
+class PageSnapAidsTest : public Testing::WidgetTest {
+protected:
+    PageSnapAidsTest() {
+        LoadUi(R"([
+          {"name": "View", "components": [{"type": "UiRect", "size": [1000, 300]}, {"type": "Panel"}, {"type": "Mask"},
+             {"type": "PageSnapView", "content": "Content", "horizontal": true}, {"type": "ScrollSnapSwipe"},
+             {"type": "ScrollSnapPageIntBinding", "pageData": {"type": "IntVariable", "defaultValue": 2}}],
+           "children": [{"name": "Content", "components": [{"type": "UiRect"}],
+              "children": [{"name": "Page", "components": [{"type": "UiRect"}, {"type": "Panel"}, {"type": "ScrollSnapItemCenter"}]}]}]}])");
+        view = ComponentAt<PageSnapView>("/UI/View");
+        for (int page = 1; page < 5; ++page)
+            ObjectAt("/UI/View/Content/Page").Instantiate(&view->content->GetObject());
+        view->GoToPage(2);
+        Step();
+    }
+
+    IntVariable& PageData() { return *view->Get<ScrollSnapPageIntBinding>()->pageData; }
+
+    Ref<PageSnapView> view;
+};
+
+TEST_F(PageSnapAidsTest, AShortQuickSwipeTurnsOnePage) {
+    // 2 cm at 160 dots per inch are 126 pixels; half a page of 1000 is 500.
+    for (const auto& [travel, direction, turned] : {std::tuple(-150.f, Axis::Horizontal, 1),
+                                                    {150.f, Axis::Horizontal, -1},
+                                                    {-100.f, Axis::Horizontal, 0},
+                                                    {-600.f, Axis::Horizontal, 0},
+                                                    {150.f, Axis::Vertical, 1},
+                                                    {-150.f, Axis::Vertical, -1}})
+        EXPECT_EQ(ScrollSnapSwipe::PagesTurned(travel, direction, 1000, 126), turned) << travel;
+
+    const Vector2 middle = PointOn("/UI/View");
+    Swipe(middle, middle - Vector2(150, 0));
+    Lift();
+    StepSeconds(1);
+    EXPECT_EQ(view->CurrentPage(), 3) << "one page, however fast the flick";
+}
+
+TEST_F(PageSnapAidsTest, APageAndAVariableFollowEachOther) {
+    int raised = 0;
+    PageData().onChanged.Add(&listener, [&](AMorvanaData&) { ++raised; });
+    view->Get<ScrollSnapPageIntBinding>()->SetEnabled(false);
+    view->Get<ScrollSnapPageIntBinding>()->SetEnabled(true);
+    EXPECT_EQ(raised, 0) << "already on the same page";
+    EXPECT_EQ(view->CurrentPage(), 2);
+
+    PageData().Set(4);
+    StepSeconds(1);
+    EXPECT_EQ(view->CurrentPage(), 4);
+    EXPECT_EQ(raised, 1);
+
+    view->SetItemsVisible(3);
+    Step();
+    Tap(PointOn("/UI/View", {0.2f, 0.5f}));
+    StepSeconds(1);
+    EXPECT_EQ(view->CurrentPage(), 3) << "the page tapped on the left comes to the middle";
+    EXPECT_EQ(PageData().Value(), 3);
+    EXPECT_EQ(raised, 2);
 }
 
 } // namespace
