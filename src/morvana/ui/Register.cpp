@@ -32,6 +32,7 @@
 #include "morvana/ui/sizing/LayoutScale.h"
 #include "morvana/ui/sizing/ScaleFactor.h"
 #include "morvana/ui/sizing/SizeAnimations.h"
+#include "morvana/ui/sliders/SliderAids.h"
 #include "morvana/ui/toggles/EnumToggleSwitcherMenu.h"
 #include "morvana/ui/toggles/ToggleHelpers.h"
 #include "morvana/ui/toggles/ToggleVisuals.h"
@@ -61,6 +62,7 @@ void RegisterUiToolkit() {
     RegisterTypes<AutoHideUIScrollbar, AutoAlignScrollContentPivot, ScrollRectLimits, ForceScrollrectPosition,
                   VRScrollbar>();
     RegisterTypes<ScrollSnapItemCenter, ScrollSnapPageIntBinding, ScrollSnapSwipe>();
+    RegisterTypes<SliderGroup, SliderMoveObject, PushButtonRepeat>();
 }
 
 } // namespace Morvana
