@@ -36,6 +36,7 @@
 #include "morvana/ui/toggles/EnumToggleSwitcherMenu.h"
 #include "morvana/ui/toggles/ToggleHelpers.h"
 #include "morvana/ui/toggles/ToggleVisuals.h"
+#include "morvana/ui/tween/CanvasTweens.h"
 #include "morvana/ui/tween/UiAlphaFade.h"
 
 using namespace Engine;
@@ -43,7 +44,7 @@ using namespace Engine;
 namespace Morvana {
 
 void RegisterUiToolkit() {
-    RegisterTypes<UiAlphaFade>();
+    RegisterTypes<UiAlphaFade, UiTweenCanvas, UserInterfaceVisibilityController>();
     RegisterTypes<InfoDialogSingleton, InfoDialogButton, InfoDialogMessage, InfoNotificationSingleton, InfoNotifItem,
                   InfoOverlay, LoadingPanelManager>();
     RegisterTypes<UiListAdapter, PageSelector, MorvanaUiMenu, uiPopupMenu, uiPopupMenuItem>();
