@@ -33,6 +33,7 @@
 #include "morvana/ui/sizing/ScaleFactor.h"
 #include "morvana/ui/sizing/SizeAnimations.h"
 #include "morvana/ui/sliders/SliderAids.h"
+#include "morvana/ui/text/TextAids.h"
 #include "morvana/ui/toggles/EnumToggleSwitcherMenu.h"
 #include "morvana/ui/toggles/ToggleHelpers.h"
 #include "morvana/ui/toggles/ToggleVisuals.h"
@@ -64,6 +65,8 @@ void RegisterUiToolkit() {
                   VRScrollbar>();
     RegisterTypes<ScrollSnapItemCenter, ScrollSnapPageIntBinding, ScrollSnapSwipe>();
     RegisterTypes<SliderGroup, SliderMoveObject, PushButtonRepeat>();
+    RegisterTypes<UiTextHelper, UiTextList, TextMeshLinkHandler, TextMeshLinkHandlerEvent,
+                  ValidateInputField_LowerUpper, ValidateInputField_Regex>();
 }
 
 } // namespace Morvana
