@@ -48,6 +48,8 @@ struct Device {
     /// The density at which a point is a pixel.
     static constexpr float kReferenceDotsPerInch = 160;
     float PixelsPerPoint() const { return dotsPerInch / kReferenceDotsPerInch; }
+    /// How many pixels a length on the screen covers.
+    float PixelsOfCentimetres(float centimetres) const { return centimetres * 0.39370078f * dotsPerInch; }
     Vector2 ScreenSize() const { return {float(screenWidth), float(screenHeight)}; }
     Orientation ScreenOrientation() const;
 

@@ -1,6 +1,8 @@
 #include "morvana/building/Register.h"
 
 #include "morvana/building/axonometry/Axonometry.h"
+#include "morvana/building/floors/LayerLevels.h"
+#include "morvana/building/floors/SliderSteps.h"
 #include "morvana/building/highlights/PaletteHighlightBinding.h"
 #include "morvana/building/labels/InfoPoiHelperBehaviour.h"
 #include "morvana/building/labels/PoiBooleanBinding.h"
@@ -24,6 +26,7 @@ void RegisterBuilding() {
     RegisterTypes<InfoPoiHelperBehaviour, PoiBooleanBinding>();
     RegisterTypes<UiRadarMapBehaviour, UiRadarMapPoiItem, UiRadarMapAnchors, FloorMapManager>();
     RegisterTypes<UiRadarMapBehaviourVR, UiRadarMapPoiItemVR, UiRadarMapAnchorsVR>();
+    RegisterTypes<SliderSteps, LayerLevels, LayerLevelsUi>();
 }
 
 } // namespace Morvana

@@ -28,6 +28,9 @@
 #include "morvana/ui/panels/FitToTargetUi.h"
 #include "morvana/ui/panels/LocalizeToggle.h"
 #include "morvana/ui/panels/ShowHideViewerPanel.h"
+#include "morvana/ui/scroll/MultitouchDrag.h"
+#include "morvana/ui/scroll/PageSnapAids.h"
+#include "morvana/ui/scroll/ScrollViewAids.h"
 #include "morvana/ui/shapes/ImageRaycastMask.h"
 #include "morvana/ui/shapes/MeshEffects.h"
 #include "morvana/ui/shapes/MorvanaRoundCapSettings.h"
@@ -36,9 +39,12 @@
 #include "morvana/ui/sizing/LayoutScale.h"
 #include "morvana/ui/sizing/ScaleFactor.h"
 #include "morvana/ui/sizing/SizeAnimations.h"
+#include "morvana/ui/sliders/SliderAids.h"
+#include "morvana/ui/text/TextAids.h"
 #include "morvana/ui/toggles/EnumToggleSwitcherMenu.h"
 #include "morvana/ui/toggles/ToggleHelpers.h"
 #include "morvana/ui/toggles/ToggleVisuals.h"
+#include "morvana/ui/tween/CanvasTweens.h"
 #include "morvana/ui/tween/UiAlphaFade.h"
 
 using namespace Engine;
@@ -46,7 +52,7 @@ using namespace Engine;
 namespace Morvana {
 
 void RegisterUiToolkit() {
-    RegisterTypes<UiAlphaFade>();
+    RegisterTypes<UiAlphaFade, UiTweenCanvas, UserInterfaceVisibilityController>();
     RegisterTypes<InfoDialogSingleton, InfoDialogButton, InfoDialogMessage, InfoNotificationSingleton, InfoNotifItem,
                   InfoOverlay, LoadingPanelManager>();
     RegisterTypes<UiListAdapter, PageSelector, MorvanaUiMenu, uiPopupMenu, uiPopupMenuItem>();
@@ -66,6 +72,13 @@ void RegisterUiToolkit() {
                   CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize, UiBorderSeparator>();
     RegisterTypes<AnimatedBurger, RadioToggleRectTransform, ToggleRectTransform, CircleMenu, CircleMenuItem,
                   MenuTileItem>();
+    RegisterTypes<MultitouchForwardDragEvents, MorvanaMultiTouchScrollRect, UiDragControl>();
+    RegisterTypes<AutoHideUIScrollbar, AutoAlignScrollContentPivot, ScrollRectLimits, ForceScrollrectPosition,
+                  VRScrollbar>();
+    RegisterTypes<ScrollSnapItemCenter, ScrollSnapPageIntBinding, ScrollSnapSwipe>();
+    RegisterTypes<SliderGroup, SliderMoveObject, PushButtonRepeat>();
+    RegisterTypes<UiTextHelper, UiTextList, TextMeshLinkHandler, TextMeshLinkHandlerEvent,
+                  ValidateInputField_LowerUpper, ValidateInputField_Regex>();
 }
 
 } // namespace Morvana
