@@ -3,6 +3,9 @@
 #include "morvana/ui/device/CheckOrientationBehaviour.h"
 #include "morvana/ui/device/ExitBehaviour.h"
 #include "morvana/ui/device/KeyboadPressBehaviour.h"
+#include "morvana/ui/device/MorvanaLockOrientation.h"
+#include "morvana/ui/device/MorvanaOrientationManager.h"
+#include "morvana/ui/device/OrientationLayouts.h"
 #include "morvana/ui/feedback/ClickAnimations.h"
 #include "morvana/ui/feedback/InverseGraphicColor.h"
 #include "morvana/ui/feedback/PlaySoundOnClick.h"
@@ -54,6 +57,7 @@ void RegisterUiToolkit() {
                   UiToogleHelper, ToggleGroupCheck, EnumToggleSwitcherMenu>();
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
+    RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }
 
 } // namespace Morvana
