@@ -1,8 +1,12 @@
 #include "morvana/ui/Register.h"
 
+#include "morvana/ui/device/AppInfo.h"
 #include "morvana/ui/device/CheckOrientationBehaviour.h"
+#include "morvana/ui/device/DebugScreenInfo.h"
+#include "morvana/ui/device/DisplaySettingBehaviour.h"
 #include "morvana/ui/device/ExitBehaviour.h"
 #include "morvana/ui/device/KeyboadPressBehaviour.h"
+#include "morvana/ui/device/MorvanaComponentQualitySettings.h"
 #include "morvana/ui/device/MorvanaLockOrientation.h"
 #include "morvana/ui/device/MorvanaOrientationManager.h"
 #include "morvana/ui/device/OrientationLayouts.h"
@@ -57,6 +61,8 @@ void RegisterUiToolkit() {
                   UiToogleHelper, ToggleGroupCheck, EnumToggleSwitcherMenu>();
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
+    RegisterTypes<DisplaySettingBehaviour, AppInfoSO, UiAppInfoText, DebugScreenInfo, MorvanaComponentQualitySettings,
+                  MorvanaComponentQualitySettingsSO>();
     RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }
 
