@@ -28,6 +28,7 @@
 #include "morvana/ui/panels/FitToTargetUi.h"
 #include "morvana/ui/panels/LocalizeToggle.h"
 #include "morvana/ui/panels/ShowHideViewerPanel.h"
+#include "morvana/ui/panels/UserExperience.h"
 #include "morvana/ui/shapes/ImageRaycastMask.h"
 #include "morvana/ui/shapes/MeshEffects.h"
 #include "morvana/ui/shapes/MorvanaRoundCapSettings.h"
@@ -63,6 +64,7 @@ void RegisterUiToolkit() {
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<DisplaySettingBehaviour, AppInfoSO, UiAppInfoText, DebugScreenInfo, MorvanaComponentQualitySettings,
                   MorvanaComponentQualitySettingsSO>();
+    RegisterTypes<UserExperience, UserExperiencePlayerPref, UserLevelToggleBinding>();
     RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }
 
