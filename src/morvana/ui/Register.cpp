@@ -1,5 +1,7 @@
 #include "morvana/ui/Register.h"
 
+#include "morvana/ui/actions/ClickCountActions.h"
+#include "morvana/ui/actions/UiAssetWebAction.h"
 #include "morvana/ui/device/AppInfo.h"
 #include "morvana/ui/device/CheckOrientationBehaviour.h"
 #include "morvana/ui/device/DebugScreenInfo.h"
@@ -64,6 +66,7 @@ void RegisterUiToolkit() {
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<DisplaySettingBehaviour, AppInfoSO, UiAppInfoText, DebugScreenInfo, MorvanaComponentQualitySettings,
                   MorvanaComponentQualitySettingsSO>();
+    RegisterTypes<UiClickCountActionBehaviour, UiAssetPathAction, UiAssetWebAction, UiAssetWebActionPreloader>();
     RegisterTypes<UserExperience, UserExperiencePlayerPref, UserLevelToggleBinding>();
     RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }
