@@ -1,8 +1,17 @@
 #include "morvana/ui/Register.h"
 
+#include "morvana/ui/actions/ClickCountActions.h"
+#include "morvana/ui/actions/UiAssetWebAction.h"
+#include "morvana/ui/device/AppInfo.h"
 #include "morvana/ui/device/CheckOrientationBehaviour.h"
+#include "morvana/ui/device/DebugScreenInfo.h"
+#include "morvana/ui/device/DisplaySettingBehaviour.h"
 #include "morvana/ui/device/ExitBehaviour.h"
 #include "morvana/ui/device/KeyboadPressBehaviour.h"
+#include "morvana/ui/device/MorvanaComponentQualitySettings.h"
+#include "morvana/ui/device/MorvanaLockOrientation.h"
+#include "morvana/ui/device/MorvanaOrientationManager.h"
+#include "morvana/ui/device/OrientationLayouts.h"
 #include "morvana/ui/feedback/ClickAnimations.h"
 #include "morvana/ui/feedback/InverseGraphicColor.h"
 #include "morvana/ui/feedback/PlaySoundOnClick.h"
@@ -31,6 +40,7 @@
 #include "morvana/ui/scroll/MultitouchDrag.h"
 #include "morvana/ui/scroll/PageSnapAids.h"
 #include "morvana/ui/scroll/ScrollViewAids.h"
+#include "morvana/ui/panels/UserExperience.h"
 #include "morvana/ui/shapes/ImageRaycastMask.h"
 #include "morvana/ui/shapes/MeshEffects.h"
 #include "morvana/ui/shapes/MorvanaRoundCapSettings.h"
@@ -79,6 +89,11 @@ void RegisterUiToolkit() {
     RegisterTypes<SliderGroup, SliderMoveObject, PushButtonRepeat>();
     RegisterTypes<UiTextHelper, UiTextList, TextMeshLinkHandler, TextMeshLinkHandlerEvent,
                   ValidateInputField_LowerUpper, ValidateInputField_Regex>();
+    RegisterTypes<DisplaySettingBehaviour, AppInfoSO, UiAppInfoText, DebugScreenInfo, MorvanaComponentQualitySettings,
+                  MorvanaComponentQualitySettingsSO>();
+    RegisterTypes<UiClickCountActionBehaviour, UiAssetPathAction, UiAssetWebAction, UiAssetWebActionPreloader>();
+    RegisterTypes<UserExperience, UserExperiencePlayerPref, UserLevelToggleBinding>();
+    RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }
 
 } // namespace Morvana
