@@ -57,6 +57,11 @@ struct Device {
         Quaternion attitude = Quaternion::Euler(-90, 0, 0) * Quaternion::Euler(0, 0, 180);
     } gyroscope;
 
+    /// Whether the screen may dim and lock: `kSleepNever`, or `kSleepSystem` for the system's own setting.
+    int sleepTimeout = kSleepSystem;
+    static constexpr int kSleepNever = -1;
+    static constexpr int kSleepSystem = -2;
+
     bool networkReachable = true;
     std::string clipboard;
 

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/device/Device.h"
 #include "engine/render/Rendering.h"
 
 #include <SDL.h>
@@ -97,6 +98,9 @@ void Resize(int width, int height) {
 void Present() {
     if (!display.shown)
         return;
+    static int sleepTimeout = Device::kSleepSystem;
+    if (const int wanted = Device::Current().sleepTimeout; wanted != std::exchange(sleepTimeout, wanted))
+        wanted == Device::kSleepNever ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     const Size size = PixelSize();
     Rendering::Get().CopyScreenToWindow(size.width, size.height);
     SDL_GL_SwapWindow(display.window);
