@@ -55,6 +55,8 @@ struct Device {
         std::string persistent;
         std::string temporary;
         std::string preferences;
+        /// Where the user looks for the pictures that they took.
+        std::string pictures;
     } folders;
 
     /// Points the folders at the content and at a home; an empty `home` stands for the user's XDG folders.
