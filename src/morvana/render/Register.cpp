@@ -3,6 +3,7 @@
 #include "morvana/render/capture/CameraCaptures.h"
 #include "morvana/render/capture/RuntimeScreenshot.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
+#include "morvana/render/customizer/CustomizerProjectManager.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
 #include "morvana/render/fading/FadeObject.h"
 #include "morvana/render/fading/FadeObjects.h"
@@ -19,6 +20,7 @@ void RegisterSceneRendering() {
                   MorvanaCustomGoItemsSet>();
     RegisterTypes<MorvanaCustomMaterialController, MorvanaCustomSceneobjectSpawnerController>();
     RegisterTypes<RandomCustomizerController, GenericCustomizerCommandUI, GenericCustomizerCommandItemUI>();
+    RegisterTypes<CustomizerProjectManager>();
     RegisterTypes<FadeObject, FadeObjects>();
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
