@@ -129,6 +129,9 @@ public:
     Vector2 LocalToScreen(Vector2 localPoint) const { return LocalToScreen(localPoint, ViewCamera()); }
     bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
     bool ContainsScreenPoint(Vector2 screenPoint) const { return ContainsScreenPoint(screenPoint, ViewCamera()); }
+    /// The box on the screen, in pixels, around the rectangle as seen through the camera.
+    Rect ScreenRect(const Camera* camera) const;
+    Rect ScreenRect() const { return ScreenRect(ViewCamera()); }
 
     static void Describe(Type<UiRect>& type);
 
