@@ -37,10 +37,10 @@
 #include "morvana/ui/panels/FitToTargetUi.h"
 #include "morvana/ui/panels/LocalizeToggle.h"
 #include "morvana/ui/panels/ShowHideViewerPanel.h"
+#include "morvana/ui/panels/UserExperience.h"
 #include "morvana/ui/scroll/MultitouchDrag.h"
 #include "morvana/ui/scroll/PageSnapAids.h"
 #include "morvana/ui/scroll/ScrollViewAids.h"
-#include "morvana/ui/panels/UserExperience.h"
 #include "morvana/ui/shapes/ImageRaycastMask.h"
 #include "morvana/ui/shapes/MeshEffects.h"
 #include "morvana/ui/shapes/MorvanaRoundCapSettings.h"
@@ -78,7 +78,8 @@ void RegisterUiToolkit() {
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<MorvanaSimpleFileDialogItem, MorvanaSimpleFileDialogBehaviour>();
-    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup, AnimatedGridLayout, CircleLayout, HexagonalGrid,
+    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup,
+                  AnimatedHorizontalLayoutGroup, AnimatedGridLayout, CircleLayout, HexagonalGrid,
                   CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize, UiBorderSeparator>();
     RegisterTypes<AnimatedBurger, RadioToggleRectTransform, ToggleRectTransform, CircleMenu, CircleMenuItem,
                   MenuTileItem>();

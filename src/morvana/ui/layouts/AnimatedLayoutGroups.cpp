@@ -181,11 +181,27 @@ void AnimatedHorizontalOrVerticalLayoutGroup::Describe(Type<AnimatedHorizontalOr
         .Setting("childForceExpandHeight", &Group::m_ChildForceExpandHeight, &Group::SetChildForceExpandHeight);
 }
 
-LayoutSizes AnimatedVerticalLayoutGroup::MeasureChildren(Axis axis) {
+LayoutSizes AnimatedHorizontalOrVerticalLayoutGroup::InnerSizes(Axis axis, bool isVertical) const {
     // The base adds the padding back.
-    const LayoutSizes total = CalcAlongAxis(IndexOf(axis), true);
+    const LayoutSizes total = CalcAlongAxis(IndexOf(axis), isVertical);
     const float padding = GetPadding().Sum(axis);
     return {total.min - padding, total.preferred - padding, total.flexible};
+}
+
+LayoutSizes AnimatedHorizontalLayoutGroup::MeasureChildren(Axis axis) {
+    return InnerSizes(axis, false);
+}
+
+void AnimatedHorizontalLayoutGroup::Arrange(Axis axis) {
+    SetChildrenAlongAxis(IndexOf(axis), false);
+}
+
+void AnimatedHorizontalLayoutGroup::Describe(Type<AnimatedHorizontalLayoutGroup>& type) {
+    type.Inherits<AnimatedHorizontalOrVerticalLayoutGroup>();
+}
+
+LayoutSizes AnimatedVerticalLayoutGroup::MeasureChildren(Axis axis) {
+    return InnerSizes(axis, true);
 }
 
 void AnimatedVerticalLayoutGroup::Arrange(Axis axis) {

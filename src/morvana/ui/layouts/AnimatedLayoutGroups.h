@@ -76,12 +76,26 @@ public:
     static void Describe(Engine::Type<AnimatedHorizontalOrVerticalLayoutGroup>& type);
 
 protected:
+    /// The sizes of `CalcAlongAxis` less the padding, which the base adds back.
+    Engine::LayoutSizes InnerSizes(Engine::Axis axis, bool isVertical) const;
+
     float m_Spacing = 0;
     bool m_ChildForceExpandWidth = true;
     bool m_ChildForceExpandHeight = true;
 
 private:
     Engine::LayoutSizes SizesOf(const Engine::UiRect& child, int axis) const;
+};
+
+/// A row whose children glide to their places.
+class AnimatedHorizontalLayoutGroup : public AnimatedHorizontalOrVerticalLayoutGroup {
+public:
+    void Arrange(Engine::Axis axis) override;
+
+    static void Describe(Engine::Type<AnimatedHorizontalLayoutGroup>& type);
+
+private:
+    Engine::LayoutSizes MeasureChildren(Engine::Axis axis) override;
 };
 
 /// A vertical stack whose children glide to their places.

@@ -141,3 +141,18 @@ TEST_F(AnimatedLayoutGroupsTest, GridCellsAreReachedByAGlide) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnimatedLayoutGroupsTest, ARowStacksAlongItsWidth) {
+    LoadUi(R"([{"name": "List", "components": [{"type": "UiRect", "size": [200, 100]},
+                  {"type": "AnimatedHorizontalLayoutGroup", "spacing": 10, "disableAnimation": true, "childForceExpandWidth": false,
+                   "childForceExpandHeight": false, "align": "left"}],
+                "children": [{"name": "A", "components": [{"type": "LayoutElement", "width": 20, "height": 40}]},
+                             {"name": "B", "components": [{"type": "LayoutElement", "width": 30, "height": 60}]}]}])");
+    EXPECT_EQ(Place("A"), "0,30 20x40");
+    EXPECT_EQ(Place("B"), "30,20 30x60");
+    EXPECT_EQ(Layout::SizesOf(ObjectAt("/UI/List"), Axis::Horizontal).preferred, 60);
+}
+
+} // namespace
