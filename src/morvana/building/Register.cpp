@@ -1,4 +1,5 @@
 #include "morvana/building/Register.h"
+#include "morvana/building/compass/Compasses.h"
 
 #include "morvana/building/axonometry/Axonometry.h"
 #include "morvana/building/floors/LayerLevels.h"
@@ -22,6 +23,7 @@ void RegisterBuilding() {
     RegisterTypes<LayerModel, LayerController, LayerInfo, LayerInfoUiItem>();
     RegisterTypes<PaletteHighlightSO, PaletteHighlightBinding, PaletteHighlightItemUi>();
     RegisterTypes<Axonometry, AxonometryUi>();
+    RegisterTypes<Compass, RoundCompass>();
     RegisterTypes<PointOfInterestOverlay, PointOfInterestOverlay2, PointOfInterestOverlay2item,
                   PointOfInterestOverlay2Manager>();
     RegisterTypes<InfoPoiHelperBehaviour, PoiBooleanBinding>();

@@ -1,14 +1,30 @@
 #include "morvana/ui/Register.h"
 
+#include "morvana/ui/actions/ClickCountActions.h"
+#include "morvana/ui/actions/UiAssetWebAction.h"
+#include "morvana/ui/device/AppInfo.h"
 #include "morvana/ui/device/CheckOrientationBehaviour.h"
+#include "morvana/ui/device/DebugScreenInfo.h"
+#include "morvana/ui/device/DisplaySettingBehaviour.h"
 #include "morvana/ui/device/ExitBehaviour.h"
 #include "morvana/ui/device/KeyboadPressBehaviour.h"
+#include "morvana/ui/device/MorvanaComponentQualitySettings.h"
+#include "morvana/ui/device/MorvanaLockOrientation.h"
+#include "morvana/ui/device/MorvanaOrientationManager.h"
+#include "morvana/ui/device/OrientationLayouts.h"
 #include "morvana/ui/feedback/ClickAnimations.h"
 #include "morvana/ui/feedback/InverseGraphicColor.h"
 #include "morvana/ui/feedback/PlaySoundOnClick.h"
+#include "morvana/ui/files/SimpleFileDialog.h"
 #include "morvana/ui/language/DialogLanguageParameters.h"
 #include "morvana/ui/language/LanguageSwitches.h"
 #include "morvana/ui/language/uiAvailableLanguagesText.h"
+#include "morvana/ui/layouts/AnimatedLayoutGroups.h"
+#include "morvana/ui/layouts/CircleMenus.h"
+#include "morvana/ui/layouts/LayoutSystems.h"
+#include "morvana/ui/layouts/ShapedLayouts.h"
+#include "morvana/ui/layouts/ToggleRects.h"
+#include "morvana/ui/layouts/UiBorderSeparator.h"
 #include "morvana/ui/menus/MorvanaUiMenu.h"
 #include "morvana/ui/menus/PageSelector.h"
 #include "morvana/ui/menus/UiListAdapter.h"
@@ -24,6 +40,7 @@
 #include "morvana/ui/scroll/MultitouchDrag.h"
 #include "morvana/ui/scroll/PageSnapAids.h"
 #include "morvana/ui/scroll/ScrollViewAids.h"
+#include "morvana/ui/panels/UserExperience.h"
 #include "morvana/ui/shapes/ImageRaycastMask.h"
 #include "morvana/ui/shapes/MeshEffects.h"
 #include "morvana/ui/shapes/MorvanaRoundCapSettings.h"
@@ -60,6 +77,11 @@ void RegisterUiToolkit() {
                   UiToogleHelper, ToggleGroupCheck, EnumToggleSwitcherMenu>();
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
+    RegisterTypes<MorvanaSimpleFileDialogItem, MorvanaSimpleFileDialogBehaviour>();
+    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup, CircleLayout, HexagonalGrid,
+                  CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize, UiBorderSeparator>();
+    RegisterTypes<AnimatedBurger, RadioToggleRectTransform, ToggleRectTransform, CircleMenu, CircleMenuItem,
+                  MenuTileItem>();
     RegisterTypes<MultitouchForwardDragEvents, MorvanaMultiTouchScrollRect, UiDragControl>();
     RegisterTypes<AutoHideUIScrollbar, AutoAlignScrollContentPivot, ScrollRectLimits, ForceScrollrectPosition,
                   VRScrollbar>();
@@ -67,6 +89,11 @@ void RegisterUiToolkit() {
     RegisterTypes<SliderGroup, SliderMoveObject, PushButtonRepeat>();
     RegisterTypes<UiTextHelper, UiTextList, TextMeshLinkHandler, TextMeshLinkHandlerEvent,
                   ValidateInputField_LowerUpper, ValidateInputField_Regex>();
+    RegisterTypes<DisplaySettingBehaviour, AppInfoSO, UiAppInfoText, DebugScreenInfo, MorvanaComponentQualitySettings,
+                  MorvanaComponentQualitySettingsSO>();
+    RegisterTypes<UiClickCountActionBehaviour, UiAssetPathAction, UiAssetWebAction, UiAssetWebActionPreloader>();
+    RegisterTypes<UserExperience, UserExperiencePlayerPref, UserLevelToggleBinding>();
+    RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }
 
 } // namespace Morvana
