@@ -8,6 +8,8 @@
 #include "morvana/render/fading/FadeObjects.h"
 #include "morvana/render/highlight/HighLightSystem.h"
 #include "morvana/render/highlight/MeshOverlays.h"
+#include "morvana/render/settings/RenderSettings.h"
+#include "morvana/render/settings/ShadowDistance.h"
 
 using namespace Engine;
 
@@ -19,6 +21,8 @@ void RegisterSceneRendering() {
     RegisterTypes<MorvanaCustomMaterialController, MorvanaCustomSceneobjectSpawnerController>();
     RegisterTypes<RandomCustomizerController, GenericCustomizerCommandUI, GenericCustomizerCommandItemUI>();
     RegisterTypes<FadeObject, FadeObjects>();
+    RegisterTypes<SetShadowDistance, ShadowCamDistance, TargetShadowDistance, TargetFPS, QualitySettingsToggle,
+                  ApplicationBatchMode>();
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
