@@ -8,6 +8,7 @@
 #include "morvana/render/fading/FadeObjects.h"
 #include "morvana/render/highlight/HighLightSystem.h"
 #include "morvana/render/highlight/MeshOverlays.h"
+#include "morvana/render/quality/DetectHeavyObject.h"
 #include "morvana/render/settings/RenderSettings.h"
 #include "morvana/render/settings/ShadowDistance.h"
 
@@ -22,7 +23,7 @@ void RegisterSceneRendering() {
     RegisterTypes<RandomCustomizerController, GenericCustomizerCommandUI, GenericCustomizerCommandItemUI>();
     RegisterTypes<FadeObject, FadeObjects>();
     RegisterTypes<SetShadowDistance, ShadowCamDistance, TargetShadowDistance, TargetFPS, QualitySettingsToggle,
-                  ApplicationBatchMode>();
+                  ApplicationBatchMode, DetectHeavyObject>();
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
