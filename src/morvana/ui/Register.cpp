@@ -2,6 +2,7 @@
 
 #include "morvana/ui/actions/ClickCountActions.h"
 #include "morvana/ui/actions/UiAssetWebAction.h"
+#include "morvana/ui/adapters/CanvasAdapters.h"
 #include "morvana/ui/device/AppInfo.h"
 #include "morvana/ui/device/CheckOrientationBehaviour.h"
 #include "morvana/ui/device/DebugScreenInfo.h"
@@ -67,6 +68,8 @@ void RegisterUiToolkit() {
     RegisterTypes<DisplaySettingBehaviour, AppInfoSO, UiAppInfoText, DebugScreenInfo, MorvanaComponentQualitySettings,
                   MorvanaComponentQualitySettingsSO>();
     RegisterTypes<UiClickCountActionBehaviour, UiAssetPathAction, UiAssetWebAction, UiAssetWebActionPreloader>();
+    RegisterTypes<UiRectCamSize, SetCanvasWorldCam, AspectRatioFitterBasedOnScreenSize, CopyLayoutProperty,
+                  UIScaleColor, TestCompression>();
     RegisterTypes<UserExperience, UserExperiencePlayerPref, UserLevelToggleBinding>();
     RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }
