@@ -3,6 +3,7 @@
 #include "morvana/ui/actions/ClickCountActions.h"
 #include "morvana/ui/actions/UiAssetWebAction.h"
 #include "morvana/ui/adapters/CanvasAdapters.h"
+#include "morvana/ui/background/BackgroundDiaporama.h"
 #include "morvana/ui/device/AppInfo.h"
 #include "morvana/ui/device/CheckOrientationBehaviour.h"
 #include "morvana/ui/device/DebugScreenInfo.h"
@@ -70,6 +71,7 @@ void RegisterUiToolkit() {
     RegisterTypes<UiClickCountActionBehaviour, UiAssetPathAction, UiAssetWebAction, UiAssetWebActionPreloader>();
     RegisterTypes<UiRectCamSize, SetCanvasWorldCam, AspectRatioFitterBasedOnScreenSize, CopyLayoutProperty,
                   UIScaleColor, TestCompression>();
+    RegisterTypes<BackgroundDiaporama, BackgroundRawImageFader, RandowUiSideMove>();
     RegisterTypes<UserExperience, UserExperiencePlayerPref, UserLevelToggleBinding>();
     RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }
