@@ -9,6 +9,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/files/ByName.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "player/script/Comparison.h"
 #include "player/script/Targets.h"
 
@@ -173,7 +174,13 @@ Vector2 Script::TakePlace(Words& words) {
     }
     const std::string path = words.Take("TARGET or X Y");
     Vector2 position;
-    const auto locate = [&] { position = Targets::ScreenPosition(Targets::FindObject(path)); };
+    // A finger put on something that cannot take it yet (still covered by a fading screen, a dialog that is still
+    // opening) would be lost, so the script waits for it as a person would.
+    const auto locate = [&] {
+        const Object& object = Targets::FindObject(path);
+        position = Targets::ScreenPosition(object);
+        Targets::RequireReachable(object, position);
+    };
     Retry(locate);
     // Like a person, wait a moment for what is sliding into place.
     for (int framesLeft = FramesIn(2); framesLeft > 0; --framesLeft) {
@@ -203,6 +210,20 @@ void Script::Wait(Words& words) {
 
 void Script::Until(Words& words) {
     const Words condition = std::exchange(words, Words(""));
+    Words afterTarget = condition;
+    const std::string path = afterTarget.Take("TARGET");
+    if (afterTarget.AtEnd()) {
+        // On the UI, an object is there when a person could act on it, not merely once it is active.
+        return Retry([&] {
+            const Object& object = Targets::FindObject(path);
+            if (!object.IsActiveInHierarchy())
+                throw ScriptFailure(path + " is not active");
+            // What lies off the screen, such as further down a list, is there once it is active.
+            if (object.Get<UiRect>())
+                if (const std::optional<Vector2> place = Targets::OnScreen(object))
+                    Targets::RequireReachable(object, *place);
+        });
+    }
     Retry([&] {
         Words copy = condition;
         Expect(copy);
@@ -349,7 +370,13 @@ void Script::Tree(Words& words) {
 
 void Script::Screenshot(Words& words) {
     const std::string file = words.Take("FILE");
-    SaveImage(Rendering::Get().ReadScreen(), file);
+    if (file.starts_with('/'))
+        return SaveImage(Rendering::Get().ReadScreen(), file);
+    const std::optional<std::string> below = Paths::Confined(file);
+    if (!below)
+        throw ScriptFailure(fmt::format(
+            "\"{}\" leaves the output folder {}: name a file below it, or give a whole path", file, mOptions.output));
+    SaveImage(Rendering::Get().ReadScreen(), Paths::Join(mOptions.output, *below));
 }
 
 void Script::Stats(Words&) {

@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/text/Text.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,6 +27,30 @@ std::string UserFolder(const char* variable, std::string_view fallback) {
     return Absolute(Paths::Join(chosen && *chosen ? chosen : Paths::Join(home ? home : ".", fallback), "morvana"));
 }
 
+/// The pictures folder that `xdg-user-dirs` keeps in user-dirs.dirs, as `XDG_PICTURES_DIR="$HOME/Photos"`.
+std::string UserPicturesFolder() {
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home ? home : ".";
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string dirs =
+        Paths::Join(config && *config ? config : Paths::Join(homeFolder, ".config"), "user-dirs.dirs");
+    std::string pictures = Paths::Join(homeFolder, "Pictures");
+    if (Files::IsFile(dirs)) {
+        constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+        for (std::string line : Text::Split(Files::ReadText(dirs), "\n")) {
+            line = Text::Trim(line);
+            if (!line.starts_with(kKey) || !line.ends_with('"'))
+                continue;
+            std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+            if (value.starts_with("$HOME"))
+                value = homeFolder + value.substr(5);
+            if (value.starts_with('/'))
+                pictures = value;
+        }
+    }
+    return Absolute(Paths::Join(pictures, "Morvana"));
+}
+
 } // namespace
 
 Device& Device::Current() {
@@ -39,6 +64,7 @@ void Device::UseFolders(const std::string& content, const std::string& home) {
     folders.persistent = home.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : Absolute(home) + "/data";
     folders.temporary = home.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : Absolute(home) + "/cache";
     folders.preferences = home.empty() ? UserFolder("XDG_CONFIG_HOME", ".config") : Absolute(home) + "/config";
+    folders.pictures = home.empty() ? UserPicturesFolder() : Absolute(home) + "/pictures";
 }
 
 bool IsLandscape(Orientation orientation) {

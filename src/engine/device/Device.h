@@ -55,6 +55,8 @@ struct Device {
         std::string persistent;
         std::string temporary;
         std::string preferences;
+        /// Where the user looks for the pictures that they took.
+        std::string pictures;
     } folders;
 
     /// Points the folders at the content and at a home; an empty `home` stands for the user's XDG folders.
@@ -77,6 +79,8 @@ struct Device {
     /// The density at which a point is a pixel.
     static constexpr float kReferenceDotsPerInch = 160;
     float PixelsPerPoint() const { return dotsPerInch / kReferenceDotsPerInch; }
+    /// How many pixels a length on the screen covers.
+    float PixelsOfCentimetres(float centimetres) const { return centimetres * 0.39370078f * dotsPerInch; }
     Vector2 ScreenSize() const { return {float(screenWidth), float(screenHeight)}; }
     /// The present one: never `Unknown` nor `AutoRotation`.
     Orientation ScreenOrientation() const;
