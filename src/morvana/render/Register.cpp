@@ -10,6 +10,9 @@
 #include "morvana/render/highlight/HighLightSystem.h"
 #include "morvana/render/highlight/MeshOverlays.h"
 #include "morvana/render/links/ContactLinks.h"
+#include "morvana/render/quality/DetectHeavyObject.h"
+#include "morvana/render/settings/RenderSettings.h"
+#include "morvana/render/settings/ShadowDistance.h"
 
 using namespace Engine;
 
@@ -22,6 +25,8 @@ void RegisterSceneRendering() {
     RegisterTypes<RandomCustomizerController, GenericCustomizerCommandUI, GenericCustomizerCommandItemUI>();
     RegisterTypes<CustomizerProjectManager>();
     RegisterTypes<FadeObject, FadeObjects>();
+    RegisterTypes<SetShadowDistance, ShadowCamDistance, TargetShadowDistance, TargetFPS, QualitySettingsToggle,
+                  ApplicationBatchMode, DetectHeavyObject>();
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
