@@ -164,7 +164,7 @@ void CameraAnimation::OnEnabled() {
         uiTransitionPage->SetActive(true);
     onAnimationStartEvent.Raise();
     RunActions(onAnimationStart);
-    Device::Current().sleepTimeout = Device::kSleepNever;
+    Device::Current().sleepTimeout = kSleepNever;
 }
 
 void CameraAnimation::OnFrame() {
@@ -203,7 +203,7 @@ void CameraAnimation::ProcessTransition(float t) {
 }
 
 void CameraAnimation::OnDisabled() {
-    Device::Current().sleepTimeout = Device::kSleepSystem;
+    Device::Current().sleepTimeout = kSleepSystem;
     if (myAnimator)
         myAnimator->SetEnabled(false);
     if (source)

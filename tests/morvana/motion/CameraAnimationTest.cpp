@@ -62,7 +62,7 @@ TEST_F(Film, ThePageFadesAtTheEdgesAndTheEarlierSequenceWinsAnOverlap) {
     EXPECT_TRUE(Shows("Page"));
     EXPECT_FALSE(Shows("Hall"));
     EXPECT_TRUE(Shows("Started"));
-    EXPECT_EQ(Device::Current().sleepTimeout, Device::kSleepNever);
+    EXPECT_EQ(Device::Current().sleepTimeout, kSleepNever);
 
     // alpha = 1 - d / 1 s within an edge, with d the time past the start (fading in) or left before the end (out).
     const std::pair<float, float> times[] = {{0, 1}, {0.5f, 0.5f}, {2.5f, 0}, {4.5f, 0.5f}, {4.75f, 0.75f}};
@@ -83,7 +83,7 @@ TEST_F(Film, ThePageFadesAtTheEdgesAndTheEarlierSequenceWinsAnOverlap) {
     EXPECT_FALSE(film.IsEnabled());
     EXPECT_FALSE(Shows("Terrace") || Shows("Page") || Shows("Started"));
     EXPECT_FALSE(animator.IsEnabled());
-    EXPECT_EQ(Device::Current().sleepTimeout, Device::kSleepSystem);
+    EXPECT_EQ(Device::Current().sleepTimeout, kSleepSystem);
 }
 
 TEST_F(Film, AnEdgeWithoutLengthGivesAClearPageRatherThanNothingANumber) {
