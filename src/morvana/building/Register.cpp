@@ -1,5 +1,6 @@
 #include "morvana/building/Register.h"
 #include "morvana/building/compass/Compasses.h"
+#include "morvana/building/hub/PoiHub.h"
 
 #include "morvana/building/axonometry/Axonometry.h"
 #include "morvana/building/highlights/PaletteHighlightBinding.h"
@@ -21,6 +22,7 @@ void RegisterBuilding() {
     RegisterTypes<PaletteHighlightSO, PaletteHighlightBinding, PaletteHighlightItemUi>();
     RegisterTypes<Axonometry, AxonometryUi>();
     RegisterTypes<Compass, RoundCompass>();
+    RegisterTypes<PoiHubItem, PoiHubItemUi, PoiHubParentUi, PoiHubManager>();
     RegisterTypes<PointOfInterestOverlay, PointOfInterestOverlay2, PointOfInterestOverlay2item,
                   PointOfInterestOverlay2Manager>();
     RegisterTypes<InfoPoiHelperBehaviour, PoiBooleanBinding>();
