@@ -1,6 +1,7 @@
 #include "morvana/media/Register.h"
 
 #include "engine/reflect/Type.h"
+#include "morvana/media/gallery/Filter.h"
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
 #include "morvana/media/gallery/ViewportPage.h"
@@ -24,6 +25,7 @@ void RegisterMedia() {
     RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360>();
     RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
     RegisterTypes<MailSender, MailLink>();
+    RegisterTypes<Filter>();
 }
 
 } // namespace Morvana
