@@ -4,6 +4,8 @@
 #include "morvana/building/hub/PoiPreviews.h"
 
 #include "morvana/building/axonometry/Axonometry.h"
+#include "morvana/building/floors/LayerLevels.h"
+#include "morvana/building/floors/SliderSteps.h"
 #include "morvana/building/highlights/PaletteHighlightBinding.h"
 #include "morvana/building/labels/InfoPoiHelperBehaviour.h"
 #include "morvana/building/labels/PoiBooleanBinding.h"
@@ -30,6 +32,7 @@ void RegisterBuilding() {
     RegisterTypes<InfoPoiHelperBehaviour, PoiBooleanBinding>();
     RegisterTypes<UiRadarMapBehaviour, UiRadarMapPoiItem, UiRadarMapAnchors, FloorMapManager>();
     RegisterTypes<UiRadarMapBehaviourVR, UiRadarMapPoiItemVR, UiRadarMapAnchorsVR>();
+    RegisterTypes<SliderSteps, LayerLevels, LayerLevelsUi>();
 }
 
 } // namespace Morvana
