@@ -4,6 +4,7 @@
 #include "morvana/media/gallery/Filter.h"
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
+#include "morvana/media/gallery/ListGalleries.h"
 #include "morvana/media/gallery/ViewportPage.h"
 #include "morvana/media/mail/MailLink.h"
 #include "morvana/media/mail/MailSender.h"
@@ -26,6 +27,8 @@ void RegisterMedia() {
     RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
     RegisterTypes<MailSender, MailLink>();
     RegisterTypes<Filter>();
+    RegisterTypes<GalerieListGenerator, GalerieVideoListGenerator, Galerie360ListGenerator>();
+    RegisterTypes<GalerieListItem, GalerieVideoListItem, Galerie360ListItem>();
 }
 
 } // namespace Morvana
