@@ -8,6 +8,7 @@
 #include "morvana/render/fading/FadeObject.h"
 #include "morvana/render/fading/FadeObjects.h"
 #include "morvana/render/highlight/HighLightSystem.h"
+#include "morvana/render/highlight/ListOutlined.h"
 #include "morvana/render/highlight/MeshOverlays.h"
 #include "morvana/render/links/ContactLinks.h"
 #include "morvana/render/quality/DetectHeavyObject.h"
@@ -31,6 +32,7 @@ void RegisterSceneRendering() {
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
     RegisterTypes<ContactGenerator, PartnerGenerator>();
+    RegisterTypes<ListOutlined, OutlinedUiItem>();
 }
 
 } // namespace Morvana
