@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/image/Codecs.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/Codecs.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/files/ByName.h"
@@ -93,20 +94,31 @@ void Script::Run() {
 }
 
 void Script::Execute(Words words) {
-    static const std::map<std::string, void (Script::*)(Words&)> kCommands = {
-        {"wait", &Script::Wait},         {"until", &Script::Until},
-        {"settle", &Script::Settle},     {"tap", &Script::Tap},
-        {"drag", &Script::Drag},         {"press", &Script::Press},
-        {"move", &Script::Move},         {"release", &Script::Release},
-        {"pinch", &Script::Pinch},       {"wheel", &Script::Wheel},
-        {"type", &Script::Type},         {"key", &Script::PressKeys},
-        {"resize", &Script::Resize},     {"get", &Script::Get},
-        {"remember", &Script::Remember}, {"set", &Script::Set},
-        {"expect", &Script::Expect},     {"call", &Script::Call},
-        {"tree", &Script::Tree},         {"screenshot", &Script::Screenshot},
-        {"stats", &Script::Stats},       {"draw", &Script::Draw}};
+    static const std::map<std::string, void (Script::*)(Words&)> kCommands = {{"wait", &Script::Wait},
+                                                                              {"until", &Script::Until},
+                                                                              {"settle", &Script::Settle},
+                                                                              {"tap", &Script::Tap},
+                                                                              {"drag", &Script::Drag},
+                                                                              {"press", &Script::Press},
+                                                                              {"move", &Script::Move},
+                                                                              {"release", &Script::Release},
+                                                                              {"pinch", &Script::Pinch},
+                                                                              {"wheel", &Script::Wheel},
+                                                                              {"type", &Script::Type},
+                                                                              {"key", &Script::PressKeys},
+                                                                              {"resize", &Script::Resize},
+                                                                              {"get", &Script::Get},
+                                                                              {"remember", &Script::Remember},
+                                                                              {"set", &Script::Set},
+                                                                              {"expect", &Script::Expect},
+                                                                              {"call", &Script::Call},
+                                                                              {"tree", &Script::Tree},
+                                                                              {"screenshot", &Script::Screenshot},
+                                                                              {"stats", &Script::Stats},
+                                                                              {"draw", &Script::Draw},
+                                                                              {"orientation", &Script::TurnDevice}};
 
-    const bool portrait = Device::Current().ScreenOrientation() == Orientation::Portrait;
+    const bool portrait = IsPortrait(Device::Current().ScreenOrientation());
     if ((words.TakeIf("portrait:") && !portrait) || (words.TakeIf("landscape:") && portrait))
         return;
     if (words.TakeIf("error"))
@@ -292,6 +304,19 @@ void Script::PressKeys(Words& words) {
 
 void Script::Resize(Words& words) {
     mPlayer->Resize(ParseSize(words.Take("WxH")));
+    Step();
+}
+
+void Script::TurnDevice(Words& words) {
+    const std::string name = words.Take("NAME");
+    const auto orientation = ParseEnum<DeviceOrientation>(name);
+    if (!orientation) {
+        std::vector<std::string> known;
+        for (int value = int(DeviceOrientation::Unknown); value <= int(DeviceOrientation::FaceDown); ++value)
+            known.emplace_back(EnumName(DeviceOrientation(value)));
+        throw ScriptFailure(DescribeUnknown("orientation", name, known));
+    }
+    Device::Current().SetHeldOrientation(*orientation);
     Step();
 }
 

@@ -67,8 +67,95 @@ void Device::UseFolders(const std::string& content, const std::string& home) {
     folders.pictures = home.empty() ? UserPicturesFolder() : Absolute(home) + "/pictures";
 }
 
+bool IsLandscape(Orientation orientation) {
+    return orientation == Orientation::LandscapeLeft || orientation == Orientation::LandscapeRight;
+}
+
+bool IsPortrait(Orientation orientation) {
+    return orientation == Orientation::Portrait || orientation == Orientation::PortraitUpsideDown;
+}
+
+bool Device::Rotations::Allows(Orientation orientation) const {
+    switch (orientation) {
+    case Orientation::Portrait:
+        return portrait;
+    case Orientation::PortraitUpsideDown:
+        return portraitUpsideDown;
+    case Orientation::LandscapeLeft:
+        return landscapeLeft;
+    case Orientation::LandscapeRight:
+        return landscapeRight;
+    default:
+        return true;
+    }
+}
+
 Orientation Device::ScreenOrientation() const {
-    return screenWidth >= screenHeight ? Orientation::LandscapeLeft : Orientation::Portrait;
+    // The size has the last word, since a window can be resized by hand.
+    if (screenWidth >= screenHeight)
+        return mTurn == Orientation::LandscapeRight ? Orientation::LandscapeRight : Orientation::LandscapeLeft;
+    return mTurn == Orientation::PortraitUpsideDown ? Orientation::PortraitUpsideDown : Orientation::Portrait;
+}
+
+void Device::SetScreenOrientation(Orientation orientation) {
+    if (orientation == Orientation::Unknown)
+        return;
+    mRequestedOrientation = orientation;
+    if (orientation == Orientation::AutoRotation)
+        FollowHeldOrientation();
+    else
+        Turn(orientation);
+}
+
+void Device::SetHeldOrientation(DeviceOrientation orientation) {
+    mHeldOrientation = orientation;
+    if (mRequestedOrientation == Orientation::AutoRotation)
+        FollowHeldOrientation();
+}
+
+void Device::FollowHeldOrientation() {
+    const auto held = Orientation(mHeldOrientation);
+    if ((IsPortrait(held) || IsLandscape(held)) && autoRotation.Allows(held))
+        Turn(held);
+}
+
+void Device::Turn(Orientation orientation) {
+    mTurn = orientation;
+    if (IsLandscape(orientation) != (screenWidth >= screenHeight) && screenWidth != screenHeight)
+        SwapScreenSides();
+}
+
+void Device::SwapScreenSides() {
+    if (swapScreenSides)
+        swapScreenSides();
+    else
+        std::swap(screenWidth, screenHeight);
+}
+
+void Device::SetScreenMode(DisplayMode mode, bool full) {
+    if (mode.width <= 0 || mode.height <= 0)
+        return Log::Warning("A screen of {}x{} cannot be shown", mode.width, mode.height);
+    if (setScreenMode)
+        return setScreenMode(mode, full);
+    screenWidth = mode.width;
+    screenHeight = mode.height;
+    fullScreen = full;
+}
+
+std::vector<DisplayMode> Device::Resolutions() const {
+    if (currentDisplay < 0 || currentDisplay >= int(displays.size()))
+        return {};
+    return displays[currentDisplay].modes;
+}
+
+Display Device::StandInDisplay() {
+    return {.name = "Screen",
+            .active = true,
+            .systemWidth = 1920,
+            .systemHeight = 1080,
+            .renderingWidth = 1920,
+            .renderingHeight = 1080,
+            .modes = {{1024, 768, 60}, {1280, 720, 60}, {1280, 800, 60}, {1920, 1080, 60}}};
 }
 
 double Device::SystemSteadySeconds() {

@@ -10,6 +10,7 @@
 #include "morvana/camera/modes/OrbiterPathTest.h"
 #include "morvana/camera/tour/AutomaticVisit.h"
 #include "morvana/camera/tour/CameraLerpBehaviour.h"
+#include "morvana/camera/tour/CameraModeNeed.h"
 #include "morvana/camera/tour/InitCameraMode.h"
 #include "morvana/camera/tour/PointOfView.h"
 #include "morvana/camera/walker/CameraTouchWalker.h"
@@ -26,7 +27,7 @@ void RegisterCameras() {
     RegisterTypes<SceneTouchLayer, uiCameraLayer, RegisterCameraTouchLayer, MorvanaChangeLayerOrder>();
     RegisterTypes<CameraFlyTouch, OrbiterPathTest, CameraLookBehaviour, CameraZoomBehaviour, Camera2dTouch>();
     RegisterTypes<CameraTouchWalker, FirstPersonHeadBobMod, MorvanaNavWalkerTap, TeleportWalkerHelper>();
-    RegisterTypes<CameraItem, CameraLerpBehaviour, InitCameraMode, PointOfView, SetPosition>();
+    RegisterTypes<CameraItem, CameraLerpBehaviour, CameraModeNeed, InitCameraMode, PointOfView, SetPosition>();
     RegisterTypes<CameraPath, NavAutoTap, SplineContainerHelper>();
 }
 

@@ -4,6 +4,8 @@
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
 #include "morvana/media/gallery/ViewportPage.h"
+#include "morvana/media/mail/MailLink.h"
+#include "morvana/media/mail/MailSender.h"
 #include "morvana/media/panorama/App360Loader.h"
 #include "morvana/media/panorama/App360LoaderWithSphere.h"
 #include "morvana/media/panorama/CustomSO.h"
@@ -21,6 +23,7 @@ void RegisterMedia() {
     RegisterTypes<MorvanaVideoPlayer, MobileVideoPlayer, MorvanaVideoPlayer360>();
     RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360>();
     RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
+    RegisterTypes<MailSender, MailLink>();
 }
 
 } // namespace Morvana

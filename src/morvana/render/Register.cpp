@@ -8,6 +8,7 @@
 #include "morvana/render/fading/FadeObjects.h"
 #include "morvana/render/highlight/HighLightSystem.h"
 #include "morvana/render/highlight/MeshOverlays.h"
+#include "morvana/render/links/ContactLinks.h"
 
 using namespace Engine;
 
@@ -22,6 +23,7 @@ void RegisterSceneRendering() {
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
+    RegisterTypes<ContactGenerator, PartnerGenerator>();
 }
 
 } // namespace Morvana

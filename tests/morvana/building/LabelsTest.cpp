@@ -2,6 +2,7 @@
 #include "morvana/building/labels/LabelMaths.h"
 #include "morvana/building/labels/PoiBooleanBinding.h"
 #include "morvana/building/labels/PointOfInterestOverlay2.h"
+#include "morvana/building/labels/PointOfInterestOverlay2Manager.h"
 
 #include "support/EngineTest.h"
 
@@ -76,6 +77,25 @@ TEST(LabelMaths, ShiftsALabelInsideTheScreen) {
              {{0, -10, 500, 36}, {-55, 18}}}) { // Too wide: centred across, lifted above the bottom.
         EXPECT_EQ(ShiftInside(label, screen, 8), shift) << label.x << ", " << label.y;
     }
+}
+
+TEST(LabelMaths, ShiftsALabelOffAnAreaTheShortestWayThatStaysOnTheScreen) {
+    const Rect screen{0, 0, 390, 844};
+    const Rect header{16, 764, 358, 64};
+    struct Case {
+        Rect label;
+        Vector2 shift;
+    };
+    for (const auto& [label, shift] : std::initializer_list<Case>{
+             {{100, 700, 150, 36}, {0, 0}},    // Farther than the margin: left alone.
+             {{100, 740, 150, 36}, {0, -20}},  // Under its lower edge: down, the margin below it.
+             {{10, 780, 150, 36}, {0, -60}},   // Up would leave the screen and so would left: down is the way.
+             {{-200, 0, 500, 900}, {0, 0}}}) { // No way out stays on the screen.
+        EXPECT_EQ(ShiftOutside(label, header, 8, screen), shift) << label.x << ", " << label.y;
+    }
+    // Off one panel and into another, then out of that one too.
+    const std::vector<Rect> panels{header, {16, 600, 358, 120}};
+    EXPECT_EQ(ShiftClear({100, 740, 150, 36}, panels, 8, screen), Vector2(0, -184));
 }
 
 TEST_F(Labels, ALabelFollowsItsPointWithALineAndFadesOutOfSight) {
@@ -181,3 +201,31 @@ TEST_F(Labels, InfoPointsLabelTheChildrenThatPassTheFilter) {
 }
 
 } // namespace
+
+TEST_F(Labels, CrowdedLabelsComeToRestAtOnceClearOfThePanelsAndOfEachOther) {
+    const std::string layout = R"(, "autoLayoutView": true)";
+    Load(Point("A", {0, 0, 10}, layout) + ", " + Point("B", {0.2f, 0, 10}, layout) + ", " +
+         Point("C", {-0.2f, 0.1f, 10}, layout) + R"(, {"name": "Over", "components": [{"type": "Canvas"}],
+           "children": [{"name": "Top", "components": [{"type": "UiRect", "anchor": "topBar", "size": [0, 360]}]},
+                        {"name": "Left", "components": [{"type": "UiRect", "anchor": "left", "size": [400, 0]}]}]})");
+    auto& manager = ComponentAt<PointOfInterestOverlay2Manager>("/Manager");
+    manager.avoidAreas = {UiRect::Of(ObjectAt("/Over/Top")), UiRect::Of(ObjectAt("/Over/Left"))};
+    manager.layoutStepsPerFrame = 40;
+    manager.keepLabelsApart = true;
+    StepSeconds(0.2f);
+    const std::vector<std::string> names{"A", "B", "C"};
+    std::vector<Vector2> firstPlaces;
+    for (const std::string& name : names) {
+        const Rect rect = Poi(name).ScreenPixelRect();
+        ASSERT_TRUE(Poi(name).Visibility()) << name;
+        for (const Ref<UiRect>& panel : manager.avoidAreas)
+            EXPECT_FALSE(rect.Overlaps(panel->ScreenRect())) << name << " under " << panel->GetObject().Name();
+        for (const std::string& other : names)
+            EXPECT_TRUE(other == name || !rect.Overlaps(Poi(other).ScreenPixelRect())) << name << " over " << other;
+        EXPECT_FALSE(Poi(name).Hidden()) << name;
+        firstPlaces.push_back(rect.Center());
+    }
+    StepSeconds(5);
+    for (size_t index = 0; index < names.size(); ++index)
+        EXPECT_LT(Distance(Poi(names[index]).ScreenPixelRect().Center(), firstPlaces[index]), 1) << names[index];
+}

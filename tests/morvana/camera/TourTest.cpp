@@ -4,6 +4,7 @@
 #include "morvana/camera/modes/OrbiterPathTest.h"
 #include "morvana/camera/tour/AutomaticVisit.h"
 #include "morvana/camera/tour/CameraLerpBehaviour.h"
+#include "morvana/camera/tour/CameraModeNeed.h"
 #include "morvana/camera/tour/InitCameraMode.h"
 
 using namespace Engine;
@@ -122,6 +123,22 @@ TEST_F(CameraMenuTest, OnlyOfferedModesAreShownAndSet) {
         EXPECT_EQ(mode.booleanVariable->Value(), mode.modeState);
         EXPECT_EQ(mode.buttonsGo[0]->IsActive(), mode.modeState);
     }
+}
+
+TEST_F(CameraMenuTest, APartThatNeedsCertainModesTakesTheCameraFromAnyOtherWhileItIsOn) {
+    LoadObjects(R"([{ "name": "Tab", "components": [{ "type": "CameraModeNeed", "accepted": [0, 1], "fallback": 0,
+        "whileOn": { "type": "BooleanVariable" }, "mode": { "type": "IntVariable", "defaultValue": 2 } }] }])");
+    const auto& need = ComponentAt<CameraModeNeed>("/Tab");
+    EXPECT_EQ(need.mode->Value(), 2);
+    need.whileOn->Set(true);
+    EXPECT_EQ(need.mode->Value(), 0);
+    need.mode->Set(1);
+    EXPECT_EQ(need.mode->Value(), 1);
+    need.mode->Set(4);
+    EXPECT_EQ(need.mode->Value(), 0);
+    need.whileOn->Set(false);
+    need.mode->Set(2);
+    EXPECT_EQ(need.mode->Value(), 2);
 }
 
 TEST_F(CameraMenuTest, AViewpointsButtonPlacesBothCamerasOnceItsAnimationEnds) {

@@ -216,6 +216,11 @@ Vector2 UiRect::LocalToScreen(Vector2 localPoint, const Camera* camera) const {
     return (camera ? camera->WorldToScreen(world) : world).XY();
 }
 
+Rect UiRect::ScreenRect(const Camera* camera) const {
+    const Rect rect = LocalRect();
+    return Rect::FromCorners(LocalToScreen(rect.Min(), camera), LocalToScreen(rect.Max(), camera));
+}
+
 bool UiRect::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
     const Rect rect = LocalRect();
     const std::optional<Vector2> local = ScreenToLocal(screenPoint, camera);
@@ -292,7 +297,8 @@ void UiRect::Describe(Type<UiRect>& type) {
         .Setting("position", &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition)
         .Setting("margins", &NeverSaved<Margins>,
                  [](UiRect& rect, std::optional<Margins> margins) { margins ? rect.SetMargins(*margins) : void(); })
-        .Property("rect", &UiRect::LocalRect);
+        .Property("rect", &UiRect::LocalRect)
+        .Property("drivenBy", [](const UiRect& rect) { return rect.Driver() ? rect.Driver()->Address() : ""; });
 }
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "engine/base/Maths.h"
 
+#include <vector>
+
 // The geometry of labels, all in screen pixels.
 namespace Morvana {
 
@@ -12,6 +14,16 @@ Engine::Vector2 ForceToward(const Engine::Rect& label, Engine::Vector2 point, fl
 /// The least shift that brings `label` inside `area` shrunk by `margin` on each side; along an axis where it cannot
 /// fit, the shift that centres it.
 Engine::Vector2 ShiftInside(const Engine::Rect& label, const Engine::Rect& area, float margin);
+
+/// The shortest shift, straight up, down, left or right, that takes `label` at least `margin` away from `area` and
+/// keeps it inside `room`; none when they are that far apart already, or when no such shift stays inside.
+Engine::Vector2 ShiftOutside(const Engine::Rect& label, const Engine::Rect& area, float margin,
+                             const Engine::Rect& room);
+
+/// The shortest shift that takes `label` `margin` away from all of `areas` and keeps it inside `room`, by way of
+/// at most two of them; none when it is clear already, or when no such shift is found.
+Engine::Vector2 ShiftClear(const Engine::Rect& label, const std::vector<Engine::Rect>& areas, float margin,
+                           const Engine::Rect& room);
 
 /// Whether two rectangles overlap once each is scaled about its centre. Touching is not overlapping.
 bool ScaleOverlapRect(const Engine::Rect& first, float firstScale, const Engine::Rect& second, float secondScale);

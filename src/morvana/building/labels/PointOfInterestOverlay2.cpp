@@ -110,11 +110,31 @@ void PointOfInterestOverlay2::PlaceOnCanvas(const Camera* canvasCamera) {
             ShiftInside({own.Min() + place, own.Size()}, mPoiCanvasParent->LocalRect(), kScreenMargin);
         mLabel->GetObject().SetLocalPosition(Vector3(place + shift));
     }
-    const Rect rect = mLabelRect->LocalRect();
-    mScreenPixelRect = Rect::FromCorners(mLabelRect->LocalToScreen(rect.Min(), canvasCamera),
-                                         mLabelRect->LocalToScreen(rect.Max(), canvasCamera));
+    mScreenPixelRect = mLabelRect->ScreenRect(canvasCamera);
     if (mLabel->mRectLine)
         mLabel->mRectLine->SetLine(mScreenPixelRect.Center(), point);
+}
+
+Rect PointOfInterestOverlay2::CanvasScreenRect() const {
+    return mPoiCanvasParent ? mPoiCanvasParent->ScreenRect(CanvasCamera()) : Rect();
+}
+
+void PointOfInterestOverlay2::Replace() {
+    if (mLabel && mPoiCanvasParent && moveTargetCanvasRectTransform && Visibility())
+        PlaceOnCanvas(CanvasCamera());
+}
+
+void PointOfInterestOverlay2::MoveOnScreen(Vector2 shift) {
+    if (!autoLayoutView || !mLabel || !mPoiCanvasParent || shift == Vector2())
+        return;
+    const Camera* canvasCamera = CanvasCamera();
+    const Vector2 centre = mScreenPixelRect.Center();
+    const std::optional<Vector2> from = mPoiCanvasParent->ScreenToLocal(centre, canvasCamera);
+    const std::optional<Vector2> to = mPoiCanvasParent->ScreenToLocal(centre + shift, canvasCamera);
+    if (!from || !to)
+        return;
+    mAutoLayoutOffset += *to - *from;
+    PlaceOnCanvas(canvasCamera);
 }
 
 void PointOfInterestOverlay2::SetVisibility(bool visible) {

@@ -71,6 +71,16 @@ public:
     /// Whether the two labels' lines cross.
     bool IsCrossing(const PointOfInterestOverlay2& other) const;
 
+    /// Where the labels may go on the screen, in pixels: the rectangle of `mPoiCanvasParent`.
+    Engine::Rect CanvasScreenRect() const;
+    /// From the point's place on the canvas to the label's, in the units of `mPoiCanvasParent`.
+    Engine::Vector2 CurrentAutoLayoutOffset() const { return mAutoLayoutOffset; }
+    void SetCurrentAutoLayoutOffset(Engine::Vector2 offset) { mAutoLayoutOffset = offset; }
+    /// Puts the label again at its point and layout offset, as the last update found the point.
+    void Replace();
+    /// Moves the label on the screen by that many pixels now, and keeps it there, with `autoLayoutView`.
+    void MoveOnScreen(Engine::Vector2 shift);
+
     static void Describe(Engine::Type<PointOfInterestOverlay2>& type);
 
 private:

@@ -12,6 +12,14 @@ public:
     enum class UpdateMethod { Update, FixedUpdate, LateUpdate };
 
     UpdateMethod updateMethod = UpdateMethod::LateUpdate;
+    /// Panels over the view, which labels keep clear of while they are active, by `clearance` pixels.
+    std::vector<Engine::Ref<Engine::UiRect>> avoidAreas;
+    /// Whether a label also keeps clear of the nearer ones, where it can, rather than be dimmed under them.
+    bool keepLabelsApart = false;
+    float clearance = 8;
+    /// How many times a frame the layout may step, until no label moves by half a pixel: with more than one, a label
+    /// comes to rest in the frame in which it shows, and stays still while the camera does.
+    int layoutStepsPerFrame = 1;
 
     void Register(PointOfInterestOverlay2& label);
     void UnRegister(const PointOfInterestOverlay2& label);
@@ -27,7 +35,10 @@ private:
     void OnLateFrame() override { UpdateIf(UpdateMethod::LateUpdate); }
     void UpdateIf(UpdateMethod now);
 
-    static void ResolveOverlaps(const Labels& shown, int labelCount);
+    static Labels NearestFirst(const Labels& shown);
+    static void ApplyForces(const Labels& shown, Engine::Vector2 meanPoint, int labelCount);
+    void KeepClear(const Labels& nearestFirst) const;
+    static void ResolveOverlaps(const Labels& nearestFirst, int labelCount);
 
     std::vector<Engine::Ref<PointOfInterestOverlay2>> mList;
 };
