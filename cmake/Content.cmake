@@ -44,7 +44,8 @@ function(morvana_pack folder bundle)
     cmake_path(GET folder FILENAME name)
     add_custom_target(pack-${name} ALL
         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:morvana-tool> -DFOLDER=${MORVANA_SHARE}/${folder}
-                -DBUNDLE=${MORVANA_SHARE}/${bundle} -P ${PROJECT_SOURCE_DIR}/cmake/PackIfChanged.cmake
-        COMMENT "Packing ${name}")
+                -DBUNDLE=${MORVANA_SHARE}/${bundle} -DRECORD=${CMAKE_BINARY_DIR}/packed-${name}.txt
+                -P ${PROJECT_SOURCE_DIR}/cmake/PackIfChanged.cmake
+        COMMENT "Checking whether ${name} has changed since it was packed")
     add_dependencies(pack-${name} morvana-tool ${ARGN})
 endfunction()

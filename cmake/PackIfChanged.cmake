@@ -1,11 +1,26 @@
-# cmake -DTOOL=... -DFOLDER=... -DBUNDLE=... -P PackIfChanged.cmake
+# cmake -DTOOL=... -DFOLDER=... -DBUNDLE=... -DRECORD=... -P PackIfChanged.cmake
 #
-# Generators decide at build time which files they write, so the build cannot list a bundle's inputs beforehand.
+# Generators decide at build time which files they write, so the build cannot list a bundle's inputs beforehand. They
+# also write their files again whenever they are rebuilt, so the bundle is packed again only when what the folder
+# holds differs from what it was packed from: RECORD lists each file with its digest.
 
-file(GLOB_RECURSE inputs LIST_DIRECTORIES true ${FOLDER}/*)
+file(GLOB_RECURSE inputs RELATIVE ${FOLDER} ${FOLDER}/*)
+list(SORT inputs)
+set(contents "")
 foreach(input IN LISTS inputs)
-    if("${input}" IS_NEWER_THAN "${BUNDLE}")
-        execute_process(COMMAND ${TOOL} pack ${FOLDER} ${BUNDLE} COMMAND_ERROR_IS_FATAL ANY)
-        break()
-    endif()
+    file(SHA256 ${FOLDER}/${input} digest)
+    string(APPEND contents "${digest} ${input}\n")
 endforeach()
+
+if(EXISTS ${BUNDLE} AND EXISTS ${RECORD})
+    file(READ ${RECORD} packed)
+    if(packed STREQUAL contents)
+        return()
+    endif()
+endif()
+
+cmake_path(GET FOLDER FILENAME name)
+message(STATUS "Packing ${name}")
+file(REMOVE ${RECORD})
+execute_process(COMMAND ${TOOL} pack ${FOLDER} ${BUNDLE} COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${RECORD} "${contents}")

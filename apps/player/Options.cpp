@@ -27,10 +27,18 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
     app.add_option("--language", options.language, "The language's code, in place of the user's");
     app.add_flag("--headless", options.headless, "Open no window");
     app.add_option("--script", options.script, "Run these commands, then quit")->check(CLI::ExistingFile);
+    app.add_option("--output", options.output, "The folder below which a script's screenshots go")
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
+    }
+    // Nobody could see the application or touch it, so it would run for ever.
+    if (options.headless && options.script.empty()) {
+        fmt::print(stderr, "--headless needs --script FILE: without a window, a script takes the place of a person "
+                           "(see docs/scripts.md)\n");
+        return EXIT_FAILURE;
     }
     return options;
 }

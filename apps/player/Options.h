@@ -17,6 +17,8 @@ struct Options {
     std::string scene;
     std::string language;
     std::string script;
+    /// Where a script's screenshots go when it names them by a relative path.
+    std::string output = ".";
     Engine::Window::Size size{1280, 800};
     std::optional<float> dotsPerInch;
     bool headless = false;

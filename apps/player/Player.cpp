@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
@@ -86,8 +87,10 @@ Player::Player(const Options& options) : mOptions(options) {
     QuitOnSignals();
     if (!options.headless) {
         mEvents.emplace();
-        Window::Open({"Morvana", options.size.width, options.size.height});
+        // The monitor chosen in the display settings; the window system's own choice when none was.
+        Window::Open({"Morvana", options.size.width, options.size.height, Preferences::GetInt(kMonitorKey, -1)});
         FollowWindow();
+        UseWindowAsScreen();
     }
     if (!options.script.empty()) {
         Time::UseFixedStep(kFrameSeconds);
@@ -115,6 +118,13 @@ void Player::Step() {
     if (interrupted || (mEvents && mEvents->TakeCloseRequest()))
         Runtime::RequestQuit();
 
+    if (mEvents && mEvents->TakeDisplayChange()) {
+        ReadDisplays();
+        Device::Current().displaysChanged.Raise();
+    }
+    if (mEvents)
+        Runtime::SetPaused(mEvents->IsMinimised());
+
     const bool shown = mEvents && !mEvents->IsMinimised();
     *frameIsWanted = shown || mAlwaysDrawing;
     mRuntime->Step();
@@ -126,8 +136,10 @@ void Player::Step() {
 }
 
 void Player::KeepPace() const {
-    // A little short, so that a display's own pace is never just missed.
-    const double seconds = mOptions.script.empty() ? kFrameSeconds * 0.9 : kFrameSeconds;
+    // A script's frames are its own steps. Otherwise a little short, so that a display's own pace is never just missed.
+    const int wanted = Time::TargetFrameRate();
+    const double frame = wanted > 0 ? 1.0 / wanted : kFrameSeconds;
+    const double seconds = mOptions.script.empty() ? frame * 0.9 : kFrameSeconds;
     std::this_thread::sleep_until(mFrameStart + std::chrono::duration<double>(seconds));
 }
 
@@ -150,6 +162,31 @@ void Player::FollowWindow() {
     device.screenWidth = pixels.width;
     device.screenHeight = pixels.height;
     device.dotsPerInch = mOptions.dotsPerInch.value_or(Device::kReferenceDotsPerInch * pixels.width / points.width);
+}
+
+void Player::UseWindowAsScreen() {
+    Device& device = Device::Current();
+    device.swapScreenSides = [this] {
+        const Window::Size points = Window::PointSize();
+        Window::Resize(points.height, points.width);
+        FollowWindow();
+    };
+    device.setScreenMode = [this](DisplayMode mode, bool fullScreen) {
+        Window::SetMode(mode, fullScreen);
+        FollowWindow();
+        ReadDisplays();
+    };
+    ReadDisplays();
+}
+
+void Player::ReadDisplays() {
+    Device& device = Device::Current();
+    std::vector<Display> displays = Window::Displays();
+    if (displays.empty())
+        return;
+    device.displays = std::move(displays);
+    device.currentDisplay = std::max(Window::DisplayIndex(), 0);
+    device.fullScreen = Window::IsFullScreen();
 }
 
 void Player::LoadFirstScene() {

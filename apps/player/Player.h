@@ -5,6 +5,7 @@
 #include "player/Options.h"
 
 #include <chrono>
+#include <string_view>
 #include <vector>
 
 namespace Morvana {
@@ -19,6 +20,8 @@ void DescribeDevice(const Options& options, std::vector<std::string> arguments);
 class Player {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
+    /// Where the display settings keep the index of the monitor to start on.
+    static constexpr std::string_view kMonitorKey = "EngineSelectMonitor";
 
     /// How long the frames took, leaving out the waits between them.
     struct FrameTimes {
@@ -45,6 +48,9 @@ public:
 
 private:
     void FollowWindow();
+    /// Points the device's screen operations at the window.
+    void UseWindowAsScreen();
+    void ReadDisplays();
     void LoadFirstScene();
 
     Options mOptions;

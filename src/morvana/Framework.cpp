@@ -9,6 +9,7 @@
 #include "morvana/glue/Register.h"
 #include "morvana/map/Map.h"
 #include "morvana/media/Register.h"
+#include "morvana/motion/Register.h"
 #include "morvana/plugins/Register.h"
 #include "morvana/render/Register.h"
 #include "morvana/shell/Shell.h"
@@ -27,6 +28,7 @@ void RegisterFramework() {
     RegisterUiToolkit();
     RegisterPlugins();
     RegisterCameras();
+    RegisterMotion();
     RegisterBuilding();
     RegisterMedia();
     RegisterCaches();

@@ -26,6 +26,9 @@ refuses 'gave up waiting: there is no object or asset "Nothing"' 'until Nothing'
 refuses 'is off the screen' 'set Check UiRect.position [9000, 0]\ntap Check'
 refuses 'fits 2 objects' 'set Cover Object.name "Check"\ntap Check'
 refuses 'nothing is pressed' 'release'
+refuses 'Check is covered by /Veil' 'set Veil Object.active true\ntap Check'
+refuses 'Check does not take input yet' 'set Cover Object.active false\nset Form CanvasGroup.interactable false\ntap Check'
+refuses '"../shot.png" leaves the output folder' 'screenshot ../shot.png'
 refuses 'did not announce' 'set View OrbiterPathTest.target null'
 refuses 'never came' 'error Trouble\nwait 0.1'
 refuses 'is not a size' 'wait 0.1' --size 0x600
@@ -35,6 +38,11 @@ echo '{ "objects": [' >broken.json
 refuses 'broken.json' 'wait 0.1' --scene broken.json
 refuses 'broken.json' 'wait 0.1' --config broken.json
 refuses 'unknown scene "Nowhere"' 'wait 0.1' --scene Nowhere
+
+if timeout 60 "$player" --headless --home home --scene "$scene" >log 2>&1 || ! grep -qF -- 'needs --script' log; then
+    echo "Headless without a script, the player should end and name --script, but said: $(cat log)"
+    failed=1
+fi
 
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$player" --home home --scene "$scene" 2>log ||
     ! grep -qF -- --headless log; then

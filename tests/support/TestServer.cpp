@@ -74,6 +74,15 @@ struct TestServer::State {
             response.set_content_provider(reply.body.size(), type, [this, reply](auto, auto, httplib::DataSink& sink) {
                 return SendInHalves(reply, sink);
             });
+        } else if (reply.fault == Fault::Chunked) {
+            response.set_chunked_content_provider(type, [reply](std::size_t offset, httplib::DataSink& sink) {
+                const std::size_t half = reply.body.size() / 2;
+                if (offset == 0)
+                    return sink.write(reply.body.data(), half);
+                sink.write(reply.body.data() + half, reply.body.size() - half);
+                sink.done();
+                return true;
+            });
         } else {
             response.set_content(reply.body, type);
         }

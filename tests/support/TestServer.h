@@ -28,6 +28,7 @@ public:
         Stall,        ///< Says nothing until `Release`.
         StallHalfway, ///< Sends half of the body, and the rest after `Release`.
         CutShort,     ///< Announces the whole body, sends half and hangs up.
+        Chunked,      ///< Sends the body in two chunks, never saying how large it is.
     };
 
     struct Reply {

@@ -5,9 +5,11 @@
 #include "engine/device/Device.h"
 #include "engine/image/Codecs.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/Codecs.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/files/ByName.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "player/script/Comparison.h"
 #include "player/script/Targets.h"
 
@@ -92,20 +94,31 @@ void Script::Run() {
 }
 
 void Script::Execute(Words words) {
-    static const std::map<std::string, void (Script::*)(Words&)> kCommands = {
-        {"wait", &Script::Wait},         {"until", &Script::Until},
-        {"settle", &Script::Settle},     {"tap", &Script::Tap},
-        {"drag", &Script::Drag},         {"press", &Script::Press},
-        {"move", &Script::Move},         {"release", &Script::Release},
-        {"pinch", &Script::Pinch},       {"wheel", &Script::Wheel},
-        {"type", &Script::Type},         {"key", &Script::PressKeys},
-        {"resize", &Script::Resize},     {"get", &Script::Get},
-        {"remember", &Script::Remember}, {"set", &Script::Set},
-        {"expect", &Script::Expect},     {"call", &Script::Call},
-        {"tree", &Script::Tree},         {"screenshot", &Script::Screenshot},
-        {"stats", &Script::Stats},       {"draw", &Script::Draw}};
+    static const std::map<std::string, void (Script::*)(Words&)> kCommands = {{"wait", &Script::Wait},
+                                                                              {"until", &Script::Until},
+                                                                              {"settle", &Script::Settle},
+                                                                              {"tap", &Script::Tap},
+                                                                              {"drag", &Script::Drag},
+                                                                              {"press", &Script::Press},
+                                                                              {"move", &Script::Move},
+                                                                              {"release", &Script::Release},
+                                                                              {"pinch", &Script::Pinch},
+                                                                              {"wheel", &Script::Wheel},
+                                                                              {"type", &Script::Type},
+                                                                              {"key", &Script::PressKeys},
+                                                                              {"resize", &Script::Resize},
+                                                                              {"get", &Script::Get},
+                                                                              {"remember", &Script::Remember},
+                                                                              {"set", &Script::Set},
+                                                                              {"expect", &Script::Expect},
+                                                                              {"call", &Script::Call},
+                                                                              {"tree", &Script::Tree},
+                                                                              {"screenshot", &Script::Screenshot},
+                                                                              {"stats", &Script::Stats},
+                                                                              {"draw", &Script::Draw},
+                                                                              {"orientation", &Script::TurnDevice}};
 
-    const bool portrait = Device::Current().ScreenOrientation() == Orientation::Portrait;
+    const bool portrait = IsPortrait(Device::Current().ScreenOrientation());
     if ((words.TakeIf("portrait:") && !portrait) || (words.TakeIf("landscape:") && portrait))
         return;
     if (words.TakeIf("error"))
@@ -161,7 +174,13 @@ Vector2 Script::TakePlace(Words& words) {
     }
     const std::string path = words.Take("TARGET or X Y");
     Vector2 position;
-    const auto locate = [&] { position = Targets::ScreenPosition(Targets::FindObject(path)); };
+    // A finger put on something that cannot take it yet (still covered by a fading screen, a dialog that is still
+    // opening) would be lost, so the script waits for it as a person would.
+    const auto locate = [&] {
+        const Object& object = Targets::FindObject(path);
+        position = Targets::ScreenPosition(object);
+        Targets::RequireReachable(object, position);
+    };
     Retry(locate);
     // Like a person, wait a moment for what is sliding into place.
     for (int framesLeft = FramesIn(2); framesLeft > 0; --framesLeft) {
@@ -191,6 +210,20 @@ void Script::Wait(Words& words) {
 
 void Script::Until(Words& words) {
     const Words condition = std::exchange(words, Words(""));
+    Words afterTarget = condition;
+    const std::string path = afterTarget.Take("TARGET");
+    if (afterTarget.AtEnd()) {
+        // On the UI, an object is there when a person could act on it, not merely once it is active.
+        return Retry([&] {
+            const Object& object = Targets::FindObject(path);
+            if (!object.IsActiveInHierarchy())
+                throw ScriptFailure(path + " is not active");
+            // What lies off the screen, such as further down a list, is there once it is active.
+            if (object.Get<UiRect>())
+                if (const std::optional<Vector2> place = Targets::OnScreen(object))
+                    Targets::RequireReachable(object, *place);
+        });
+    }
     Retry([&] {
         Words copy = condition;
         Expect(copy);
@@ -274,6 +307,19 @@ void Script::Resize(Words& words) {
     Step();
 }
 
+void Script::TurnDevice(Words& words) {
+    const std::string name = words.Take("NAME");
+    const auto orientation = ParseEnum<DeviceOrientation>(name);
+    if (!orientation) {
+        std::vector<std::string> known;
+        for (int value = int(DeviceOrientation::Unknown); value <= int(DeviceOrientation::FaceDown); ++value)
+            known.emplace_back(EnumName(DeviceOrientation(value)));
+        throw ScriptFailure(DescribeUnknown("orientation", name, known));
+    }
+    Device::Current().SetHeldOrientation(*orientation);
+    Step();
+}
+
 void Script::Get(Words& words) {
     fmt::print("{}\n", ReadMember(words).Dump());
 }
@@ -324,7 +370,13 @@ void Script::Tree(Words& words) {
 
 void Script::Screenshot(Words& words) {
     const std::string file = words.Take("FILE");
-    SaveImage(Rendering::Get().ReadScreen(), file);
+    if (file.starts_with('/'))
+        return SaveImage(Rendering::Get().ReadScreen(), file);
+    const std::optional<std::string> below = Paths::Confined(file);
+    if (!below)
+        throw ScriptFailure(fmt::format(
+            "\"{}\" leaves the output folder {}: name a file below it, or give a whole path", file, mOptions.output));
+    SaveImage(Rendering::Get().ReadScreen(), Paths::Join(mOptions.output, *below));
 }
 
 void Script::Stats(Words&) {

@@ -39,6 +39,7 @@ private:
     void Type(Words& words);
     void PressKeys(Words& words);
     void Resize(Words& words);
+    void TurnDevice(Words& words);
     void Get(Words& words);
     void Remember(Words& words);
     void Set(Words& words);

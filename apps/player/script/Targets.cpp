@@ -6,6 +6,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/files/ByName.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/UiRaycast.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "player/script/Words.h"
 
@@ -77,13 +80,39 @@ Object& FindObject(std::string_view path) {
     throw ScriptFailure(fmt::format("{} is an asset, not an object", path));
 }
 
+std::optional<Vector2> OnScreen(const Object& object) {
+    const std::optional<Vector2> position = Project(object);
+    if (!position || !Rect({}, Device::Current().ScreenSize()).Contains(*position))
+        return std::nullopt;
+    return position;
+}
+
 Vector2 ScreenPosition(const Object& object) {
     if (!object.IsActiveInHierarchy())
         throw ScriptFailure(object.Path() + " is not active");
-    const std::optional<Vector2> position = Project(object);
-    if (!position || !Rect({}, Device::Current().ScreenSize()).Contains(*position))
+    const std::optional<Vector2> position = OnScreen(object);
+    if (!position)
         throw ScriptFailure(object.Path() + " is off the screen");
     return *position;
+}
+
+void RequireReachable(const Object& object, Vector2 place) {
+    const std::vector<UiHit> hits = RaycastUi(place);
+    if (hits.empty())
+        return;
+    const Object& front = *hits.front().object;
+    if (!object.Get<UiRect>())
+        throw ScriptFailure(fmt::format("{} is behind {}", object.Path(), front.Path()));
+    // What overlaps within one screen is that screen's own business; another screen drawn over it, such as one that
+    // is fading out or a dialog's backdrop, takes the finger first.
+    const std::vector<Ref<Canvas>> order = Canvas::InDrawOrder();
+    const auto rank = [&](const Object& at) {
+        return std::ranges::find(order, Ref(Canvas::RootOf(at))) - order.begin();
+    };
+    if (rank(front) > rank(object))
+        throw ScriptFailure(fmt::format("{} is covered by {}", object.Path(), front.Path()));
+    if (!CanvasGroup::AllowsInteraction(object))
+        throw ScriptFailure(object.Path() + " does not take input yet");
 }
 
 void PrintTree(const Object& object, int depth) {

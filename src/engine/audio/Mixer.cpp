@@ -17,6 +17,8 @@ void RecordingVoice::MixInto(std::span<float> block) {
     const std::size_t frames = samples.size() / kSoundChannels;
     const float gain = volume;
     const double step = std::clamp(pitch.load(), 0.01f, 16.0f);
+    if (const double seek = seekFrame.exchange(-1); seek >= 0)
+        mFrame = seek;
 
     for (std::size_t out = 0; out < block.size() && mFrame < static_cast<double>(frames); out += kSoundChannels) {
         const auto frame = static_cast<std::size_t>(mFrame);
@@ -27,6 +29,7 @@ void RecordingVoice::MixInto(std::span<float> block) {
                                                      samples[next * kSoundChannels + channel], blend);
         mFrame += step;
     }
+    playedFrame = mFrame;
     if (!(mFrame < static_cast<double>(frames)))
         finished = true;
 }

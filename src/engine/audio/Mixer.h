@@ -37,6 +37,10 @@ public:
 
     /// The speed of reading: 2 is an octave up.
     std::atomic<float> pitch = 1;
+    /// Where to read next, in frames, when the main thread asks for a jump; negative when it does not.
+    std::atomic<double> seekFrame = -1;
+    /// Where the reading has come to, in frames.
+    std::atomic<double> playedFrame = 0;
 
 private:
     std::shared_ptr<const Samples> mSamples;

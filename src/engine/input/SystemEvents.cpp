@@ -67,6 +67,7 @@ SystemEvents::SystemEvents() {
 
 void SystemEvents::Pump() {
     UpdateTextEntry();
+    UpdateScreenSaver();
     Input& input = Input::Get();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
@@ -75,6 +76,9 @@ void SystemEvents::Pump() {
             break;
         case SDL_WINDOWEVENT:
             HandleWindow(event);
+            break;
+        case SDL_DISPLAYEVENT:
+            mDisplayChanged = true;
             break;
         case SDL_MOUSEMOTION: {
             const Vector2 cursor = MousePixels(event.motion.windowID, event.motion.x, event.motion.y);
@@ -109,6 +113,22 @@ bool SystemEvents::TakeCloseRequest() {
     return std::exchange(mCloseRequested, false);
 }
 
+bool SystemEvents::TakeDisplayChange() {
+    return std::exchange(mDisplayChanged, false);
+}
+
+void SystemEvents::UpdateScreenSaver() {
+    // SDL knows no time-out of its own: any other value leaves the system's.
+    const bool awake = Device::Current().sleepTimeout == kSleepNever;
+    if (mKeptAwake == awake)
+        return;
+    mKeptAwake = awake;
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void SystemEvents::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -125,6 +145,9 @@ void SystemEvents::HandleWindow(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
         mMinimised = true;
+        break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        mDisplayChanged = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

@@ -3,6 +3,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/MouseFingers.h"
 
+#include <optional>
 #include <string>
 
 union SDL_Event;
@@ -22,6 +23,8 @@ public:
     /// Whether the user asked to close the window since the last call.
     bool TakeCloseRequest();
     bool IsMinimised() const { return mMinimised; }
+    /// Whether a display came, went or changed, or the window moved to another, since the last call.
+    bool TakeDisplayChange();
 
 private:
     void HandleWindow(const SDL_Event& event);
@@ -30,6 +33,8 @@ private:
     void HandleKey(const SDL_Event& event);
     void ReadClipboard();
     void UpdateTextEntry();
+    /// Keeps the screen awake while the device's sleep time-out says never.
+    void UpdateScreenSaver();
 
     MouseFingers mMouseFingers;
     std::string mClipboard; ///< As the system last had it.
@@ -37,6 +42,8 @@ private:
     bool mControl = false;
     bool mCloseRequested = false;
     bool mMinimised = false;
+    bool mDisplayChanged = false;
+    std::optional<bool> mKeptAwake;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/net/NetworkThread.h"
 
+#include "engine/base/PerRun.h"
+
 #include <curl/curl.h>
 
 namespace Engine {
@@ -8,7 +10,22 @@ namespace {
 
 constexpr int kLongestSleepMilliseconds = 1000;
 
+PerRun<NetworkThread> network;
+
 } // namespace
+
+NetworkThread& NetworkThread::Shared() {
+    return *network;
+}
+
+NetworkThread* NetworkThread::SharedIfMade() {
+    return network.IfMade();
+}
+
+void NetworkThread::WakeShared() {
+    if (NetworkThread* thread = SharedIfMade())
+        thread->Wake();
+}
 
 NetworkThread::NetworkThread() {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);

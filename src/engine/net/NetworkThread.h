@@ -15,6 +15,11 @@ public:
     NetworkThread();
     ~NetworkThread();
 
+    /// The run's thread, started on first use.
+    static NetworkThread& Shared();
+    static NetworkThread* SharedIfMade();
+    static void WakeShared();
+
     void Start(std::shared_ptr<Transfer> transfer, WebOptions options);
     void ClearCookies();
     /// Has the thread look for transfers that were asked to stop.

@@ -1,6 +1,43 @@
 #include "engine/net/Transfer.h"
 
+#include "engine/base/PerRun.h"
+#include "engine/net/NetworkThread.h"
+
 namespace Engine {
+
+namespace {
+
+class RunningTransfers {
+public:
+    ~RunningTransfers() {
+        for (const std::weak_ptr<Transfer>& held : mTransfers)
+            if (const std::shared_ptr<Transfer> transfer = held.lock())
+                transfer->Abandon();
+    }
+
+    void Add(const std::shared_ptr<Transfer>& transfer) {
+        std::erase_if(mTransfers, [](const std::weak_ptr<Transfer>& held) { return held.expired(); });
+        mTransfers.push_back(transfer);
+    }
+
+private:
+    std::vector<std::weak_ptr<Transfer>> mTransfers;
+};
+
+PerRun<RunningTransfers> running;
+
+} // namespace
+
+void Transfer::Track(const std::shared_ptr<Transfer>& transfer) {
+    running->Add(transfer);
+}
+
+void Transfer::AbandonAndWake(std::shared_ptr<Transfer> transfer) {
+    if (transfer && transfer->IsRunning()) {
+        transfer->Abandon();
+        NetworkThread::WakeShared();
+    }
+}
 
 WebReply WebReply::Failure(WebState state, std::string error) {
     return {.state = state, .error = std::move(error)};

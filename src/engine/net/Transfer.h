@@ -35,6 +35,11 @@ public:
     std::int64_t total = 0;
 
     void Begin(std::function<void()> onFinished, WebRequest::ProgressCallback onProgress);
+    /// Has the run abandon it at its end if it still runs then, which undoes the knots of callbacks that hold the
+    /// owner of their own transfer.
+    static void Track(const std::shared_ptr<Transfer>& transfer);
+    /// Abandons a running transfer and has the network thread notice.
+    static void AbandonAndWake(std::shared_ptr<Transfer> transfer);
     /// Stops it and drops its callbacks uncalled.
     void Abandon();
     bool IsRunning() const { return mActivity.has_value(); }

@@ -9,26 +9,6 @@ namespace Engine {
 
 namespace {
 
-/// Callbacks may hold the owner of their own request; abandoning what still runs at the end undoes those knots.
-class RunningTransfers {
-public:
-    ~RunningTransfers() {
-        for (const std::weak_ptr<Transfer>& held : mTransfers)
-            if (const std::shared_ptr<Transfer> transfer = held.lock())
-                transfer->Abandon();
-    }
-
-    void Add(const std::shared_ptr<Transfer>& transfer) {
-        std::erase_if(mTransfers, [](const std::weak_ptr<Transfer>& held) { return held.expired(); });
-        mTransfers.push_back(transfer);
-    }
-
-private:
-    std::vector<std::weak_ptr<Transfer>> mTransfers;
-};
-
-PerRun<NetworkThread> network;
-PerRun<RunningTransfers> running;
 PerRun<WebTimeouts> defaultTimeouts;
 
 WebReply ReadLocalFile(Transfer& transfer, const std::string& path) {
@@ -49,18 +29,6 @@ auto FindField(auto& fields, std::string_view name) {
         fields, [&](const WebField& field) { return Engine::Text::EqualsIgnoringCase(field.name, name); });
 }
 
-void WakeNetwork() {
-    if (NetworkThread* thread = network.IfMade())
-        thread->Wake();
-}
-
-void Abandon(std::shared_ptr<Transfer> transfer) {
-    if (transfer && transfer->IsRunning()) {
-        transfer->Abandon();
-        WakeNetwork();
-    }
-}
-
 } // namespace
 
 WebTimeouts& WebTimeouts::Defaults() {
@@ -72,12 +40,12 @@ WebRequest::WebRequest(std::string url, WebMethod method)
 
 WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
     options = std::move(other.options);
-    Abandon(std::exchange(mTransfer, std::move(other.mTransfer)));
+    Transfer::AbandonAndWake(std::exchange(mTransfer, std::move(other.mTransfer)));
     return *this;
 }
 
 WebRequest::~WebRequest() {
-    Abandon(std::move(mTransfer));
+    Transfer::AbandonAndWake(std::move(mTransfer));
 }
 
 void WebRequest::SetHeader(std::string name, std::string value) {
@@ -90,7 +58,7 @@ void WebRequest::SetHeader(std::string name, std::string value) {
 void WebRequest::Send(std::function<void()> onFinished, ProgressCallback onProgress) {
     if (State() != WebState::Initial)
         throw std::logic_error("A web request can be sent only once");
-    running->Add(mTransfer);
+    Transfer::Track(mTransfer);
     mTransfer->Begin(std::move(onFinished), std::move(onProgress));
 
     if (options.allowLocalFiles && options.url.starts_with(kFileScheme)) {
@@ -102,14 +70,14 @@ void WebRequest::Send(std::function<void()> onFinished, ProgressCallback onProgr
         if (options.method == WebMethod::Post && options.form.empty() &&
             FindField(options.headers, "Content-Type") == options.headers.end())
             SetHeader("Content-Type", "application/octet-stream"); // Else libcurl calls it a form.
-        network->Start(mTransfer, options);
+        NetworkThread::Shared().Start(mTransfer, options);
     }
 }
 
 void WebRequest::Abort() {
     if (mTransfer->IsRunning()) {
         mTransfer->stopRequested = true;
-        WakeNetwork();
+        NetworkThread::WakeShared();
     }
 }
 
@@ -178,7 +146,7 @@ float WebRequest::Progress() const {
 }
 
 void WebRequest::ClearCookies() {
-    if (NetworkThread* thread = network.IfMade())
+    if (NetworkThread* thread = NetworkThread::SharedIfMade())
         thread->ClearCookies();
 }
 

@@ -58,6 +58,18 @@ protected:
     ~TriggerListener() = default;
 };
 
+/// For components that want to know when two solid colliders begin and cease to touch, one of them on a simulated
+/// body. Those on the objects of both colliders are told, after the physics step that saw it. A collider that is
+/// disabled leaves without a word.
+class CollisionListener {
+public:
+    virtual void OnCollisionEnter(Collider&) {}
+    virtual void OnCollisionExit(Collider&) {}
+
+protected:
+    ~CollisionListener() = default;
+};
+
 /// A box along its object's axes.
 class BoxCollider : public Collider {
 public:

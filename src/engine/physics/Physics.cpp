@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/bullet/PhysicsScene.h"
 #include "engine/physics/navigation/NavigationAgent.h"
 #include "engine/scene/Runtime.h"
@@ -44,7 +45,12 @@ bool Physics::IsAutomatic() {
 void RegisterPhysics() {
     RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController, RigidBody,
                   NavigationSurface, NavigationAgent>();
-    Runtime::AddSystem(Stage::Physics, [] { PhysicsScene::Get().Step(); });
+    RegisterTypes<BoxCollider2D, CircleCollider2D>();
+    Runtime::AddSystem(Stage::Physics, [] {
+        PhysicsScene::Get().Step();
+        if (PhysicsScene::Get().automatic)
+            StepColliders2D();
+    });
 }
 
 } // namespace Engine

@@ -6,6 +6,8 @@ namespace Engine {
 
 struct RigidBody::Simulation {
     btCompoundShape shape;
+    /// The colliders of the shape's parts, in order, for the contacts to name.
+    std::vector<Ref<Collider>> parts;
     std::optional<btRigidBody> body;
     // As the last step left them, to tell when code has moved the object.
     Vector3 position;
@@ -15,9 +17,11 @@ struct RigidBody::Simulation {
         : position(owner.GetObject().Position()), rotation(owner.GetObject().Rotation()) {
         const btTransform pose = ToBullet(position, rotation);
         for (const Collider* collider : owner.GetObject().GetAllInChildren<Collider>())
-            if (collider->mSimulatedBy == &owner && !collider->isTrigger && collider->mSolid->Convex())
+            if (collider->mSimulatedBy == &owner && !collider->isTrigger && collider->mSolid->Convex()) {
                 shape.addChildShape(pose.inverseTimes(collider->mSolid->getWorldTransform()),
                                     collider->mSolid->Convex());
+                parts.emplace_back(const_cast<Collider&>(*collider));
+            }
 
         const double mass = std::max(owner.mass, 1e-4f);
         btVector3 inertia(mass, mass, mass);
@@ -25,6 +29,7 @@ struct RigidBody::Simulation {
             shape.calculateLocalInertia(mass, inertia);
         body.emplace(mass, nullptr, &shape, inertia);
         body->setCenterOfMassTransform(pose);
+        body->setUserPointer(&parts);
         if (!owner.useGravity)
             body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         PhysicsScene::Get().world.Add(*body);

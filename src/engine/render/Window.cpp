@@ -1,10 +1,13 @@
 #include "engine/render/Window.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Rendering.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+
+#include <algorithm>
 
 namespace Engine::Window {
 namespace {
@@ -32,8 +35,11 @@ void Create(const Options& options, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags | SDL_WINDOW_OPENGL);
+    const int place = options.display >= 0 && options.display < SDL_GetNumVideoDisplays()
+                          ? int(SDL_WINDOWPOS_CENTERED_DISPLAY(options.display))
+                          : int(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), place, place, options.width, options.height, flags | SDL_WINDOW_OPENGL);
     display.context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!display.context) {
         const std::string reason = SDL_GetError();
@@ -92,6 +98,70 @@ Size PointSize() {
 void Resize(int width, int height) {
     if (display.shown)
         SDL_SetWindowSize(display.window, width, height);
+}
+
+std::vector<Display> Displays() {
+    std::vector<Display> displays;
+    if (!display.shown)
+        return displays;
+    const int shown = DisplayIndex();
+    const Size drawn = PixelSize();
+    for (int index = 0, count = SDL_GetNumVideoDisplays(); index < count; ++index) {
+        Display screen;
+        const char* name = SDL_GetDisplayName(index);
+        screen.name = name ? name : fmt::format("Display {}", index + 1);
+        screen.active = index == shown;
+        if (SDL_DisplayMode desktop; SDL_GetDesktopDisplayMode(index, &desktop) == 0) {
+            screen.systemWidth = desktop.w;
+            screen.systemHeight = desktop.h;
+        }
+        screen.renderingWidth = screen.active ? drawn.width : screen.systemWidth;
+        screen.renderingHeight = screen.active ? drawn.height : screen.systemHeight;
+        // SDL lists them largest first, and a size once per pixel format.
+        for (int m = SDL_GetNumDisplayModes(index) - 1; m >= 0; --m) {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(index, m, &mode) != 0)
+                continue;
+            const DisplayMode entry{mode.w, mode.h, mode.refresh_rate};
+            const bool known = std::ranges::any_of(screen.modes, [&](const DisplayMode& other) {
+                return other.width == entry.width && other.height == entry.height &&
+                       other.refreshRate == entry.refreshRate;
+            });
+            if (!known)
+                screen.modes.push_back(entry);
+        }
+        displays.push_back(std::move(screen));
+    }
+    return displays;
+}
+
+int DisplayIndex() {
+    return display.shown ? SDL_GetWindowDisplayIndex(display.window) : -1;
+}
+
+bool IsFullScreen() {
+    return display.shown && (SDL_GetWindowFlags(display.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SetMode(DisplayMode mode, bool fullScreen) {
+    if (!display.shown)
+        return;
+    if (fullScreen) {
+        SDL_DisplayMode wanted{.format = 0, .w = mode.width, .h = mode.height, .refresh_rate = mode.refreshRate};
+        SDL_DisplayMode closest;
+        if (SDL_GetClosestDisplayMode(DisplayIndex(), &wanted, &closest) &&
+            SDL_SetWindowDisplayMode(display.window, &closest) == 0 &&
+            SDL_SetWindowFullscreen(display.window, SDL_WINDOW_FULLSCREEN) == 0)
+            return;
+        Log::Warning("Cannot show {}x{} in full screen: {}", mode.width, mode.height, SDL_GetError());
+    }
+    SDL_SetWindowFullscreen(display.window, 0);
+    // The window's size is in points, which are pixels unless the display is dense.
+    const Size pixels = PixelSize();
+    const Size points = PointSize();
+    const float pointsPerPixel = pixels.width > 0 ? float(points.width) / float(pixels.width) : 1;
+    SDL_SetWindowSize(display.window, std::max(1, int(float(mode.width) * pointsPerPixel)),
+                      std::max(1, int(float(mode.height) * pointsPerPixel)));
 }
 
 void Present() {

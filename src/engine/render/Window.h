@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/device/Device.h"
+
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -18,6 +21,8 @@ struct Options {
     std::string title;
     int width = 1280; ///< In the window system's units, as in `PointSize`.
     int height = 800;
+    /// The index of the display to open on; one that is not connected leaves the choice to the system.
+    int display = -1;
 };
 
 struct Size {
@@ -41,6 +46,13 @@ Size PixelSize();
 /// In the units of the window system's pointer events.
 Size PointSize();
 void Resize(int width, int height);
+/// The connected displays, in the system's order; none without an open window.
+std::vector<Display> Displays();
+/// The index of the display that shows the window, or -1.
+int DisplayIndex();
+bool IsFullScreen();
+/// Full screen in that mode of the window's display, or a window of that size in pixels.
+void SetMode(DisplayMode mode, bool fullScreen);
 /// Shows the frame that was drawn last.
 void Present();
 

@@ -75,6 +75,9 @@ private:
     virtual void OnDestroyed() {}
     /// When the run ends, before everything is disabled and destroyed.
     virtual void OnQuit() {}
+    /// When the application goes to the background (a minimised window on a desktop), and when it comes back. Only
+    /// once it has woken, enabled or not.
+    virtual void OnPause(bool paused) { (void)paused; }
 
     // Per frame, in this order, while enabled. Not overriding one takes the component off that list.
     virtual void OnPhysicsStep() { Decline(Tick::PhysicsStep); }

@@ -79,6 +79,12 @@ void Lifecycle::RunQuit(const Object& top) {
             component->Run(&Component::OnQuit);
 }
 
+void Lifecycle::RunPause(const Object& top, bool paused) {
+    for (Component* component : top.GetAllInChildren<Component>(Search::IncludeInactive))
+        if (component->mPhase == Component::Phase::Awake)
+            component->Guarded([component, paused] { component->OnPause(paused); });
+}
+
 void Lifecycle::DestroyLater(Object& object, float delay) {
     mDoomed.push_back({object, nullptr, Time::Now() + delay});
 }

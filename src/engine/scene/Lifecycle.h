@@ -20,6 +20,7 @@ public:
     /// Those that join meanwhile wait for the next run.
     void Run(Tick tick);
     void RunQuit(const Object& top);
+    void RunPause(const Object& top, bool paused);
 
     void DestroyLater(Object& object, float delay);
     void DestroyLater(Component& component);

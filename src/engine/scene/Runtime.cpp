@@ -15,6 +15,7 @@ struct Status {
     Runtime::Mode mode = Runtime::Mode::Running;
     bool quitRequested = false;
     bool quitting = false;
+    bool paused = false;
 };
 
 PerRun<Status> status;
@@ -91,6 +92,18 @@ void Runtime::Step() {
     Detail::Scheduler::RunReady();
     lifecycle.FreeBuried();
     Scenes::Detail::ReturnFreedMemory();
+}
+
+bool Runtime::IsPaused() {
+    return status->paused;
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(status->paused, paused) == paused || !IsRunning())
+        return;
+    Log::Info("The application {}", paused ? "is paused" : "resumes");
+    for (const Object* top : Scenes::Tops())
+        Lifecycle::Get().RunPause(*top, paused);
 }
 
 bool Runtime::IsRunning() {

@@ -34,6 +34,10 @@ public:
     /// Whether any routine, task or delayed call is waiting.
     static bool HasPendingWork();
 
+    /// Whether the application is in the background. A change tells every component that has woken, in every scene.
+    static bool IsPaused();
+    static void SetPaused(bool paused);
+
     /// Asks whoever calls `Step` to stop.
     static void RequestQuit();
     static bool IsQuitRequested();

@@ -10,6 +10,8 @@ namespace {
 /// After a hitch, animations slow down rather than jump.
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr double kShortestFrame = 1e-5;
+/// The weight of the latest frame in the smoothed duration: about the last ten frames count.
+constexpr double kSmoothing = 0.2;
 
 struct Clock {
     double start = Device::Current().steadySeconds();
@@ -17,6 +19,7 @@ struct Clock {
     double fixedStep = 0;
     double unscaledDelta = 1.0 / 60;
     double delta = unscaledDelta;
+    double smoothedDelta = unscaledDelta;
     double unscaledNow = 0;
     double now = 0;
     double physicsNow = 0;
@@ -25,6 +28,7 @@ struct Clock {
     double frameStart = 0;
     float scale = 1;
     long frames = 0;
+    int targetFrameRate = -1;
 };
 
 PerRun<Clock> clock;
@@ -37,6 +41,10 @@ float Delta() {
 
 float UnscaledDelta() {
     return float(clock->unscaledDelta);
+}
+
+double SmoothedDelta() {
+    return clock->smoothedDelta;
 }
 
 double Now() {
@@ -68,6 +76,14 @@ void SetScale(float scale) {
     clock->scale = scale > 0 ? std::min(scale, 100.f) : 0;
 }
 
+int TargetFrameRate() {
+    return clock->targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    clock->targetFrameRate = framesPerSecond;
+}
+
 void UseFixedStep(double seconds) {
     clock->fixedStep = clock->unscaledDelta = clock->delta = seconds;
     clock->start = 0;
@@ -80,6 +96,7 @@ void Detail::BeginFrame() {
     c.unscaledDelta = c.fixedStep > 0 ? c.fixedStep : Clamp(steady - c.lastFrame, kShortestFrame, kLongestFrame);
     c.lastFrame = steady;
     c.delta = c.unscaledDelta * c.scale;
+    c.smoothedDelta += (c.unscaledDelta - c.smoothedDelta) * kSmoothing;
     c.unscaledNow += c.unscaledDelta;
     c.now += c.delta;
     ++c.frames;

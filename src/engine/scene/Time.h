@@ -9,6 +9,9 @@ inline constexpr float kPhysicsStep = 0.02f;
 float Delta();
 /// Never 0.
 float UnscaledDelta();
+/// The unscaled frame duration averaged over the last few frames, so that a rate read from it does not jitter.
+/// Never 0.
+double SmoothedDelta();
 
 /// Since the start of the run.
 double Now();
@@ -22,6 +25,10 @@ long FrameCount();
 
 float Scale();
 void SetScale(float scale);
+
+/// The frames per second that the application asks of the frame loop; 0 or less leaves the loop at its own pace.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
 
 /// Makes each frame last exactly `seconds`, and the device's steady clock follow the frames.
 void UseFixedStep(double seconds);

@@ -18,6 +18,7 @@ void VideoPlayer::Describe(Type<VideoPlayer>& type) {
         .Setting("loop", &VideoPlayer::loop)
         .Setting("volume", &VideoPlayer::volume)
         .Setting("targetRenderer", &VideoPlayer::targetRenderer)
+        .Setting("onPlayingChanged", &VideoPlayer::onPlayingChanged)
         .Property("isPlaying", &VideoPlayer::IsPlaying)
         .Property("isPaused", &VideoPlayer::IsPaused)
         .Property("position", &VideoPlayer::Position, &VideoPlayer::Seek)
@@ -65,6 +66,20 @@ void VideoPlayer::Seek(double seconds) {
 }
 
 void VideoPlayer::OnFrame() {
+    Advance();
+    if (IsPlaying() != mReportedPlaying) {
+        mReportedPlaying = IsPlaying();
+        onPlayingChanged.Raise(mReportedPlaying);
+    }
+}
+
+void VideoPlayer::OnDisabled() {
+    Stop();
+    // Nobody hears it now; once enabled again, it reports from where it stands.
+    mReportedPlaying = false;
+}
+
+void VideoPlayer::Advance() {
     if (!mDecoder || Time::FrameCount() == mOpenedAtFrame)
         return;
     const FilmDecoder::Status status = mDecoder->GetStatus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/WiredEvent.h"
 
 namespace Engine {
 
@@ -24,6 +25,8 @@ public:
     Event<> seekCompleted;
     /// With the reason. The film has been closed.
     Event<const std::string&> failed;
+    /// Whether it plays, on each real change: playing once prepared, a pause, the end, a stop or a failure.
+    WiredEvent<bool> onPlayingChanged;
 
     VideoPlayer();
     ~VideoPlayer() override;
@@ -52,7 +55,8 @@ private:
     enum class Motion { Idle, Playing, Paused };
 
     void OnFrame() override;
-    void OnDisabled() override { Stop(); }
+    void OnDisabled() override;
+    void Advance();
 
     void BecomePrepared(double length);
     void ShowDuePicture();
@@ -66,6 +70,8 @@ private:
     double mLength = 0;
     bool mIsSeeking = false;
     long mOpenedAtFrame = 0;
+    /// As last reported by `onPlayingChanged`.
+    bool mReportedPlaying = false;
 };
 
 } // namespace Engine

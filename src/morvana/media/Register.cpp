@@ -1,9 +1,13 @@
 #include "morvana/media/Register.h"
 
 #include "engine/reflect/Type.h"
+#include "morvana/media/gallery/Filter.h"
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
+#include "morvana/media/gallery/ListGalleries.h"
 #include "morvana/media/gallery/ViewportPage.h"
+#include "morvana/media/mail/MailLink.h"
+#include "morvana/media/mail/MailSender.h"
 #include "morvana/media/panorama/App360Loader.h"
 #include "morvana/media/panorama/App360LoaderWithSphere.h"
 #include "morvana/media/panorama/CustomSO.h"
@@ -21,6 +25,10 @@ void RegisterMedia() {
     RegisterTypes<MorvanaVideoPlayer, MobileVideoPlayer, MorvanaVideoPlayer360>();
     RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360>();
     RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
+    RegisterTypes<MailSender, MailLink>();
+    RegisterTypes<Filter>();
+    RegisterTypes<GalerieListGenerator, GalerieVideoListGenerator, Galerie360ListGenerator>();
+    RegisterTypes<GalerieListItem, GalerieVideoListItem, Galerie360ListItem>();
 }
 
 } // namespace Morvana

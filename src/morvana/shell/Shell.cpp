@@ -1,11 +1,15 @@
 #include "morvana/shell/Shell.h"
 
+#include "morvana/shell/catalogue/ProductSettings.h"
+#include "morvana/shell/dev/TestDownload.h"
+#include "morvana/shell/launch/MorvanaObbBehaviour.h"
 #include "morvana/shell/launch/ProductFiles.h"
 #include "morvana/shell/lighting/AutoLoadBakingData.h"
 #include "morvana/shell/lighting/LevelLightmapData.h"
 #include "morvana/shell/login/MorvanProductLoginBehaviour.h"
 #include "morvana/shell/login/MorvanProductLoginStaticBehaviour.h"
 #include "morvana/shell/scenes/AutoLoadScene.h"
+#include "morvana/shell/scenes/BlueprintLoaders.h"
 #include "morvana/shell/scenes/SceneLoaderStringVariable.h"
 #include "morvana/shell/scenes/SceneQualityBindings.h"
 #include "morvana/shell/scenes/Splash.h"
@@ -20,6 +24,7 @@ namespace Morvana {
 
 void RegisterShell() {
     RegisterTypes<ServerPathSO, ServerPathSingleton>();
+    RegisterTypes<MorvanProductDataAsset, MorvanProductLocalizationUpdate, TestResources>();
     RegisterTypes<MorvanProductLoginBehaviour, MorvanProductLoginStaticBehaviour>();
     RegisterTypes<MorvanProductApplicationBehaviour, MorvanProductDisplayBehaviour, MorvanaProductHistoryTimeline,
                   MorvanProductItemBehaviour, MorvanaProductDialogPopup, MorvanProductSettingsDialog,
@@ -30,6 +35,8 @@ void RegisterShell() {
     RegisterTypes<SceneQualitySettingsHandler, SceneQualitySettingsHandlerData, SceneQualityIntVariable,
                   SceneQualitySliderBinding, SceneQualityToggleBinding>();
     RegisterTypes<AutoLoadBakingData, LevelLightmapData, Terrain>();
+    RegisterTypes<TestDownload, BlueprintLoader, BlueprintResourceLoader, blueprintsSingleton>();
+    RegisterTypes<MorvanaObbSettingsSO, MorvanaObbBehaviour>();
 }
 
 } // namespace Morvana

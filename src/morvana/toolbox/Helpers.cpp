@@ -2,6 +2,8 @@
 
 #include "engine/base/text/Culture.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Morvana::Helpers {
@@ -27,6 +29,16 @@ std::string FormattedDataSize(std::int64_t byteCount, std::string_view specifier
     const int place = std::min(FloorToInt(float(std::log(double(magnitude)) / std::log(1024.0))), 6);
     const double value = magnitude / std::pow(1024.f, float(place));
     return Culture::Current().Format(byteCount < 0 ? -value : value, specifier) + kUnits[place];
+}
+
+Component& AddOrReplace(Object& target, const Component& model) {
+    const auto sameClass = [&](const Component* component) { return &component->GetType() == &model.GetType(); };
+    const auto& components = target.Components();
+    const auto found = std::ranges::find_if(components, sameClass);
+    if (found == components.end())
+        return target.Add(model.GetType(), [&](Component& added) { CopySettings(added, model); });
+    CopySettings(**found, model);
+    return **found;
 }
 
 } // namespace Morvana::Helpers

@@ -23,4 +23,7 @@ T* CopyComponent(const Engine::Component& original, Engine::Object& destination)
     return dynamic_cast<T*>(&destination.Add(original.GetType(), copySettings));
 }
 
+/// The first component of exactly the model's class on `target`, else a new one, with the model's settings copied on.
+Engine::Component& AddOrReplace(Engine::Object& target, const Engine::Component& model);
+
 } // namespace Morvana::Helpers

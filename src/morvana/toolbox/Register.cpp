@@ -2,6 +2,7 @@
 
 #include "morvana/toolbox/AuthoringRecords.h"
 #include "morvana/toolbox/TriggerDetection.h"
+#include "morvana/toolbox/fsm/VornFsm.h"
 #include "morvana/toolbox/maths/Curves.h"
 
 using namespace Engine;
@@ -10,7 +11,9 @@ namespace Morvana {
 
 void RegisterToolbox() {
     RegisterTypes<BezierCurveBehaviour, Vector3LinearCurveBehaviour, MorvanaFilterDataAsset, TestCustomArrayProperty>();
-    RegisterTypes<TriggerDetection>();
+    RegisterTypes<TriggerDetection, ObjectDetectionTest, CollisionDetection, Collision2dDetection,
+                  Trigger2dDetection>();
+    RegisterTypes<VornFsmIntInput, VornFsmStateMachine>();
 }
 
 } // namespace Morvana

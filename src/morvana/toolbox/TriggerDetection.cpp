@@ -18,14 +18,10 @@ Event<Object&, const TriggerDetection::Zones&>& TriggerDetection::onObjectDetect
     return *zonesChanged;
 }
 
-bool TriggerDetection::Counts(const Object& object) const {
-    return !checkTags || std::ranges::count(tagList, object.Tag()) > 0;
-}
-
 void TriggerDetection::OnTriggerEnter(Collider& other) {
     if (!Counts(other.GetObject()))
         return;
-    Log::Info("{} enters {}, state {}", other.GetObject().Name(), GetObject().Name(), Text::FromBool(mState));
+    Log::Info("{} enters {}, state {}", other.GetObject().Name(), GetObject().Name(), Text::FromBool(State()));
     AddSceneObject(other.GetObject());
 }
 
@@ -33,7 +29,7 @@ void TriggerDetection::OnTriggerExit(Collider& other) {
     if (!Counts(other.GetObject()))
         return;
     RemoveSceneObject(other.GetObject());
-    Log::Info("{} leaves {}, state {}", other.GetObject().Name(), GetObject().Name(), Text::FromBool(mState));
+    Log::Info("{} leaves {}, state {}", other.GetObject().Name(), GetObject().Name(), Text::FromBool(State()));
 }
 
 void TriggerDetection::AddSceneObject(Object& object) {
@@ -78,18 +74,71 @@ void TriggerDetection::OnDisabled() {
         Remove(Ref(mInside.begin()->first));
 }
 
-void TriggerDetection::SetState(bool state) {
-    if (std::exchange(mState, state) != state)
-        onStateChange.Raise(state);
-}
-
 void TriggerDetection::Describe(Type<TriggerDetection>& type) {
-    type.Setting("checkTags", &TriggerDetection::checkTags)
-        .Setting("tagList", &TriggerDetection::tagList)
-        .Setting("onStateChange", &TriggerDetection::onStateChange)
-        .Property("State", &TriggerDetection::State)
+    type.Inherits<DetectionBase>()
         .Operation("AddSceneObject", &TriggerDetection::AddSceneObject)
         .Operation("RemoveSceneObject", &TriggerDetection::RemoveSceneObject);
+}
+
+void ObjectDetectionTestItem::Describe(Type<ObjectDetectionTestItem>& type) {
+    type.Setting("itemName", &ObjectDetectionTestItem::itemName)
+        .Setting("triggerNames", &ObjectDetectionTestItem::triggerNames)
+        .Setting("checkType", &ObjectDetectionTestItem::checkType)
+        .Setting("invert", &ObjectDetectionTestItem::invert)
+        .Setting("targets", &ObjectDetectionTestItem::targets);
+}
+
+void ObjectDetectionTest::OnEnabled() {
+    TriggerDetection::onObjectDetectionChange().Add(this, &ObjectDetectionTest::HandleOnObjectDetectionChange);
+}
+
+void ObjectDetectionTest::OnDisabled() {
+    TriggerDetection::onObjectDetectionChange().Remove(this, &ObjectDetectionTest::HandleOnObjectDetectionChange);
+}
+
+namespace {
+
+bool Applies(const ObjectDetectionTestItem& item, const std::string& first, const std::vector<std::string>& zones) {
+    const auto isZone = [&](const std::string& name) { return std::ranges::count(zones, name) > 0; };
+    switch (item.checkType) {
+    case CheckTypeEnum::OnlyCheckFirst:
+        return std::ranges::count(item.triggerNames, first) > 0;
+    case CheckTypeEnum::CheckAll:
+        return std::ranges::any_of(item.triggerNames, isZone);
+    case CheckTypeEnum::NeedAll:
+        return std::ranges::all_of(item.triggerNames, isZone);
+    }
+    return false;
+}
+
+} // namespace
+
+void ObjectDetectionTest::HandleOnObjectDetectionChange(Object& go, const TriggerDetection::Zones& triggerDetectors) {
+    if (triggerDetectors.empty()) {
+        Log::Info("Detect Trigger on Object {} - NULL ", go.Name());
+        return;
+    }
+    const std::string first = triggerDetectors.front()->GetObject().Name();
+    if (first == lastTriggerName)
+        return;
+    lastTriggerName = first;
+    Log::Info("Detect Trigger on Object {} - {}", go.Name(), first);
+    std::vector<std::string> zones;
+    for (const Ref<TriggerDetection>& zone : triggerDetectors)
+        if (zone)
+            zones.push_back(zone->GetObject().Name());
+    for (const ObjectDetectionTestItem& item : items) {
+        const bool active = Applies(item, first, zones) != item.invert;
+        for (const Ref<Object>& target : item.targets)
+            if (target)
+                target->SetActive(active);
+    }
+}
+
+void ObjectDetectionTest::Describe(Type<ObjectDetectionTest>& type) {
+    type.Setting("items", &ObjectDetectionTest::items)
+        .Setting("lastTriggerName", &ObjectDetectionTest::lastTriggerName)
+        .Operation("HandleOnObjectDetectionChange", &ObjectDetectionTest::HandleOnObjectDetectionChange);
 }
 
 } // namespace Morvana

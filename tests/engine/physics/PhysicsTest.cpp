@@ -17,6 +17,14 @@ struct Doorman : Component, TriggerListener {
     void OnTriggerExit(Collider& other) override { seen.push_back("-" + other.GetObject().Name()); }
 };
 
+/// Notes the names of what it begins and ceases to touch.
+struct Bumper : Component, CollisionListener {
+    std::vector<std::string> felt;
+
+    void OnCollisionEnter(Collider& other) override { felt.push_back("+" + other.GetObject().Name()); }
+    void OnCollisionExit(Collider& other) override { felt.push_back("-" + other.GetObject().Name()); }
+};
+
 struct PhysicsTest : Testing::EngineTest {
     /// A cube of triangles, as scenery is.
     static Object& Block(const std::string& name, Vector3 low, Vector3 high) {
@@ -107,6 +115,37 @@ TEST_F(PhysicsTest, BodiesFallRestAndWakeWhenPushed) {
     crate.Get<BoxCollider>()->DestroyNow();
     StepSeconds(1);
     EXPECT_LT(crate.Position().y, -1);
+}
+
+TEST_F(PhysicsTest, ABodyTouchesWhatItLandsOnUntilLiftedAndATriggerIsNoTouch) {
+    Object& ground = Block("Ground", {-50, -1, -50}, {50, 0, 50});
+    Object& zone = Object::Create("Zone");
+    zone.Add<BoxCollider>([](BoxCollider& box) {
+        box.isTrigger = true;
+        box.size = {4, 4, 4};
+    });
+    Object& crate = Object::Create("Crate");
+    crate.SetPosition({0, 3, 0});
+    crate.Add<BoxCollider>();
+    crate.Add<RigidBody>();
+    const Bumper& felt = crate.Add<Bumper>();
+    const Bumper& under = ground.Add<Bumper>();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(felt.felt.empty());
+    StepSeconds(3);
+    EXPECT_THAT(felt.felt, ElementsAre("+Ground"));
+    EXPECT_THAT(under.felt, ElementsAre("+Crate"));
+
+    crate.SetPosition({0, 5, 0});
+    StepSeconds(0.1f);
+    EXPECT_THAT(felt.felt, ElementsAre("+Ground", "-Ground"));
+    StepSeconds(3);
+    EXPECT_THAT(felt.felt, ElementsAre("+Ground", "-Ground", "+Ground"));
+
+    // A collider that goes leaves without a word.
+    ground.Get<MeshCollider>()->SetEnabled(false);
+    StepSeconds(0.5f);
+    EXPECT_THAT(felt.felt, ElementsAre("+Ground", "-Ground", "+Ground"));
 }
 
 struct WalkerTest : PhysicsTest {

@@ -88,9 +88,10 @@ TEST_F(InputFieldTest, EachWayOfLeavingEndsTheEditOnceAndFreesTheKeyboard) {
     }
     field->SetText("code");
     field->SetText("code");
-    EXPECT_THAT(*ends, ElementsAre("x", "x", "xx", "xxx"));
+    // Escape keeps what was typed.
+    EXPECT_THAT(*ends, ElementsAre("x", "xx", "xxx", "xxxx"));
     EXPECT_THAT(*submits, ElementsAre("x"));
-    EXPECT_THAT(*changes, ElementsAre("x", "xx", "x", "xx", "xxx", "code"));
+    EXPECT_THAT(*changes, ElementsAre("x", "xx", "xxx", "xxxx", "code"));
 }
 
 TEST_F(InputFieldTest, TabMovesOnAndSelectsAll) {

@@ -139,6 +139,25 @@ TEST_F(PointerEventsTest, ATriggerRunsFirstAndOnlyStopsWhatItListensTo) {
     EXPECT_THAT(Diary(), ElementsAre("trigger", "Inner down", "Inner up", "Outer begin"));
 }
 
+TEST_F(PointerEventsTest, AStillLongPressReplacesTheClickAndAMovedOneIsNone) {
+    Listen<PressDiarist>(kInner);
+    ObjectAt(kOuter).Add<PointerTrigger>().onLongPress.Add(&listener, [this] { mDiary.push_back("long press"); });
+    Input::Get().PressFinger(0, kMiddle);
+    StepSeconds(0.4f);
+    EXPECT_THAT(Diary(), ElementsAre("Inner down"));
+    StepSeconds(0.5f);
+    Lift();
+    EXPECT_THAT(Diary(), ElementsAre("long press", "Inner up"));
+
+    Tap(kMiddle);
+    EXPECT_THAT(Diary(), ElementsAre("Inner down", "Inner up", "Inner click"));
+
+    Swipe(kMiddle, kMiddle + Vector2(60, 0));
+    StepSeconds(1);
+    Lift();
+    EXPECT_THAT(Diary(), ElementsAre("Inner down", "Inner up", "Inner click"));
+}
+
 TEST_F(PointerEventsTest, ADragBegunOnAPanelNeverReachesTheScene) {
     Object& camera = Object::Create("Camera");
     camera.Add<FullScreenLayer>();

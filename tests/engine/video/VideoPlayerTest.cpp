@@ -78,6 +78,24 @@ TEST_F(VideoPlayerTest, PausesSeeksBothWaysAndLoops) {
     EXPECT_TRUE(player.IsPlaying());
 }
 
+TEST_F(VideoPlayerTest, SaysWhenItStartsAndStopsPlaying) {
+    std::vector<bool> changes;
+    player.onPlayingChanged.Add(&listener, [&](bool playing) { changes.push_back(playing); });
+    player.Play();
+    Step();
+    EXPECT_THAT(changes, ElementsAre()) << "not yet prepared";
+    ASSERT_TRUE(PlayUntil(0.2));
+    player.Pause();
+    Step();
+    player.Pause();
+    Step();
+    player.Play();
+    ASSERT_TRUE(AwaitEvents(2));
+    Step();
+    EXPECT_THAT(events, ElementsAre("prepared", "end"));
+    EXPECT_THAT(changes, ElementsAre(true, false, true, false));
+}
+
 TEST_F(VideoPlayerTest, PreparesWhileInactiveAndStopsWhenDeactivated) {
     player.GetObject().SetActive(false);
     player.Prepare();

@@ -1,6 +1,7 @@
 #include "engine/image/Codecs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/layout/Fitters.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Button.h"
 #include "morvana/camera/modes/CameraZoomBehaviour.h"
@@ -166,13 +167,14 @@ TEST_F(CubePanoramaTest, APanoramaWithoutRecordShowsNoneOfThePreviousTitleAndMin
     LaunchViewer(R"(, "titleGo": "Title", "titleLabel": "Title", "minimapParent": "Minimap",
                     "minimapImage": "Minimap/Picture", "minimapLayer": "Minimap/Layer/Label")",
                  R"(, {"name": "Minimap", "components": [{"type": "UiRect"}], "children": [
-                     {"name": "Picture", "components": [{"type": "Image"}]},
+                     {"name": "Picture", "components": [{"type": "Image"}, {"type": "AspectFitter"}]},
                      {"name": "Layer", "children": [{"name": "Label", "components": [{"type": "Label"}]}]}]})");
 
     Show("Panos/Named");
     EXPECT_TRUE(ObjectAt("Viewer/Title").IsActive());
     EXPECT_TRUE(ObjectAt("Viewer/Minimap").IsActive());
     EXPECT_TRUE(ComponentAt<Image>("Viewer/Minimap/Picture").GetSprite());
+    EXPECT_FLOAT_EQ(ComponentAt<AspectFitter>("Viewer/Minimap/Picture").Ratio(), 2) << "the picture's 4 by 2";
     EXPECT_EQ(ComponentAt<Label>("Viewer/Minimap/Layer/Label").Text(), "Floor");
 
     Show("Panos/Plain");

@@ -1,5 +1,8 @@
 #include "morvana/render/capture/RuntimeScreenshot.h"
+#include "morvana/ui/messages/InfoNotificationSingleton.h"
 #include "support/RenderTest.h"
+
+#include <set>
 
 using namespace Engine;
 using namespace Morvana;
@@ -27,7 +30,7 @@ protected:
 
     static void Take() { ComponentAt<RuntimeScreenshot>("/Shot").TakeScreenshot(); }
 
-    const std::string folder = Device::Current().folders.temporary;
+    const std::string folder = Device::Current().folders.pictures;
 };
 
 TEST_F(Screenshot, ComposesTheFrontmostViewWithTheLogoAndSharesTheFile) {
@@ -45,16 +48,33 @@ TEST_F(Screenshot, ComposesTheFrontmostViewWithTheLogoAndSharesTheFile) {
     EXPECT_FALSE(ObjectAt("/Shot/Composer").IsActive());
 }
 
-TEST_F(Screenshot, SeveralAtOnceLeaveTheCameraOnTheScreen) {
+TEST_F(Screenshot, SeveralAtOnceLeaveTheCameraOnTheScreenAndKeepEachPicture) {
+    // Within one second, as four quick taps are.
+    const auto now = std::chrono::system_clock::now();
+    Device::Current().utcNow = [now] { return now; };
     for (int shot = 0; shot < 4; ++shot) {
         Take();
         Step(shot);
     }
     Step(8);
     EXPECT_EQ(openedUrls.size(), 4U);
-    for (const std::string& file : Files::ListFiles(folder))
+    const std::vector<std::string> files = Files::ListFiles(folder);
+    EXPECT_THAT(files, testing::Contains(testing::MatchesRegex("Capture_[0-9]{8}_[0-9]{6}_4\\.png")));
+    EXPECT_EQ(std::set(openedUrls.begin(), openedUrls.end()).size(), 4U);
+    ASSERT_EQ(files.size(), 4U);
+    for (const std::string& file : files)
         ExpectQuarters(DecodeImage(Files::Read(folder + "/" + file)));
     ExpectQuarters(Screen());
+}
+
+TEST_F(Screenshot, SaysWhereThePictureWent) {
+    LoadObjects(R"([{"name": "Overlays", "template": "templates/ui/overlays.json"}])", LoadMode::Additive);
+    Take();
+    Step(8);
+    const std::vector<std::string> files = Files::ListFiles(folder);
+    ASSERT_EQ(files.size(), 1U);
+    ASSERT_EQ(InfoNotifItem::ItemList().size(), 1U);
+    EXPECT_EQ(InfoNotifItem::ItemList()[0]->Text(), fmt::format("Picture saved as {} in {}", files[0], folder));
 }
 
 TEST_F(Screenshot, NothingIsSharedWithoutACameraOrAFile) {

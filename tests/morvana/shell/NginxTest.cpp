@@ -1,12 +1,11 @@
 #include "ShellTest.h"
 
+#include "support/Loopback.h"
+
 #include "morvana/shell/catalogue/ProductLibrary.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,29 +16,12 @@ extern char** environ;
 
 using namespace Engine;
 using namespace Morvana;
+using Testing::Accepts;
+using Testing::FreePort;
 
 namespace {
 
 constexpr const char* kNginx = "/usr/sbin/nginx";
-
-/// A port that was free a moment ago.
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool Accepts(int port) {
-    const int client = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const bool accepted = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(client);
-    return accepted;
-}
 
 /// The products come from nginx, as a deployment might serve them, and only the sign-in from the sample server.
 class NginxTest : public Testing::ShellTest {

@@ -11,12 +11,27 @@ struct TriggerNotice {
     void (TriggerListener::*callback)(Collider&);
 };
 
-void Tell(const Ref<Collider>& told, const Ref<Collider>& other, void (TriggerListener::*callback)(Collider&)) {
+/// Contact points this far apart, in metres, still count as touching: resting bodies hover within Bullet's margins.
+constexpr double kTouchTolerance = 0.01;
+
+template <class Listener>
+void Tell(const Ref<Collider>& told, const Ref<Collider>& other, void (Listener::*callback)(Collider&)) {
     if (!told || !other)
         return;
-    for (TriggerListener* listener : told->GetObject().GetAll<TriggerListener>())
+    for (Listener* listener : told->GetObject().GetAll<Listener>())
         if (other)
             dynamic_cast<Component&>(*listener).Guarded([&] { (listener->*callback)(*other); });
+}
+
+/// The collider of a solid, or of the part of a body's compound shape.
+Collider* ColliderAt(const btCollisionObject& object, int part) {
+    if (const btRigidBody* body = btRigidBody::upcast(&object)) {
+        const auto* parts = static_cast<const std::vector<Ref<Collider>>*>(body->getUserPointer());
+        if (!parts || parts->empty())
+            return nullptr;
+        return (part >= 0 && part < int(parts->size()) ? (*parts)[part] : parts->front()).Get();
+    }
+    return object.getUserPointer() ? &ColliderOf(static_cast<const Solid&>(object)) : nullptr;
 }
 
 } // namespace
@@ -33,6 +48,7 @@ void PhysicsScene::MarkStale(Collider& collider) {
 
 void PhysicsScene::Withdraw(Collider& collider) {
     TakeOut(collider);
+    std::erase_if(mTouching, [&](const auto& pair) { return pair.first == &collider || pair.second == &collider; });
     for (const Ref<Collider>& other : std::exchange(collider.mOverlaps, {}))
         std::erase(other->mOverlaps, &collider);
 }
@@ -100,6 +116,34 @@ void PhysicsScene::Step() {
         body->AfterStep();
     UpToDateWorld();
     ReportTriggers();
+    ReportCollisions();
+}
+
+void PhysicsScene::ReportCollisions() {
+    std::set<std::pair<Ref<Collider>, Ref<Collider>>> touching;
+    world.ForEachContact(kTouchTolerance, [&](const btCollisionObject& first, int firstPart,
+                                              const btCollisionObject& second, int secondPart) {
+        Collider* one = ColliderAt(first, firstPart);
+        Collider* other = ColliderAt(second, secondPart);
+        if (!one || !other || one == other || one->isTrigger || other->isTrigger)
+            return;
+        if (one->Id() > other->Id())
+            std::swap(one, other);
+        touching.emplace(*one, *other);
+    });
+    const std::set<std::pair<Ref<Collider>, Ref<Collider>>> before = std::exchange(mTouching, touching);
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ended;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> begun;
+    std::ranges::set_difference(before, mTouching, std::back_inserter(ended));
+    std::ranges::set_difference(mTouching, before, std::back_inserter(begun));
+    for (const auto& [first, second] : ended) {
+        Tell(first, second, &CollisionListener::OnCollisionExit);
+        Tell(second, first, &CollisionListener::OnCollisionExit);
+    }
+    for (const auto& [first, second] : begun) {
+        Tell(first, second, &CollisionListener::OnCollisionEnter);
+        Tell(second, first, &CollisionListener::OnCollisionEnter);
+    }
 }
 
 std::vector<Ref<Collider>> PhysicsScene::FindTriggerOverlaps(const Collider& collider) {

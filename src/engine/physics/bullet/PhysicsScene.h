@@ -32,11 +32,14 @@ private:
     void TakeOut(Collider& collider);
     std::vector<Ref<Collider>> FindTriggerOverlaps(const Collider& collider);
     void ReportTriggers();
+    void ReportCollisions();
 
     std::vector<Ref<Collider>> mStale;
     /// Those that have moved since triggers were last looked at.
     std::set<Ref<Collider>> mMoved;
     std::map<Ref<Mesh>, std::weak_ptr<TriangleTree>> mTrees;
+    /// The pairs of solid colliders that touched at the last step, the one made first first.
+    std::set<std::pair<Ref<Collider>, Ref<Collider>>> mTouching;
 };
 
 } // namespace Engine

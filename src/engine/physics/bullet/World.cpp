@@ -49,6 +49,18 @@ void World::Simulate(float seconds) {
         mDynamics.stepSimulation(seconds, 0);
 }
 
+void World::ForEachContact(
+    double tolerance, const std::function<void(const btCollisionObject&, int, const btCollisionObject&, int)>& touch) {
+    for (int index = 0; index < mDispatcher.getNumManifolds(); ++index) {
+        const btPersistentManifold& manifold = *mDispatcher.getManifoldByIndexInternal(index);
+        for (int point = 0; point < manifold.getNumContacts(); ++point) {
+            const btManifoldPoint& contact = manifold.getContactPoint(point);
+            if (contact.getDistance() <= tolerance)
+                touch(*manifold.getBody0(), contact.m_index0, *manifold.getBody1(), contact.m_index1);
+        }
+    }
+}
+
 std::vector<const Solid*> World::SolidsIn(const btVector3& low, const btVector3& high) {
     SolidCollector collector;
     mBroadphase.aabbTest(low, high, collector);

@@ -21,6 +21,11 @@ public:
     void Remove(btRigidBody& body);
     void Simulate(float seconds);
 
+    /// Calls `touch` with the two objects of each contact point of the last step that lies within `tolerance`, and the
+    /// indices of the parts of compound shapes that touch.
+    void ForEachContact(double tolerance,
+                        const std::function<void(const btCollisionObject&, int, const btCollisionObject&, int)>& touch);
+
     // Both searches go by bounding boxes only.
     std::vector<const Solid*> SolidsIn(const btVector3& low, const btVector3& high);
     std::vector<const Solid*> SolidsAlong(const btVector3& from, const btVector3& to);

@@ -310,7 +310,8 @@ void UiRect::Describe(Type<UiRect>& type) {
         .Setting("position", &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition)
         .Setting("margins", &NeverSaved<Margins>,
                  [](UiRect& rect, std::optional<Margins> margins) { margins ? rect.SetMargins(*margins) : void(); })
-        .Property("rect", &UiRect::LocalRect);
+        .Property("rect", &UiRect::LocalRect)
+        .Property("drivenBy", [](const UiRect& rect) { return rect.Driver() ? rect.Driver()->Address() : ""; });
 }
 
 } // namespace Engine

@@ -111,6 +111,15 @@ public:
     /// The parent's rectangle, when it has one.
     UiRect* ParentRect() const;
 
+    /// Records that a component sets this rectangle's placement, so that the authoring tools leave it alone; the last
+    /// to drive it holds it until it lets go.
+    void Drive(Component& driver) { mDriver = driver; }
+    void Release(const Component& driver) {
+        if (mDriver.Get() == &driver)
+            mDriver = {};
+    }
+    const Component* Driver() const { return mDriver.Get(); }
+
     /// The camera through which the rectangle is seen: none under an overlay canvas.
     Camera* ViewCamera() const;
     /// Where a screen point falls on the rectangle's plane; nothing when the plane is behind the camera or edge-on.
@@ -153,6 +162,7 @@ private:
     Rect mRect;
     Vector2 mAnchorPoint;
     Vector2 mLocalPosition;
+    Ref<Component> mDriver;
 };
 
 } // namespace Engine

@@ -47,6 +47,10 @@ bool TakesDrag(const Object& object, const PointerEvent& event) {
            Listens(object, {&PointerTrigger::onBeginDrag, &PointerTrigger::onDrag, &PointerTrigger::onEndDrag});
 }
 
+bool IsLongPressable(const Object& object) {
+    return Listens(object, {&PointerTrigger::onLongPress});
+}
+
 UiHit FrontHit(Vector2 position) {
     const std::vector<UiHit> hits = RaycastUi(position);
     return hits.empty() ? UiHit() : hits.front();
@@ -87,8 +91,10 @@ void PointerRouter::Route(const std::vector<Pointer>& pointers) {
     }
 
     Pinch();
-    for (Press& press : mPresses)
+    for (Press& press : mPresses) {
         Drag(press);
+        HoldStill(press);
+    }
 
     for (const Pointer& pointer : pointers) {
         FinishReleased(pointer);
@@ -152,6 +158,8 @@ void PointerRouter::Begin(PointerEvent event, PressButton button) {
         .clickable = NearestThat(target, IsClickable),
         .dragged = nullptr,
         .pinchable = button == PressButton::Touch ? NearestThat(target, HasHandler<PinchHandler>) : nullptr,
+        .longPressable = NearestThat(target, IsLongPressable),
+        .pressTime = Time::UnscaledNow(),
     });
     Deliver(NearestThat(target, HasHandler<DragHandler>), &DragHandler::OnGrabbed, press.event);
     Send(press.pressed, &PointerTrigger::onDown, &PressHandler::OnPointerDown, press.event);
@@ -179,6 +187,22 @@ void PointerRouter::Drag(Press& press) {
         Send(press.dragged, &PointerTrigger::onBeginDrag, &DragHandler::OnBeginDrag, event);
     }
     Send(press.dragged, &PointerTrigger::onDrag, &DragHandler::OnDrag, event);
+}
+
+void PointerRouter::HoldStill(Press& press) {
+    if (!press.longPressable)
+        return;
+    if (press.isPinching || press.event.dragging ||
+        Distance(press.event.position, press.event.pressPosition) > TouchManager::Get().DragThreshold()) {
+        press.longPressable = nullptr;
+        return;
+    }
+    if (Time::UnscaledNow() - press.pressTime < PointerTrigger::kLongPressSeconds)
+        return;
+    // What a long press does replaces the click.
+    press.clickable = nullptr;
+    TriggerEvent longPress = &PointerTrigger::onLongPress;
+    Deliver(std::exchange(press.longPressable, nullptr), &PointerTrigger::Fire, longPress);
 }
 
 void PointerRouter::Release(Press& press) {

@@ -23,6 +23,9 @@ private:
         Ref<Object> clickable;
         Ref<Object> dragged;
         Ref<Object> pinchable;
+        /// Until it has had its long press, or moved.
+        Ref<Object> longPressable;
+        double pressTime = 0;
         bool isPinching = false;
     };
 
@@ -40,6 +43,7 @@ private:
     int CountClicks(Vector2 position);
 
     static void Drag(Press& press);
+    static void HoldStill(Press& press);
     static void Pinch(Press& first, Press& second);
     static void Release(Press& press);
     static void EndDrag(Press& press);

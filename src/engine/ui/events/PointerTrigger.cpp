@@ -10,7 +10,8 @@ void PointerTrigger::Describe(Type<PointerTrigger>& type) {
         .Setting("onExit", &PointerTrigger::onExit)
         .Setting("onBeginDrag", &PointerTrigger::onBeginDrag)
         .Setting("onDrag", &PointerTrigger::onDrag)
-        .Setting("onEndDrag", &PointerTrigger::onEndDrag);
+        .Setting("onEndDrag", &PointerTrigger::onEndDrag)
+        .Setting("onLongPress", &PointerTrigger::onLongPress);
 }
 
 } // namespace Engine

@@ -18,6 +18,10 @@ public:
     WiredEvent<> onBeginDrag;
     WiredEvent<> onDrag;
     WiredEvent<> onEndDrag;
+    /// Once a pointer has stayed down and still for `kLongPressSeconds`; the press then ends in no click.
+    WiredEvent<> onLongPress;
+
+    static constexpr double kLongPressSeconds = 0.5;
 
     void Fire(WiredEvent<> PointerTrigger::*event) { (this->*event).Raise(); }
 

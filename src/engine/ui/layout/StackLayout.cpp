@@ -26,8 +26,12 @@ std::vector<LayoutSizes> StackLayout::WishesAlong(const std::vector<UiRect*>& ch
         return std::vector(children.size(), LayoutSizes{largest.min, largest.preferred, 1});
     }
     std::vector<LayoutSizes> wishes;
-    for (const UiRect* child : children)
-        wishes.push_back(Layout::SizesOf(child->GetObject(), mAxis));
+    for (const UiRect* child : children) {
+        LayoutSizes wish = Layout::SizesOf(child->GetObject(), mAxis);
+        if (mExpand)
+            wish.flexible = std::max(wish.flexible, 1.f);
+        wishes.push_back(wish);
+    }
     return wishes;
 }
 
@@ -87,6 +91,7 @@ void StackLayout::Describe(Type<StackLayout>& type) {
         .Setting("spacing", &StackLayout::mSpacing, &StackLayout::SetSpacing)
         .Setting("stretch", &StackLayout::mStretch, &StackLayout::SetStretch)
         .Setting("equal", &StackLayout::mEqual, &StackLayout::SetEqual)
+        .Setting("expand", &StackLayout::mExpand, &StackLayout::SetExpand)
         .Setting("reverse", &StackLayout::mReverse, &StackLayout::SetReverse);
 }
 

@@ -17,6 +17,9 @@ public:
     /// Whether all children get the same size along the axis, and fill the group.
     bool Equal() const { return mEqual; }
     void SetEqual(bool equal) { Change(mEqual, equal); }
+    /// Whether spare room along the axis goes to every child, as though each were flexible.
+    bool Expand() const { return mExpand; }
+    void SetExpand(bool expand) { Change(mExpand, expand); }
     /// Whether the last child comes first.
     bool Reverse() const { return mReverse; }
     void SetReverse(bool reverse) { Change(mReverse, reverse); }
@@ -39,6 +42,7 @@ private:
     float mSpacing = 0;
     bool mStretch;
     bool mEqual = false;
+    bool mExpand = false;
     bool mReverse = false;
 };
 

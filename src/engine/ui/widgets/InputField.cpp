@@ -73,8 +73,7 @@ void InputField::OnEnabled() {
 
 void InputField::OnFocused() {
     mEditing = true;
-    mBeforeEditing = mEditor.Characters();
-    mEditor.MoveTo(mBeforeEditing.size());
+    mEditor.MoveTo(mEditor.Characters().size());
     if (Focus::IsFromKeyboard())
         mEditor.SelectAll();
     Keyboard::Get().SetTakenForText(true);
@@ -124,9 +123,8 @@ void InputField::MoveToPointer(const PointerEvent& event, bool select) {
 void InputField::OnKey(const KeyStroke& stroke) {
     const bool submits = stroke.key == Key::Enter && !multiline;
     const std::u32string before = mEditor.Characters();
-    if (stroke.key == Key::Escape)
-        mEditor.SetCharacters(mBeforeEditing);
-    else if (!submits)
+    // Escape, like a phone's back key, puts the keyboard away and keeps what was typed.
+    if (stroke.key != Key::Escape && !submits)
         Edit(stroke);
 
     Show();

@@ -76,7 +76,6 @@ private:
     static Routine Blink(Ref<Graphic> caret);
 
     TextEditor mEditor;
-    std::u32string mBeforeEditing;
     bool mMasked = false;
     bool mEditing = false;
     /// The caret, or the pieces of the selection.

@@ -223,13 +223,21 @@ void ScrollView::Announce() {
     onValueChanged.Raise(NormalizedPosition());
 }
 
+void ScrollView::RefreshScrollbars() {
+    if (!content)
+        return;
+    UpdateCanvases();
+    mAnnouncedBounds = {};
+    Announce();
+}
+
 void ScrollView::Update(Scrollbar& bar, Axis axis) const {
     const float hidden = HiddenSize()[IndexOf(axis)];
     const float shown = Viewport().Size(axis);
     const bool overflows = hidden > kNegligible;
     bar.SetSize(overflows ? shown / (shown + hidden) : 1);
     bar.SetValueSilently(NormalizedPosition()[IndexOf(axis)]);
-    if (hideScrollbars)
+    if (hideScrollbars && !mScrollbarOwner)
         bar.GetObject().SetActive(overflows);
 }
 

@@ -36,7 +36,7 @@ public:
     float wheelStep = 64;
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
-    /// Deactivates a scrollbar while all of the content is in view.
+    /// Deactivates a scrollbar while all of the content is in view, unless another component shows and hides them.
     bool hideScrollbars = true;
     /// Raised with the normalised position, once in each frame in which it or a size changed.
     WiredEvent<Vector2> onValueChanged;
@@ -54,6 +54,12 @@ public:
 
     /// The content's anchored position that brings a rectangle inside it as near to the middle as the edges allow.
     Vector2 PositionThatCenters(const UiRect& item) const;
+
+    /// Brings the scrollbars' sizes and values up to date now, after any layout that is due, rather than at the end
+    /// of the frame.
+    void RefreshScrollbars();
+    /// Leaves showing and hiding the scrollbars to `owner`, for as long as it lives.
+    void HandScrollbarsTo(Component& owner) { mScrollbarOwner = &owner; }
 
     /// In units of the canvas a second.
     Vector2 Velocity() const { return mVelocity; }
@@ -99,6 +105,7 @@ private:
     void OnVerticalBarMoved(float value) { SetNormalizedPosition(Axis::Vertical, value); }
 
     std::optional<Drag> mDrag;
+    Ref<Component> mScrollbarOwner;
     Vector2 mVelocity;
     Vector2 mLastPosition;
     Rect mAnnouncedBounds;

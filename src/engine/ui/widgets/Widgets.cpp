@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/PageSnapView.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Scrollbar.h"
 #include "engine/ui/widgets/Slider.h"
@@ -19,8 +20,8 @@ namespace Engine {
 void RegisterWidgets() {
     RegisterTypes<LayoutElement, HorizontalLayout, VerticalLayout, GridLayout, FlowLayout, ContentFitter,
                   AspectFitter>();
-    RegisterTypes<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, ScrollToCenter, Dropdown,
-                  RichDropdown, InputField, RichInputField>();
+    RegisterTypes<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, PageSnapView, ScrollToCenter,
+                  Dropdown, RichDropdown, InputField, RichInputField>();
     RegisterUiEvents();
 }
 

@@ -2,8 +2,12 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/text/Text.h"
+#include "engine/locale/Localization.h"
 #include "engine/reflect/Codecs.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Fitters.h"
+#include "engine/ui/text/Label.h"
 #include "morvana/data/Variables.h"
 #include "morvana/plugins/MorvanaStreamingAssetsMap.h"
 
@@ -104,6 +108,25 @@ void SphereInfo360::Describe(Type<SphereInfo360>& type) {
         .Setting("customColorDefaultPrimary", &SphereInfo360::customColorDefaultPrimary)
         .Setting("customColorDefaultSecondary", &SphereInfo360::customColorDefaultSecondary)
         .Setting("customColorDefaultTernary", &SphereInfo360::customColorDefaultTernary);
+}
+
+void ShowMinimap(const PanoramaInfo360& record, UiRect* box, Image* image, Label* floorLabel) {
+    if (!box || !image)
+        return;
+    box->GetObject().SetActive(bool(record.minimap));
+    if (!record.minimap)
+        return;
+    image->SetSprite(record.minimap);
+    // The picture keeps its proportions within the box, and the box takes them where a fitter lets it.
+    image->SetPreserveAspect(true);
+    if (AspectFitter* fitter = image->Get<AspectFitter>())
+        fitter->SetRatio(float(record.minimap->texture->Width()) / float(record.minimap->texture->Height()));
+    if (!floorLabel)
+        return;
+    if (Object* caption = floorLabel->GetObject().Parent())
+        caption->SetActive(!record.layer.empty());
+    if (!record.layer.empty())
+        floorLabel->SetText(Localization::Get().Translate(record.layer));
 }
 
 std::optional<PanoramaInfo360> ParseInfo360(std::string_view text) {

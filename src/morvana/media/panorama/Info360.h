@@ -14,8 +14,11 @@
 #include <vector>
 
 namespace Engine {
+class Image;
+class Label;
 class Sprite;
-}
+class UiRect;
+} // namespace Engine
 
 namespace Morvana {
 
@@ -80,6 +83,10 @@ struct PanoramaInfo360 {
 
     static void Describe(Engine::Type<PanoramaInfo360>& type);
 };
+
+/// Shows the record's minimap in `image`, whose aspect-ratio fitter, when it has one, takes the picture's width over
+/// its height, with the record's floor under it; without a minimap, hides `box`. Nothing is shown without both.
+void ShowMinimap(const PanoramaInfo360& record, Engine::UiRect* box, Engine::Image* image, Engine::Label* floorLabel);
 
 /// A logo rectangle of a sphere panorama.
 struct Info360RectsData {

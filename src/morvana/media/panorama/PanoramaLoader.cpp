@@ -228,22 +228,7 @@ void PanoramaLoader::ApplyTitleAndMinimap(const PanoramaInfo360& record) {
             titleLabel->SetText(title);
     }
     ShowTitleElsewhere(title);
-    if (!minimapParent || !minimapImage)
-        return;
-    if (!record.minimap) {
-        minimapParent->GetObject().SetActive(false);
-        return;
-    }
-    minimapParent->GetObject().SetActive(true);
-    minimapImage->SetSprite(record.minimap);
-    // The picture keeps its proportions within the panel.
-    minimapImage->SetPreserveAspect(true);
-    if (minimapLayer) {
-        if (Object* parent = minimapLayer->GetObject().Parent())
-            parent->SetActive(!record.layer.empty());
-        if (!record.layer.empty())
-            minimapLayer->SetText(Localization::Get().Translate(record.layer));
-    }
+    ShowMinimap(record, minimapParent.Get(), minimapImage.Get(), minimapLayer.Get());
 }
 
 Shared<Texture> PanoramaLoader::GetCached(std::string_view path) const {

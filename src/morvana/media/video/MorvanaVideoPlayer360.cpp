@@ -211,20 +211,7 @@ void MorvanaVideoPlayer360::ApplyInfoSettings(const std::optional<Cube360Behavio
         if (titleLabel)
             titleLabel->SetText(std::move(title));
     }
-    if (minimapParent && minimapImage) {
-        minimapParent->GetObject().SetActive(bool(record->minimap));
-        if (record->minimap) {
-            minimapImage->SetSprite(record->minimap);
-            if (AspectFitter* fitter = minimapImage->Get<AspectFitter>())
-                fitter->SetRatio(float(record->minimap->texture->Width()) / float(record->minimap->texture->Height()));
-            if (minimapLayer) {
-                if (Object* caption = minimapLayer->GetObject().Parent())
-                    caption->SetActive(!record->layer.empty());
-                if (!record->layer.empty())
-                    minimapLayer->SetText(Localization::Get().Translate(record->layer));
-            }
-        }
-    }
+    ShowMinimap(*record, minimapParent.Get(), minimapImage.Get(), minimapLayer.Get());
 }
 
 void MorvanaVideoPlayer360::Stop() {

@@ -11,6 +11,13 @@ IntVector2 ScaleToLongestSide(IntVector2 size, int longest) {
     return {RoundToInt(factor * float(size.x)), RoundToInt(factor * float(size.y))};
 }
 
+std::string UnusedFileName(const std::string& folder, const std::string& stem, const std::string& extension) {
+    std::string path = fmt::format("{}/{}{}", folder, stem, extension);
+    for (int number = 2; Files::IsFile(path) || Files::IsFolder(path); ++number)
+        path = fmt::format("{}/{}_{}{}", folder, stem, number, extension);
+    return path;
+}
+
 bool WriteCapture(const std::string& file, ByteView content) {
     Log::Info("Save screenshot to path : {}", file);
     try {

@@ -1,11 +1,14 @@
 #include "morvana/render/capture/RuntimeScreenshot.h"
 
 #include "engine/base/ScopeGuard.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
 #include "engine/image/Codecs.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/Rendering.h"
 #include "morvana/render/capture/CameraCaptures.h"
 #include "morvana/render/capture/CaptureFiles.h"
+#include "morvana/ui/messages/InfoNotificationSingleton.h"
 
 #include <fmt/chrono.h>
 
@@ -24,6 +27,13 @@ Shared<RenderTexture> DrawInto(Camera& camera, IntVector2 size) {
 std::string LocalTimeStamp() {
     return fmt::format("{:%Y%m%d_%H%M%S}",
                        fmt::localtime(std::chrono::system_clock::to_time_t(Device::Current().utcNow())));
+}
+
+/// "~/Pictures/Morvana" rather than the whole of "/home/someone/Pictures/Morvana".
+std::string ShownFolder(const std::string& folder) {
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) + "/" : std::string();
+    return !prefix.empty() && folder.starts_with(prefix) ? "~/" + folder.substr(prefix.size()) : folder;
 }
 
 } // namespace
@@ -47,9 +57,15 @@ Routine RuntimeScreenshot::Capture() {
 
     const Shared<RenderTexture> result = MakeAsset<RenderTexture>(size.x, size.y);
     AWAIT(Compose(view, result));
-    const std::string file = fmt::format("{}/{}_{}.png", device.folders.temporary, screenName, LocalTimeStamp());
-    if (WriteCapture(file, EncodePng(GetRTPixels(*result)->Pixels())))
-        documentShare->ShareDocument(file);
+    // Kept where the user keeps their pictures, and never over one taken in the same second.
+    const std::string file =
+        UnusedFileName(device.folders.pictures, fmt::format("{}_{}", screenName, LocalTimeStamp()), ".png");
+    if (!WriteCapture(file, EncodePng(GetRTPixels(*result)->Pixels())))
+        co_return;
+    InfoNotificationSingleton::ShowNotication(
+        Text::Replace(Text::Replace(Localization::Get().Translate("Ui/CAPTURE_SAVED"), "{file}", Paths::FileName(file)),
+                      "{folder}", ShownFolder(device.folders.pictures)));
+    documentShare->ShareDocument(file);
 }
 
 Routine RuntimeScreenshot::Compose(Shared<RenderTexture> view, Shared<RenderTexture> result) {

@@ -7,7 +7,7 @@
 namespace Morvana {
 
 /// The user's screenshot: draws the frontmost camera, composes that through a second camera, saves the result in the
-/// temporary folder and shares it.
+/// user's pictures folder, says so in a notification and shares it.
 class RuntimeScreenshot : public Engine::Component {
 public:
     std::string screenName = "Capture";

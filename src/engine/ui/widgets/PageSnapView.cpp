@@ -1,0 +1,174 @@
+#include "engine/ui/widgets/PageSnapView.h"
+
+#include "engine/ui/canvas/Canvas.h"
+
+namespace Engine {
+
+namespace {
+
+/// How far ahead a flick is followed to choose the page that it ends on.
+constexpr float kFlickSeconds = 0.12f;
+/// Nearer than this to its page, in units of the canvas, a glide has ended.
+constexpr float kRestingDistance = 0.05f;
+
+} // namespace
+
+int PageSnapView::PageCount() const {
+    return content ? content->GetObject().ChildCount() : 0;
+}
+
+float PageSnapView::PageSize() const {
+    return Viewport().Size(Direction()) / float(ItemsVisible());
+}
+
+float PageSnapView::Way() const {
+    return (horizontal ? -1.f : 1.f) * (reversed ? -1.f : 1.f);
+}
+
+// The content's middle sits in the viewport's middle when the pages' middle one is shown.
+float PageSnapView::PositionOf(float page) const {
+    return Way() * (page + 0.5f - float(PageCount()) / 2) * PageSize();
+}
+
+float PageSnapView::PageAtPosition(float position) const {
+    const float size = PageSize();
+    return size > 0 ? position / (Way() * size) + float(PageCount()) / 2 - 0.5f : 0;
+}
+
+void PageSnapView::SetPage(int page) {
+    page = std::clamp(page, 0, std::max(PageCount() - 1, 0));
+    if (std::exchange(mPage, page) != page)
+        onPageChanged.Raise(page);
+}
+
+void PageSnapView::ChangePage(int page) {
+    SetPage(page);
+    mGliding = IsActiveAndEnabled() && !IsDragged();
+    mGlideSpeed = 0;
+    if (!mGliding)
+        GoToPage(mPage);
+}
+
+void PageSnapView::GoToPage(int page) {
+    SetPage(page);
+    mGliding = false;
+    StopMovement();
+    if (!content)
+        return;
+    ArrangeIfDue();
+    Vector2 position = content->AnchoredPosition();
+    position[IndexOf(Direction())] = PositionOf(float(mPage));
+    content->SetAnchoredPosition(position);
+}
+
+void PageSnapView::OnBeginDrag(PointerEvent& event) {
+    ScrollView::OnBeginDrag(event);
+    if (IsDragged())
+        mGliding = false;
+}
+
+void PageSnapView::OnDrag(PointerEvent& event) {
+    ScrollView::OnDrag(event);
+    if (!content || PageCount() == 0)
+        return;
+    const int axis = IndexOf(Direction());
+    const float first = PositionOf(0);
+    const float last = PositionOf(float(PageCount() - 1));
+    const float low = std::min(first, last);
+    const float high = std::max(first, last);
+    Vector2 position = content->AnchoredPosition();
+    const float wanted = position[axis];
+    const float edge = std::clamp(wanted, low, high);
+    // The pull past the edge, eased so that it never quite reaches half a page.
+    const float room = PageSize() / 2;
+    const float pull = wanted - edge;
+    position[axis] = edge + (room > 0 ? room * pull / (std::abs(pull) + room) : 0);
+    content->SetAnchoredPosition(position);
+}
+
+void PageSnapView::OnEndDrag(PointerEvent& event) {
+    const bool wasDragged = IsDragged();
+    const Vector2 velocity = Velocity();
+    ScrollView::OnEndDrag(event);
+    if (!wasDragged || IsDragged() || !content)
+        return;
+    StopMovement();
+    const int axis = IndexOf(Direction());
+    const float landing = content->AnchoredPosition()[axis] + velocity[axis] * kFlickSeconds;
+    ChangePage(int(std::lround(PageAtPosition(landing))));
+}
+
+void PageSnapView::OnScroll(PointerEvent& event) {
+    const float notches = horizontal ? event.scroll.x - event.scroll.y : event.scroll.y;
+    if (notches != 0)
+        ChangePage(mPage + (notches < 0 ? 1 : -1) * (reversed ? -1 : 1));
+}
+
+void PageSnapView::OnEnabled() {
+    edges = ScrollEdges::Unrestricted;
+    vertical = !horizontal;
+    ScrollView::OnEnabled();
+    mArranged = {};
+    GoToPage(mPage);
+}
+
+// Laid out only when something that places them changed: a long list costs nothing per frame at rest.
+void PageSnapView::ArrangeIfDue() {
+    const Arrangement now{PageCount(), PageSize(), Viewport().Size(), horizontal, reversed};
+    if (now == mArranged)
+        return;
+    mArranged = now;
+    const bool across = horizontal;
+    UiRect& box = *content;
+    box.SetAnchors({across ? 0.5f : 0.f, across ? 0.f : 0.5f}, {across ? 0.5f : 1.f, across ? 1.f : 0.5f});
+    box.SetPivot({0.5f, 0.5f});
+    const float length = now.pageSize * float(now.count);
+    box.SetSizeDelta(across ? Vector2(length, 0) : Vector2(0, length));
+    for (int page = 0; page < now.count; ++page) {
+        UiRect* rect = content->GetObject().Child(page).Get<UiRect>();
+        if (!rect)
+            continue;
+        rect->SetAnchors(box.AnchorMin(), box.AnchorMax());
+        rect->SetPivot({0.5f, 0.5f});
+        const float middle = -PositionOf(float(page));
+        rect->SetPlacement(across ? Vector2(middle, 0) : Vector2(0, middle),
+                           across ? Vector2(now.pageSize, 0) : Vector2(0, now.pageSize));
+    }
+    if (!IsDragged() && !mGliding) {
+        Vector2 position;
+        position[IndexOf(Direction())] = PositionOf(float(mPage));
+        box.SetAnchoredPosition(position);
+    }
+}
+
+void PageSnapView::OnLateFrame() {
+    if (!content)
+        return;
+    ArrangeIfDue();
+    if (mGliding) {
+        const int axis = IndexOf(Direction());
+        Vector2 position = content->AnchoredPosition();
+        const float goal = PositionOf(float(mPage));
+        position[axis] = SmoothDamp(position[axis], goal, mGlideSpeed, snapSeconds / 4, Time::UnscaledDelta());
+        if (std::abs(goal - position[axis]) < kRestingDistance || snapSeconds <= 0) {
+            position[axis] = goal;
+            mGliding = false;
+        }
+        content->SetAnchoredPosition(position);
+    }
+    ScrollView::OnLateFrame();
+}
+
+void PageSnapView::Describe(Type<PageSnapView>& type) {
+    type.Inherits<ScrollView>()
+        .Setting("reversed", &PageSnapView::reversed)
+        .Setting("snapSeconds", &PageSnapView::snapSeconds)
+        .Setting("itemsVisible", &PageSnapView::itemsVisible)
+        .Setting("onPageChanged", &PageSnapView::onPageChanged)
+        .Property("currentPage", &PageSnapView::CurrentPage, &PageSnapView::GoToPage)
+        .Operation("ChangePage", &PageSnapView::ChangePage)
+        .Operation("NextPage", &PageSnapView::NextPage)
+        .Operation("PreviousPage", &PageSnapView::PreviousPage);
+}
+
+} // namespace Engine

@@ -1,0 +1,23 @@
+#include "morvana/motion/Register.h"
+
+#include "morvana/motion/AnimationPanel.h"
+#include "morvana/motion/AnimatorHelpers.h"
+#include "morvana/motion/CameraAnimation.h"
+#include "morvana/motion/CaptureTransformAnimationClip.h"
+#include "morvana/motion/SaveAnimatorsState.h"
+#include "morvana/motion/StateMachineMessages.h"
+#include "morvana/motion/Tweens.h"
+
+using namespace Engine;
+
+namespace Morvana {
+
+void RegisterMotion() {
+    RegisterTypes<TweenAudioSource, TweenMaterialColor, TweenMaterialColorMulti, TweenMaterialValue>();
+    RegisterTypes<MessageEventStateMachineBehaviour, MessageEventStateMachine, WaitStateMachineBehaviour,
+                  WaitStateMachine>();
+    RegisterTypes<ControlAnimation, AnimatorBooleanHelper, CheckAnimationState, DisableWithAnimation>();
+    RegisterTypes<CameraAnimation, CaptureTransformAnimationClip, SaveAnimatorsState, AnimationPanel>();
+}
+
+} // namespace Morvana

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Morvana {
+
+void RegisterMotion();
+
+} // namespace Morvana

@@ -1,0 +1,84 @@
+#include "engine/ui/widgets/PageSnapView.h"
+#include "support/WidgetTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+class PageSnapViewTest : public Testing::WidgetTest {
+protected:
+    PageSnapViewTest() {
+        LoadUi(R"([
+          {"name": "View", "components": [{"type": "UiRect", "size": [300, 100]}, {"type": "Panel"}, {"type": "Mask"},
+                                          {"type": "PageSnapView", "content": "Content"}],
+           "children": [{"name": "Content", "components": [{"type": "UiRect"}],
+              "children": [{"name": "Page", "components": [{"type": "UiRect"}, {"type": "Panel"}]}]}]}])");
+        for (int page = 1; page < 6; ++page)
+            ObjectAt("/UI/View/Content/Page").Instantiate(&ObjectAt("/UI/View/Content"));
+        view = ComponentAt<PageSnapView>("/UI/View");
+        Step();
+    }
+
+    /// How many pages above the view's middle the first page's middle is.
+    float Shown() const {
+        const float page = view->Viewport().Size().y / float(view->ItemsVisible());
+        return (PointOn("/UI/View/Content/Page").y - PointOn("/UI/View").y) / page;
+    }
+
+    static constexpr Vector2 kMiddle{640, 400};
+    Ref<PageSnapView> view;
+};
+
+TEST_F(PageSnapViewTest, ADragComesToRestOnTheNearestPageAndTellsIt) {
+    const auto pages = Record(view->onPageChanged);
+    EXPECT_NEAR(Shown(), 0, 0.01f);
+
+    Swipe(kMiddle, kMiddle + Vector2(0, 140));
+    StepSeconds(0.5f);
+    Lift();
+    StepSeconds(1);
+    EXPECT_NEAR(Shown(), 1, 0.01f) << "1.4 pages, held still, round to 1";
+    EXPECT_EQ(view->CurrentPage(), 1);
+
+    Swipe(kMiddle, kMiddle + Vector2(0, 40));
+    Lift();
+    StepSeconds(1);
+    EXPECT_EQ(view->CurrentPage(), 2) << "a flick carries on past half a page";
+
+    Swipe(kMiddle, kMiddle - Vector2(0, 900));
+    StepSeconds(0.5f);
+    Lift();
+    StepSeconds(1);
+    EXPECT_EQ(view->CurrentPage(), 0) << "the first page is an edge";
+    EXPECT_NEAR(Shown(), 0, 0.01f);
+    EXPECT_THAT(*pages, ElementsAre(1, 2, 0));
+}
+
+TEST_F(PageSnapViewTest, GlidesOrJumpsToAPageAndSharesTheViewAmongSeveral) {
+    view->ChangePage(4);
+    EXPECT_EQ(view->CurrentPage(), 4);
+    Step();
+    EXPECT_GT(Shown(), 0.1f);
+    EXPECT_LT(Shown(), 4);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Shown(), 4, 0.01f);
+
+    view->GoToPage(9);
+    EXPECT_EQ(view->CurrentPage(), 5);
+    EXPECT_NEAR(Shown(), 5, 0.01f);
+    view->NextPage();
+    EXPECT_EQ(view->CurrentPage(), 5);
+
+    view->SetItemsVisible(3);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PlaceOf("/UI/View/Content/Page").height, 100.f / 3, 0.01f);
+    EXPECT_NEAR(Shown(), 5, 0.01f) << "the page stays in the middle";
+
+    view->reversed = true;
+    view->PreviousPage();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Shown(), -4, 0.01f) << "page 4 now lies below the first";
+}
+
+} // namespace
