@@ -1,5 +1,7 @@
 #include "morvana/building/Register.h"
 #include "morvana/building/compass/Compasses.h"
+#include "morvana/building/hub/PoiHub.h"
+#include "morvana/building/hub/PoiPreviews.h"
 
 #include "morvana/building/axonometry/Axonometry.h"
 #include "morvana/building/floors/LayerLevels.h"
@@ -24,6 +26,8 @@ void RegisterBuilding() {
     RegisterTypes<PaletteHighlightSO, PaletteHighlightBinding, PaletteHighlightItemUi>();
     RegisterTypes<Axonometry, AxonometryUi>();
     RegisterTypes<Compass, RoundCompass>();
+    RegisterTypes<PoiHubItem, PoiHubItemUi, PoiHubParentUi, PoiHubManager>();
+    RegisterTypes<LoadPoiPreview360, LoadPoiPreviewVisit, LoadPoiPreviewPerspectives>();
     RegisterTypes<PointOfInterestOverlay, PointOfInterestOverlay2, PointOfInterestOverlay2item,
                   PointOfInterestOverlay2Manager>();
     RegisterTypes<InfoPoiHelperBehaviour, PoiBooleanBinding>();
