@@ -181,8 +181,9 @@ TEST_F(OlderFloorsTest, AManagerStacksFloorsAndShowsWhatBelongsToTheCurrentOne) 
          "itemsExclusive": [{"targets": []}, {"targets": ["../X", "../Both"]}],
          "uiItems": [{"uiTarget": "../Even", "activeLayerList": "0;2"}, {"uiTarget": "../Upper", "onlyChangeInteractable": true}]}]}])");
     LayerManager& manager = ComponentAt<LayerManager>("/UI/Manager");
-    int changes = 0;
-    manager.onLayerChange.Add(&listener, [&] { ++changes; });
+    // Counted apart from the test's frame: the switcher still changes floor when the scene goes at the end.
+    const auto changes = std::make_shared<int>(0);
+    manager.onLayerChange.Add(&listener, [changes] { ++*changes; });
     EXPECT_EQ(Shown({"A", "B", "C", "X", "Both"}), "A----")
         << "at the default floor, set directly: the last word counts";
     EXPECT_EQ(ComponentAt<Label>("/UI/Name").Text(), "Ground");
@@ -198,12 +199,12 @@ TEST_F(OlderFloorsTest, AManagerStacksFloorsAndShowsWhatBelongsToTheCurrentOne) 
     EXPECT_EQ(Shown({"A", "B", "C", "X", "Both"}), "ABC-Both") << "a floor-0 target is shown, exclusive or not";
     EXPECT_EQ(ComponentAt<Label>("/UI/Name").Text(), "Second");
     EXPECT_EQ(uiOn(), std::pair(true, true));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(*changes, 2);
     for (const int floor : {2, -1, 3})
         manager.SetLayer(floor);
     manager.SetCurrent(2);
     manager.NextLayer();
-    EXPECT_EQ(changes, 2) << "the same floor, or none";
+    EXPECT_EQ(*changes, 2) << "the same floor, or none";
 
     manager.SetEnabled(false);
     EXPECT_EQ(manager.Current(), 0);
