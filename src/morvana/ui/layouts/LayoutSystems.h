@@ -152,9 +152,15 @@ public:
 private:
     Engine::Routine Transition();
 
+    struct Glide {
+        Engine::Ref<Engine::UiRect> target;
+        LayoutSytemRectData from;
+        LayoutSytemRectData to;
+    };
+
     Engine::RoutineHandle mTransition;
-    /// The start placements of the running transition, kept so that a switch reuses their room.
-    std::vector<LayoutSytemRectData> mFrom;
+    /// The moves of the running transition, kept so that the next one reuses their room.
+    std::vector<Glide> mGlides;
 };
 
 } // namespace Morvana
