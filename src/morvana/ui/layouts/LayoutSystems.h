@@ -21,7 +21,7 @@ struct LayoutSytemRectData {
     Engine::Vector2 sizeDelta;
 
     LayoutSytemRectData() = default;
-    // NOLINTNEXTLINE(google-explicit-constructor): a rectangle stands for its placement.
+    /// Captures the rectangle at once: a rectangle converts to its placement.
     LayoutSytemRectData(const Engine::UiRect& rect) { CopyRect(rect); }
 
     void CopyRect(const Engine::UiRect& rect);
