@@ -189,7 +189,7 @@ void LayoutStates<Entry>::CleanLayerSystemEntries() {
 template <class Entry>
 void LayoutStates<Entry>::FixUiLayoutSystemEntries() {
     CleanLayerSystemEntries();
-    // Entries are told apart by their place in the list: W holds the indices of those not yet claimed.
+    // Entries are told apart by their place in the list; those not yet claimed by a pass are kept by index.
     std::vector<std::size_t> unclaimed(layoutEntry.size());
     std::iota(unclaimed.begin(), unclaimed.end(), 0);
     std::vector<bool> removed(layoutEntry.size(), false);
