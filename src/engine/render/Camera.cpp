@@ -29,6 +29,13 @@ std::vector<Ref<Camera>> Camera::AllEnabled() {
     return cameras;
 }
 
+Camera* Camera::FirstSeeing(int layer) {
+    for (const Ref<Camera>& camera : AllEnabled())
+        if (camera->cullingMask.Contains(layer))
+            return camera.Get();
+    return nullptr;
+}
+
 void Camera::CopyFrom(const Camera& other) {
     static_cast<CameraSettings&>(*this) = other;
     GetObject().SetPosition(other.GetObject().Position());

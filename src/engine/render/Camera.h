@@ -55,6 +55,8 @@ public:
     static Ref<Camera> Main();
     /// The enabled ones, by rising depth and then in the order in which they were enabled.
     static std::vector<Ref<Camera>> AllEnabled();
+    /// The first of those whose culling mask holds the layer, or none.
+    static Camera* FirstSeeing(int layer);
 
     /// Takes over the other's settings and its place in the world.
     void CopyFrom(const Camera& other);

@@ -5,6 +5,7 @@
 
 #include "morvana/building/axonometry/Axonometry.h"
 #include "morvana/building/floors/LayerLevels.h"
+#include "morvana/building/floors/OlderFloorSystems.h"
 #include "morvana/building/floors/SliderSteps.h"
 #include "morvana/building/highlights/PaletteHighlightBinding.h"
 #include "morvana/building/labels/InfoPoiHelperBehaviour.h"
@@ -32,7 +33,7 @@ void RegisterBuilding() {
     RegisterTypes<InfoPoiHelperBehaviour, PoiBooleanBinding>();
     RegisterTypes<UiRadarMapBehaviour, UiRadarMapPoiItem, UiRadarMapAnchors, FloorMapManager>();
     RegisterTypes<UiRadarMapBehaviourVR, UiRadarMapPoiItemVR, UiRadarMapAnchorsVR>();
-    RegisterTypes<SliderSteps, LayerLevels, LayerLevelsUi>();
+    RegisterTypes<SliderSteps, LayerLevels, LayerLevelsUi, LayerManager, LayerSystem>();
 }
 
 } // namespace Morvana

@@ -3,6 +3,7 @@
 #include "morvana/render/capture/CameraCaptures.h"
 #include "morvana/render/capture/RuntimeScreenshot.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
+#include "morvana/render/customizer/CustomizerProjectManager.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
 #include "morvana/render/fading/FadeObject.h"
 #include "morvana/render/fading/FadeObjects.h"
@@ -10,6 +11,9 @@
 #include "morvana/render/highlight/ListOutlined.h"
 #include "morvana/render/highlight/MeshOverlays.h"
 #include "morvana/render/links/ContactLinks.h"
+#include "morvana/render/quality/DetectHeavyObject.h"
+#include "morvana/render/settings/RenderSettings.h"
+#include "morvana/render/settings/ShadowDistance.h"
 
 using namespace Engine;
 
@@ -20,7 +24,10 @@ void RegisterSceneRendering() {
                   MorvanaCustomGoItemsSet>();
     RegisterTypes<MorvanaCustomMaterialController, MorvanaCustomSceneobjectSpawnerController>();
     RegisterTypes<RandomCustomizerController, GenericCustomizerCommandUI, GenericCustomizerCommandItemUI>();
+    RegisterTypes<CustomizerProjectManager>();
     RegisterTypes<FadeObject, FadeObjects>();
+    RegisterTypes<SetShadowDistance, ShadowCamDistance, TargetShadowDistance, TargetFPS, QualitySettingsToggle,
+                  ApplicationBatchMode, DetectHeavyObject>();
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
