@@ -1,6 +1,7 @@
 #include "morvana/shell/Shell.h"
 
 #include "morvana/shell/dev/TestDownload.h"
+#include "morvana/shell/dev/WorkerThreadTest.h"
 #include "morvana/shell/launch/MorvanaObbBehaviour.h"
 #include "morvana/shell/launch/ProductFiles.h"
 #include "morvana/shell/lighting/AutoLoadBakingData.h"
@@ -34,7 +35,7 @@ void RegisterShell() {
                   SceneQualitySliderBinding, SceneQualityToggleBinding>();
     RegisterTypes<AutoLoadBakingData, LevelLightmapData, Terrain>();
     RegisterTypes<TestDownload, BlueprintLoader, BlueprintResourceLoader, blueprintsSingleton>();
-    RegisterTypes<MorvanaObbSettingsSO, MorvanaObbBehaviour>();
+    RegisterTypes<MorvanaObbSettingsSO, MorvanaObbBehaviour, WorkerThreadTest>();
 }
 
 } // namespace Morvana
