@@ -67,7 +67,7 @@ tap Viewpoints/Viewpoint[1]
 until Cameras/Transition
 until Cameras/Orbit
 tap Tabs/Building
-until Selector/Steps/Name
+until Selector/Steps/Levels
 tap Steps/Down
 tap Steps/Down
 tap Modes/Lots

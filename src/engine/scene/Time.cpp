@@ -43,8 +43,8 @@ float UnscaledDelta() {
     return float(clock->unscaledDelta);
 }
 
-float SmoothedDelta() {
-    return float(clock->smoothedDelta);
+double SmoothedDelta() {
+    return clock->smoothedDelta;
 }
 
 double Now() {

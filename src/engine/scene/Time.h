@@ -11,7 +11,7 @@ float Delta();
 float UnscaledDelta();
 /// The unscaled frame duration averaged over the last few frames, so that a rate read from it does not jitter.
 /// Never 0.
-float SmoothedDelta();
+double SmoothedDelta();
 
 /// Since the start of the run.
 double Now();

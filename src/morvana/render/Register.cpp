@@ -8,8 +8,12 @@
 #include "morvana/render/fading/FadeObject.h"
 #include "morvana/render/fading/FadeObjects.h"
 #include "morvana/render/highlight/HighLightSystem.h"
+#include "morvana/render/highlight/ListOutlined.h"
 #include "morvana/render/highlight/MeshOverlays.h"
 #include "morvana/render/links/ContactLinks.h"
+#include "morvana/render/quality/DetectHeavyObject.h"
+#include "morvana/render/settings/RenderSettings.h"
+#include "morvana/render/settings/ShadowDistance.h"
 
 using namespace Engine;
 
@@ -22,10 +26,13 @@ void RegisterSceneRendering() {
     RegisterTypes<RandomCustomizerController, GenericCustomizerCommandUI, GenericCustomizerCommandItemUI>();
     RegisterTypes<CustomizerProjectManager>();
     RegisterTypes<FadeObject, FadeObjects>();
+    RegisterTypes<SetShadowDistance, ShadowCamDistance, TargetShadowDistance, TargetFPS, QualitySettingsToggle,
+                  ApplicationBatchMode, DetectHeavyObject>();
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
     RegisterTypes<ContactGenerator, PartnerGenerator>();
+    RegisterTypes<ListOutlined, OutlinedUiItem>();
 }
 
 } // namespace Morvana

@@ -1,5 +1,6 @@
 #include "morvana/shell/Shell.h"
 
+#include "morvana/shell/catalogue/ProductSettings.h"
 #include "morvana/shell/dev/TestDownload.h"
 #include "morvana/shell/dev/WorkerThreadTest.h"
 #include "morvana/shell/launch/MorvanaObbBehaviour.h"
@@ -24,6 +25,7 @@ namespace Morvana {
 
 void RegisterShell() {
     RegisterTypes<ServerPathSO, ServerPathSingleton>();
+    RegisterTypes<MorvanProductDataAsset, MorvanProductLocalizationUpdate, TestResources>();
     RegisterTypes<MorvanProductLoginBehaviour, MorvanProductLoginStaticBehaviour>();
     RegisterTypes<MorvanProductApplicationBehaviour, MorvanProductDisplayBehaviour, MorvanaProductHistoryTimeline,
                   MorvanProductItemBehaviour, MorvanaProductDialogPopup, MorvanProductSettingsDialog,

@@ -2,6 +2,8 @@
 
 #include "morvana/ui/actions/ClickCountActions.h"
 #include "morvana/ui/actions/UiAssetWebAction.h"
+#include "morvana/ui/adapters/CanvasAdapters.h"
+#include "morvana/ui/background/BackgroundDiaporama.h"
 #include "morvana/ui/device/AppInfo.h"
 #include "morvana/ui/device/CheckOrientationBehaviour.h"
 #include "morvana/ui/device/DebugScreenInfo.h"
@@ -78,7 +80,8 @@ void RegisterUiToolkit() {
     RegisterTypes<UIRectLine, UIRoundImage, MorvanaRoundCapSettings, uiGradientCircle, VertBend, ImageRaycastMask>();
     RegisterTypes<KeyboadPressBehaviour, CheckOrientationBehaviour, ExitBehaviour>();
     RegisterTypes<MorvanaSimpleFileDialogItem, MorvanaSimpleFileDialogBehaviour>();
-    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup, CircleLayout, HexagonalGrid,
+    RegisterTypes<VornUiLayoutSystem, AnimatedUiLayoutSystem, AnimatedVerticalLayoutGroup,
+                  AnimatedHorizontalLayoutGroup, AnimatedGridLayout, CircleLayout, HexagonalGrid,
                   CustomGridLayoutSetting, RelativeGridLayoutCellSetting, GridItemSize, UiBorderSeparator>();
     RegisterTypes<AnimatedBurger, RadioToggleRectTransform, ToggleRectTransform, CircleMenu, CircleMenuItem,
                   MenuTileItem>();
@@ -92,6 +95,9 @@ void RegisterUiToolkit() {
     RegisterTypes<DisplaySettingBehaviour, AppInfoSO, UiAppInfoText, DebugScreenInfo, MorvanaComponentQualitySettings,
                   MorvanaComponentQualitySettingsSO>();
     RegisterTypes<UiClickCountActionBehaviour, UiAssetPathAction, UiAssetWebAction, UiAssetWebActionPreloader>();
+    RegisterTypes<UiRectCamSize, SetCanvasWorldCam, AspectRatioFitterBasedOnScreenSize, CopyLayoutProperty,
+                  UIScaleColor, TestCompression>();
+    RegisterTypes<BackgroundDiaporama, BackgroundRawImageFader, RandowUiSideMove>();
     RegisterTypes<UserExperience, UserExperiencePlayerPref, UserLevelToggleBinding>();
     RegisterTypes<MorvanaOrientationManager, MorvanaLockOrientation, LayoutGroupSwitcher, MainMenuSquaredLayout>();
 }

@@ -95,13 +95,13 @@ TEST_F(DeviceScreen, PauseAndResumeReachWokenComponentsOncePerChange) {
 
 TEST_F(DeviceScreen, TheSmoothedFrameDurationFollowsAChangedStepGradually) {
     Step();
-    EXPECT_FLOAT_EQ(Time::SmoothedDelta(), 1.f / 60);
+    EXPECT_DOUBLE_EQ(Time::SmoothedDelta(), 1.0 / 60);
     Time::UseFixedStep(1.0 / 30);
     Step();
-    EXPECT_GT(Time::SmoothedDelta(), 1.f / 60);
-    EXPECT_LT(Time::SmoothedDelta(), 1.f / 40);
+    EXPECT_GT(Time::SmoothedDelta(), 1.0 / 60);
+    EXPECT_LT(Time::SmoothedDelta(), 1.0 / 40);
     Step(60);
-    EXPECT_NEAR(Time::SmoothedDelta(), 1.f / 30, 1e-5);
+    EXPECT_NEAR(Time::SmoothedDelta(), 1.0 / 30, 1e-6);
 }
 
 TEST_F(DeviceScreen, TheTextOverlayShowsItsLinesAboveEveryCanvasAndOutlivesASceneLoad) {

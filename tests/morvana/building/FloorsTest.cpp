@@ -1,7 +1,9 @@
 #include "morvana/building/floors/LayerLevels.h"
+#include "morvana/building/floors/OlderFloorSystems.h"
 #include "morvana/building/floors/SliderSteps.h"
 
 #include "engine/locale/Localization.h"
+#include "engine/ui/widgets/Button.h"
 
 #include "support/WidgetTest.h"
 
@@ -156,6 +158,105 @@ TEST_F(LayerLevelsTest, ADragOpensTheListUntilTwoSecondsAfterItEnds) {
     StepSeconds(1);
     EXPECT_NEAR(Height(), 56, 0.01f);
     EXPECT_FALSE(levels->IsOpen());
+}
+
+class OlderFloorsTest : public Testing::WidgetTest {
+protected:
+    static std::string Shown(std::initializer_list<const char*> names) {
+        std::string shown;
+        for (const char* name : names)
+            shown += ObjectAt(std::string("/UI/") + name).IsActive() ? name : "-";
+        return shown;
+    }
+};
+
+TEST_F(OlderFloorsTest, AManagerStacksFloorsAndShowsWhatBelongsToTheCurrentOne) {
+    LoadUi(R"([{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "X"}, {"name": "Both"},
+      {"name": "Even", "components": [{"type": "UiRect"}]}, {"name": "Upper", "components": [{"type": "UiRect"}, {"type": "Button"}]},
+      {"name": "Panel", "components": [{"type": "UiRect"}, {"type": "CanvasGroup"}]},
+      {"name": "Name", "components": [{"type": "UiRect"}, {"type": "Label"}]},
+      {"name": "Manager", "components": [{"type": "LayerManager", "uiCanvas": "../Panel", "uiTextTarget": "../Name",
+         "items": [{"name": "Ground", "useTranslation": false, "targets": ["../A", "../Both"]}, {"name": "First", "useTranslation": false, "targets": ["../B"]},
+                   {"name": "Second", "useTranslation": false, "targets": ["../C"]}],
+         "itemsExclusive": [{"targets": []}, {"targets": ["../X", "../Both"]}],
+         "uiItems": [{"uiTarget": "../Even", "activeLayerList": "0;2"}, {"uiTarget": "../Upper", "onlyChangeInteractable": true}]}]}])");
+    LayerManager& manager = ComponentAt<LayerManager>("/UI/Manager");
+    int changes = 0;
+    manager.onLayerChange.Add(&listener, [&] { ++changes; });
+    EXPECT_EQ(Shown({"A", "B", "C", "X", "Both"}), "A----")
+        << "at the default floor, set directly: the last word counts";
+    EXPECT_EQ(ComponentAt<Label>("/UI/Name").Text(), "Ground");
+
+    const auto uiOn = [] {
+        return std::pair(ObjectAt("/UI/Even").IsActive(), ComponentAt<Button>("/UI/Upper").Interactable());
+    };
+    EXPECT_EQ(uiOn(), std::pair(true, false));
+    manager.SetLayer(1);
+    EXPECT_EQ(Shown({"A", "B", "C", "X", "Both"}), "AB-XBoth");
+    EXPECT_EQ(uiOn(), std::pair(false, true));
+    manager.SetLayer(2);
+    EXPECT_EQ(Shown({"A", "B", "C", "X", "Both"}), "ABC-Both") << "a floor-0 target is shown, exclusive or not";
+    EXPECT_EQ(ComponentAt<Label>("/UI/Name").Text(), "Second");
+    EXPECT_EQ(uiOn(), std::pair(true, true));
+    EXPECT_EQ(changes, 2);
+    for (const int floor : {2, -1, 3})
+        manager.SetLayer(floor);
+    manager.SetCurrent(2);
+    manager.NextLayer();
+    EXPECT_EQ(changes, 2) << "the same floor, or none";
+
+    manager.SetEnabled(false);
+    EXPECT_EQ(manager.Current(), 0);
+    EXPECT_EQ(Shown({"A", "B", "C"}), "A--");
+    StepSeconds(0.2f);
+    EXPECT_FALSE(ObjectAt("/UI/Panel").IsActive()) << "the panel faded away";
+    manager.SetEnabled(true);
+    EXPECT_EQ(manager.Current(), 2) << "back to the floor it left";
+    StepSeconds(0.6f);
+    EXPECT_TRUE(ObjectAt("/UI/Panel").IsActive());
+    EXPECT_FLOAT_EQ(ComponentAt<CanvasGroup>("/UI/Panel").alpha, 1);
+
+    LayerManager::UiLayerItem item;
+    EXPECT_FALSE(item.ContainLayer(0));
+    item.activeLayerList = "1; 2";
+    EXPECT_TRUE(item.ContainLayer(1));
+    EXPECT_FALSE(item.ContainLayer(2)) << "pieces are taken as they are written";
+}
+
+TEST_F(OlderFloorsTest, ASystemDrivesObjectsFromItsGridAndMendsIt) {
+    LoadUi(R"([{"name": "P"}, {"name": "Q"},
+      {"name": "System", "components": [{"type": "LayerSystem", "layerNames": ["day", "night", "party"], "layerObjects": ["../P", "../Q"],
+         "layerEntry": [{"layerName": "day", "layerObject": "../P", "action": "SetOn"}, {"layerName": "day", "layerObject": "../Q", "action": "SetOff"},
+                        {"layerName": "night", "layerObject": "../P", "action": "SetOff"}, {"layerName": "night", "layerObject": "../Q", "action": "SetOn"},
+                        {"layerName": "party", "layerObject": "../Q", "action": "Toggle"}, {"layerName": "gone", "layerObject": "../Q"},
+                        {"layerName": "day", "layerObject": "../P", "action": "UnChange"}]}]}])");
+    LayerSystem& system = ComponentAt<LayerSystem>("/UI/System");
+    system.SetLayer(1);
+    EXPECT_THAT(
+        TakeWarnings(),
+        ElementsAre("[LayerSystem] System : Total EntryCount not matching layers multiply by objects, please fix"));
+    EXPECT_EQ(Shown({"P", "Q"}), "-Q") << "a choice before Init makes the cache first";
+
+    for (const char* shown : {"--", "-Q", "--"}) {
+        system.SetLayer(2);
+        EXPECT_EQ(Shown({"P", "Q"}), shown) << "a toggle flips at every choice of its layer";
+    }
+    system.SetCurrentLayerName("day");
+    EXPECT_EQ(Shown({"P", "Q"}), "P-");
+    EXPECT_EQ(system.CurrentLayerName(), "day");
+    system.SetCurrentLayerName("Day");
+    system.SetLayer(3);
+    EXPECT_THAT(TakeWarnings(), ElementsAre("[LayerSystem] System : canont find layer with name -> Day",
+                                            "[LayerSystem] System : Layer id out of range -> 3"));
+    EXPECT_EQ(system.CurrentLayer(), 0);
+
+    system.FixLayerSystemEntries();
+    ASSERT_EQ(system.layerEntry.size(), 6u) << "one entry per layer and object";
+    EXPECT_EQ(system.layerEntry.back().layerName, "party");
+    EXPECT_EQ(system.layerEntry.back().layerObject.Get(), &ObjectAt("/UI/P"));
+    EXPECT_EQ(system.layerEntry.back().action, LayerSystem::LayerSytemEntryAction::SetOff);
+    EXPECT_EQ(system.GetEntries("day").size(), 2u);
+    EXPECT_EQ(system.GetEntry("day", &ObjectAt("/UI/P"))->action, LayerSystem::LayerSytemEntryAction::SetOn);
 }
 
 } // namespace

@@ -67,6 +67,25 @@ void PageSnapView::OnBeginDrag(PointerEvent& event) {
         mGliding = false;
 }
 
+void PageSnapView::OnDrag(PointerEvent& event) {
+    ScrollView::OnDrag(event);
+    if (!content || PageCount() == 0)
+        return;
+    const int axis = IndexOf(Direction());
+    const float first = PositionOf(0);
+    const float last = PositionOf(float(PageCount() - 1));
+    const float low = std::min(first, last);
+    const float high = std::max(first, last);
+    Vector2 position = content->AnchoredPosition();
+    const float wanted = position[axis];
+    const float edge = std::clamp(wanted, low, high);
+    // The pull past the edge, eased so that it never quite reaches half a page.
+    const float room = PageSize() / 2;
+    const float pull = wanted - edge;
+    position[axis] = edge + (room > 0 ? room * pull / (std::abs(pull) + room) : 0);
+    content->SetAnchoredPosition(position);
+}
+
 void PageSnapView::OnEndDrag(PointerEvent& event) {
     const bool wasDragged = IsDragged();
     const Vector2 velocity = Velocity();

@@ -34,6 +34,8 @@ public:
     void PreviousPage() { ChangePage(mPage - 1); }
 
     void OnBeginDrag(PointerEvent& event) override;
+    /// Past the first and the last page the content gives way ever less.
+    void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
     /// A notch turns a page.
     void OnScroll(PointerEvent& event) override;

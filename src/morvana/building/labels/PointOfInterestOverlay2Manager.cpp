@@ -110,8 +110,8 @@ void PointOfInterestOverlay2Manager::KeepClear(const Labels& nearestFirst) const
         return;
     std::vector<Rect> taken;
     for (const Ref<UiRect>& area : avoidAreas)
-        if (area && area->GetObject().IsActiveInHierarchy())
-            taken.push_back(area->ScreenRect());
+        if (area)
+            area->AddCoveredScreenRects(taken);
     const size_t firstLabel = taken.size();
     std::vector<Rect> near;
     for (PointOfInterestOverlay2* label : nearestFirst) {

@@ -266,8 +266,12 @@ std::vector<const Entry*> LayoutStates<Entry>::EntriesOf(int id) const {
 
 template <class Entry>
 void LayoutStates<Entry>::Apply(int id) const {
-    for (const Entry* entry : EntriesOf(id))
-        entry->LoadTargetLayout();
+    const auto found = cacheLayoutDict.find(id);
+    if (found == cacheLayoutDict.end())
+        return;
+    for (const std::size_t index : found->second)
+        if (index < layoutEntry.size())
+            layoutEntry[index].LoadTargetLayout();
 }
 
 template <class Entry>
