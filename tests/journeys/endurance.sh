@@ -48,10 +48,14 @@ EOF
     download_first 0 HOMES
     echo "wait 0.5"
     for ((round = 1; round <= rounds; ++round)); do
+        printf '%s\n' 'tap "Tiles/Content/Tile[0]"' "until ProductDialog/Dialog/Card/Buttons/Installed/Launch" \
+            "tap ProductDialog/Dialog/Card/Buttons/Installed/Launch"
+        # At its first opening the residence asks which tools to show; the answer is remembered.
+        if ((round == 1)); then
+            printf '%s\n' "until Level/Dialog/Card/Buttons/Expert" "tap Level/Dialog/Card/Remember" \
+                "tap Level/Dialog/Card/Buttons/Expert"
+        fi
         cat <<'EOF'
-tap "Tiles/Content/Tile[0]"
-until ProductDialog/Dialog/Card/Buttons/Installed/Launch
-tap ProductDialog/Dialog/Card/Buttons/Installed/Launch
 until Viewer/Frame/Header/Back
 until Sun
 until Loading/Panel Object.active false
