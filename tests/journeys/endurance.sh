@@ -48,13 +48,13 @@ EOF
     download_first 0 HOMES
     echo "wait 0.5"
     for ((round = 1; round <= rounds; ++round)); do
-        printf '%s\n' 'tap "Tiles/Content/Tile[0]"' "until ProductDialog/Dialog/Card/Buttons/Installed/Launch" \
-            "tap ProductDialog/Dialog/Card/Buttons/Installed/Launch"
-        # At its first opening the residence asks which tools to show; the answer is remembered.
-        if ((round == 1)); then
-            printf '%s\n' "until Level/Dialog/Card/Buttons/Expert" "tap Level/Dialog/Card/Remember" \
-                "tap Level/Dialog/Card/Buttons/Expert"
-        fi
+        cat <<'EOF'
+tap "Tiles/Content/Tile[0]"
+until ProductDialog/Dialog/Card/Buttons/Installed/Launch
+tap ProductDialog/Dialog/Card/Buttons/Installed/Launch
+EOF
+        ((round > 1)) || printf '%s\n' "until Level/Dialog/Card/Buttons/Expert" "tap Level/Dialog/Card/Remember" \
+            "tap Level/Dialog/Card/Buttons/Expert"
         cat <<'EOF'
 until Viewer/Frame/Header/Back
 until Sun
@@ -71,7 +71,7 @@ tap Viewpoints/Viewpoint[1]
 until Cameras/Transition
 until Cameras/Orbit
 tap Tabs/Building
-until Selector/Steps/Name
+until Selector/Steps/Levels
 tap Steps/Down
 tap Steps/Down
 tap Modes/Lots

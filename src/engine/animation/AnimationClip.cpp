@@ -71,7 +71,12 @@ bool ClipBinding::ChannelOf(std::string_view property, Channel& channel) {
 
 ClipBinding::ClipBinding(const AnimationClip& clip, const Object& root) {
     // Grouped by object, in the order of their first curve, so that each object is read and written once.
-    std::vector<std::pair<const Object*, std::vector<Channelled>>> grouped;
+    struct Bound {
+        const Curve* curve;
+        Channel channel;
+        float rest;
+    };
+    std::vector<std::pair<const Object*, std::vector<Bound>>> grouped;
     for (const AnimationClip::Binding& binding : clip.curves) {
         Channel channel{};
         if (!ChannelOf(binding.property, channel)) {
@@ -88,56 +93,119 @@ ClipBinding::ClipBinding(const AnimationClip& clip, const Object& root) {
         auto group = std::ranges::find(grouped, object, &decltype(grouped)::value_type::first);
         if (group == grouped.end())
             group = grouped.insert(grouped.end(), {object, {}});
-        const Vector3 position = object->LocalPosition();
-        const Quaternion rotation = object->LocalRotation();
-        const Vector3 scale = object->LocalScale();
-        const float rest[] = {position.x, position.y, position.z, rotation.x, rotation.y,
-                              rotation.z, rotation.w, scale.x,    scale.y,    scale.z};
-        group->second.push_back({binding.curve, channel, rest[static_cast<int>(channel)]});
+        group->second.push_back({&binding.curve, channel, Current(*object, channel)});
     }
     for (auto& [object, channels] : grouped) {
         Target target{.object = Ref<Object>(const_cast<Object*>(object)),
                       .first = static_cast<std::uint32_t>(mChannels.size()),
                       .count = static_cast<std::uint32_t>(channels.size())};
-        for (Channelled& channelled : channels) {
-            const auto index = static_cast<int>(channelled.channel);
-            target.position |= index <= static_cast<int>(Channel::PositionZ);
-            target.rotation |=
-                index >= static_cast<int>(Channel::RotationX) && index <= static_cast<int>(Channel::RotationW);
-            target.scale |= index >= static_cast<int>(Channel::ScaleX);
-            mChannels.push_back(std::move(channelled));
+        std::ranges::stable_sort(channels, {}, &Bound::channel);
+        unsigned present = 0;
+        for (const Bound& bound : channels) {
+            present |= 1u << static_cast<int>(bound.channel);
+            const std::vector<Curve::Key>& keys = bound.curve->Keys();
+            mChannels.push_back({static_cast<std::uint32_t>(mKeys.size()), static_cast<std::uint32_t>(keys.size()),
+                                 bound.rest, bound.channel});
+            mKeys.insert(mKeys.end(), keys.begin(), keys.end());
         }
+        constexpr unsigned kPosition = 0b111, kRotation = 0b1111 << 3, kScale = 0b111 << 7;
+        target.position = present & kPosition;
+        target.rotation = present & kRotation;
+        target.scale = present & kScale;
+        target.partialPosition = target.position && (present & kPosition) != kPosition;
+        target.partialRotation = target.rotation && (present & kRotation) != kRotation;
+        target.partialScale = target.scale && (present & kScale) != kScale;
         mTargets.push_back(std::move(target));
     }
+}
+
+float ClipBinding::Current(const Object& object, Channel channel) {
+    const Vector3 position = object.LocalPosition();
+    const Quaternion rotation = object.LocalRotation();
+    const Vector3 scale = object.LocalScale();
+    const float values[] = {position.x, position.y, position.z, rotation.x, rotation.y,
+                            rotation.z, rotation.w, scale.x,    scale.y,    scale.z};
+    return values[static_cast<int>(channel)];
+}
+
+float ClipBinding::Value(const Channelled& channelled, const Object& object, float time, float weight) const {
+    const float value =
+        Curve::Evaluate(std::span<const Curve::Key>(mKeys.data() + channelled.firstKey, channelled.keyCount), time);
+    // A curve that gives NaN leaves its component as it was.
+    if (std::isnan(value))
+        return Current(object, channelled.channel);
+    return weight < 1 ? LerpUnclamped(channelled.rest, value, weight) : value;
 }
 
 void ClipBinding::Sample(float time, float weight) const {
     if (!(weight > 0))
         return;
-    const bool blend = weight < 1;
+    const Channelled* const channels = mChannels.data();
     for (const Target& target : mTargets) {
         Object* object = target.object.Get();
         if (!object)
             continue;
-        Vector3 position = object->LocalPosition();
-        Quaternion rotation = object->LocalRotation();
-        Vector3 scale = object->LocalScale();
-        float* const slots[] = {&position.x, &position.y, &position.z, &rotation.x, &rotation.y,
-                                &rotation.z, &rotation.w, &scale.x,    &scale.y,    &scale.z};
-        for (std::uint32_t index = target.first; index < target.first + target.count; ++index) {
-            const Channelled& channelled = mChannels[index];
-            const float value = channelled.curve.Evaluate(time);
-            float& slot = *slots[static_cast<int>(channelled.channel)];
-            // A curve that gives NaN leaves the property as it was.
-            if (!std::isnan(value))
-                slot = blend ? LerpUnclamped(channelled.rest, value, weight) : value;
-        }
-        if (target.position)
+        // The channels of a target come in the order of their parts, each part's in the order of its components.
+        const Channelled* channel = channels + target.first;
+        const Channelled* const end = channel + target.count;
+        if (target.position) {
+            Vector3 position = target.partialPosition ? object->LocalPosition() : Vector3();
+            for (; channel != end && channel->channel <= Channel::PositionZ; ++channel) {
+                const float value = Value(*channel, *object, time, weight);
+                switch (channel->channel) {
+                case Channel::PositionX:
+                    position.x = value;
+                    break;
+                case Channel::PositionY:
+                    position.y = value;
+                    break;
+                default:
+                    position.z = value;
+                    break;
+                }
+            }
             object->SetLocalPosition(position);
-        if (target.rotation)
-            object->SetLocalRotation(blend ? rotation.Normalized() : rotation);
-        if (target.scale)
+        }
+        if (target.rotation) {
+            Quaternion rotation = target.partialRotation ? object->LocalRotation() : Quaternion();
+            for (; channel != end && channel->channel <= Channel::RotationW; ++channel) {
+                const float value = Value(*channel, *object, time, weight);
+                switch (channel->channel) {
+                case Channel::RotationX:
+                    rotation.x = value;
+                    break;
+                case Channel::RotationY:
+                    rotation.y = value;
+                    break;
+                case Channel::RotationZ:
+                    rotation.z = value;
+                    break;
+                default:
+                    rotation.w = value;
+                    break;
+                }
+            }
+            // The object normalises what a blend or an interpolation of components gives.
+            object->SetLocalRotation(rotation);
+        }
+        if (target.scale) {
+            Vector3 scale = target.partialScale ? object->LocalScale() : Vector3();
+            for (; channel != end; ++channel) {
+                const float value = Value(*channel, *object, time, weight);
+                switch (channel->channel) {
+                case Channel::ScaleX:
+                    scale.x = value;
+                    break;
+                case Channel::ScaleY:
+                    scale.y = value;
+                    break;
+                default:
+                    scale.z = value;
+                    break;
+                }
+            }
             object->SetLocalScale(scale);
+        }
     }
 }
 

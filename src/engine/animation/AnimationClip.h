@@ -71,10 +71,12 @@ private:
         ScaleY,
         ScaleZ
     };
+    /// A curve whose keys lie in `mKeys`, beside those of the others, which keeps a frame's reading together.
     struct Channelled {
-        Curve curve;
-        Channel channel;
+        std::uint32_t firstKey = 0;
+        std::uint32_t keyCount = 0;
         float rest = 0;
+        Channel channel{};
     };
     /// The channels of one object, which lie side by side in `mChannels`.
     struct Target {
@@ -84,12 +86,19 @@ private:
         bool position = false;
         bool rotation = false;
         bool scale = false;
+        /// Whether a part is animated only in some of its components, and so must be read first.
+        bool partialPosition = false;
+        bool partialRotation = false;
+        bool partialScale = false;
     };
 
     static bool ChannelOf(std::string_view property, Channel& channel);
+    static float Current(const Object& object, Channel channel);
+    float Value(const Channelled& channelled, const Object& object, float time, float weight) const;
 
     std::vector<Target> mTargets;
     std::vector<Channelled> mChannels;
+    std::vector<Curve::Key> mKeys;
 };
 
 } // namespace Engine

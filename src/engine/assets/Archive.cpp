@@ -44,7 +44,7 @@ public:
 
 class BundleArchive final : public Archive {
 public:
-    explicit BundleArchive(std::string file)
+    BundleArchive(std::string file, const std::function<void(float)>& checked)
         : Archive(std::move(file)), mZip(OpenZip(Location(), ZIP_RDONLY | ZIP_CHECKCONS)) {
         for (zip_int64_t index = 0; index < zip_get_num_entries(mZip.get(), 0); ++index) {
             zip_stat_t entry;
@@ -55,11 +55,22 @@ public:
                 Fail(entry.name, "it lies outside the bundle");
             if (entry.size > kMaxEntrySize)
                 Fail(entry.name, "it is too large");
-            if (!path->ends_with('/')) {
+            if (!path->ends_with('/'))
                 mEntries[*path] = {entry.index, entry.size};
-                ReadPieces(*path, [](ByteView) {});
-            }
         }
+        // Reading every entry through checks its checksum.
+        zip_uint64_t total = 0;
+        for (const auto& [path, entry] : mEntries)
+            total += entry.size;
+        zip_uint64_t read = 0;
+        for (const auto& [path, entry] : mEntries)
+            ReadPieces(path, [&](ByteView piece) {
+                read += piece.size();
+                if (checked)
+                    checked(float(double(read) / double(total)));
+            });
+        if (checked)
+            checked(1);
     }
 
     bool Has(const std::string& path) const override { return mEntries.contains(path); }
@@ -120,8 +131,8 @@ std::unique_ptr<Archive> Archive::OpenFolder(std::string folder) {
     return std::make_unique<FolderArchive>(std::move(folder));
 }
 
-std::unique_ptr<Archive> Archive::OpenBundle(std::string file) {
-    return std::make_unique<BundleArchive>(std::move(file));
+std::unique_ptr<Archive> Archive::OpenBundle(std::string file, std::function<void(float)> checked) {
+    return std::make_unique<BundleArchive>(std::move(file), checked);
 }
 
 void PackBundle(const std::string& folder, const std::string& file) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -11,7 +12,10 @@ class Archive {
 public:
     static std::unique_ptr<Archive> OpenFolder(std::string folder);
     /// Checks every name and checksum first, so it is best called off the main thread. Throws `FileError`.
-    static std::unique_ptr<Archive> OpenBundle(std::string file);
+    ///
+    /// `checked`, when given, is told the share of the bundle's bytes checked so far, from 0 to 1, from the thread
+    /// that checks.
+    static std::unique_ptr<Archive> OpenBundle(std::string file, std::function<void(float)> checked = {});
 
     virtual ~Archive() = default;
 

@@ -4,14 +4,20 @@
 
 namespace Engine {
 
-BundleLoad::BundleLoad(std::string file) : mOpening([file = std::move(file)] { return Archive::OpenBundle(file); }) {}
+BundleLoad::BundleLoad(std::string file)
+    : mOpening([file = std::move(file), progress = mProgress] {
+          return Archive::OpenBundle(file, [progress](float share) { progress->store(share); });
+      }) {}
 
-Shared<Content> BundleLoad::Mount() {
+Shared<Content> BundleLoad::Mount(std::string* failure) {
     try {
         if (!mContent)
             mContent = Content::Mount(std::move(mOpening.Result()));
     } catch (const FileError& error) {
-        Log::Error("{}", error.what());
+        if (failure)
+            *failure = error.what();
+        else
+            Log::Error("{}", error.what());
     }
     return mContent;
 }

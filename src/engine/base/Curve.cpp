@@ -18,14 +18,14 @@ Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float e
     return Curve({{startTime, startValue}, {endTime, endValue}});
 }
 
-float Curve::Evaluate(float time) const {
-    if (mKeys.empty())
+float Curve::Evaluate(std::span<const Key> keys, float time) {
+    if (keys.empty())
         return 0;
-    const auto next = std::ranges::upper_bound(mKeys, time, {}, &Key::time);
-    if (next == mKeys.begin())
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin())
         return next->value;
     const Key& last = next[-1];
-    if (next == mKeys.end() || std::isinf(last.outTangent) || std::isinf(next->inTangent))
+    if (next == keys.end() || std::isinf(last.outTangent) || std::isinf(next->inTangent))
         return last.value;
 
     const float span = next->time - last.time;

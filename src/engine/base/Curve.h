@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -22,7 +23,9 @@ public:
     static Curve Linear(float startTime = 0, float startValue = 0, float endTime = 1, float endValue = 1);
     static Curve EaseInOut(float startTime = 0, float startValue = 0, float endTime = 1, float endValue = 1);
 
-    float Evaluate(float time) const;
+    float Evaluate(float time) const { return Evaluate(mKeys, time); }
+    /// The same for keys kept elsewhere, in the order of their times.
+    static float Evaluate(std::span<const Key> keys, float time);
 
     /// Refuses a key at the time of another.
     bool AddKey(Key key);

@@ -71,18 +71,25 @@ Matrix4 Camera::WorldToView() const {
     return Matrix4::Compose(turn * -GetObject().Position(), turn);
 }
 
-Vector3 Camera::WorldToViewport(Vector3 point) const {
-    const Vector3 inView = WorldToView().TransformPoint(point);
-    const Vector4 clip = Projection() * Vector4(inView, 1);
+Vector3 CameraProjection::WorldToViewport(Vector3 point) const {
+    const Vector3 inView = worldToView.TransformPoint(point);
+    const Vector4 clip = projection * Vector4(inView, 1);
     if (clip.w == 0)
         return {};
     return {0.5f + clip.x / clip.w / 2, 0.5f + clip.y / clip.w / 2, inView.z};
 }
 
-Vector3 Camera::WorldToScreen(Vector3 point) const {
-    const Rect pixels = PixelRect();
+Vector3 CameraProjection::WorldToScreen(Vector3 point) const {
     const Vector3 inViewport = WorldToViewport(point);
     return Vector3(pixels.Min() + inViewport.XY() * pixels.Size(), inViewport.z);
+}
+
+Vector2 CameraProjection::ScreenToViewport(Vector2 point) const {
+    return (point - pixels.Min()) / Max(pixels.Size(), {1, 1});
+}
+
+CameraProjection Camera::Snapshot() const {
+    return {.worldToView = WorldToView(), .projection = Projection(), .pixels = PixelRect()};
 }
 
 Vector3 Camera::ViewportToWorld(Vector3 point) const {
@@ -96,11 +103,6 @@ Vector3 Camera::ViewportToWorld(Vector3 point) const {
 
 Vector3 Camera::ScreenToWorld(Vector3 point) const {
     return ViewportToWorld(Vector3(ScreenToViewport(point.XY()), point.z));
-}
-
-Vector2 Camera::ScreenToViewport(Vector2 point) const {
-    const Rect pixels = PixelRect();
-    return (point - pixels.Min()) / Max(pixels.Size(), {1, 1});
 }
 
 Ray Camera::ViewportRay(Vector2 point) const {

@@ -34,6 +34,17 @@ struct CameraSettings {
     std::optional<Matrix4> customProjection;
 };
 
+/// A camera's projection as it stands at one moment, for projecting many points at the cost of one.
+struct CameraProjection {
+    Matrix4 worldToView;
+    Matrix4 projection;
+    Rect pixels;
+
+    Vector3 WorldToViewport(Vector3 point) const;
+    Vector3 WorldToScreen(Vector3 point) const;
+    Vector2 ScreenToViewport(Vector2 point) const;
+};
+
 /// Draws the scene each frame as seen along its object's +Z.
 ///
 /// Viewport points run from 0 to 1 across the camera's picture and screen points are pixels, both from the bottom left;
@@ -55,11 +66,15 @@ public:
     Matrix4 Projection() const;
     Matrix4 WorldToView() const;
 
-    Vector3 WorldToViewport(Vector3 point) const;
-    Vector3 WorldToScreen(Vector3 point) const;
+    /// Valid until the camera, its object or the screen changes.
+    CameraProjection Snapshot() const;
+    Vector3 WorldToViewport(Vector3 point) const { return Snapshot().WorldToViewport(point); }
+    Vector3 WorldToScreen(Vector3 point) const { return Snapshot().WorldToScreen(point); }
     Vector3 ViewportToWorld(Vector3 point) const;
     Vector3 ScreenToWorld(Vector3 point) const;
-    Vector2 ScreenToViewport(Vector2 point) const;
+    Vector2 ScreenToViewport(Vector2 point) const {
+        return CameraProjection{.pixels = PixelRect()}.ScreenToViewport(point);
+    }
     /// Rays start on the near plane.
     Ray ViewportRay(Vector2 point) const;
     Ray ScreenRay(Vector2 point) const { return ViewportRay(ScreenToViewport(point)); }

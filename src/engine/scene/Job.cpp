@@ -18,6 +18,9 @@ struct Queues {
     Jobs frame;
     Jobs endOfFrame;
     std::deque<std::shared_ptr<Job>> ready;
+    // The lists of one run of `RunDue`, kept with their room so that waiting from frame to frame allocates nothing.
+    Jobs parked;
+    Jobs later;
 };
 
 PerRun<Queues> queues;
@@ -26,8 +29,9 @@ PerRun<Queues> queues;
 constexpr double kTimeTolerance = 1e-5;
 
 void RunDue(Jobs& waiting) {
-    Jobs parked = std::exchange(waiting, {});
-    Jobs later;
+    Jobs& parked = queues->parked;
+    Jobs& later = queues->later;
+    parked.swap(waiting);
     for (std::shared_ptr<Job>& job : parked) {
         if (job->IsDone())
             continue;
@@ -38,6 +42,8 @@ void RunDue(Jobs& waiting) {
         Scheduler::RunReady();
     }
     waiting.insert(waiting.begin(), later.begin(), later.end());
+    parked.clear();
+    later.clear();
 }
 
 } // namespace

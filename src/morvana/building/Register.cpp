@@ -1,8 +1,11 @@
 #include "morvana/building/Register.h"
 #include "morvana/building/compass/Compasses.h"
+#include "morvana/building/hub/PoiHub.h"
+#include "morvana/building/hub/PoiPreviews.h"
 
 #include "morvana/building/axonometry/Axonometry.h"
 #include "morvana/building/floors/LayerLevels.h"
+#include "morvana/building/floors/OlderFloorSystems.h"
 #include "morvana/building/floors/SliderSteps.h"
 #include "morvana/building/highlights/PaletteHighlightBinding.h"
 #include "morvana/building/labels/InfoPoiHelperBehaviour.h"
@@ -23,12 +26,14 @@ void RegisterBuilding() {
     RegisterTypes<PaletteHighlightSO, PaletteHighlightBinding, PaletteHighlightItemUi>();
     RegisterTypes<Axonometry, AxonometryUi>();
     RegisterTypes<Compass, RoundCompass>();
+    RegisterTypes<PoiHubItem, PoiHubItemUi, PoiHubParentUi, PoiHubManager>();
+    RegisterTypes<LoadPoiPreview360, LoadPoiPreviewVisit, LoadPoiPreviewPerspectives>();
     RegisterTypes<PointOfInterestOverlay, PointOfInterestOverlay2, PointOfInterestOverlay2item,
                   PointOfInterestOverlay2Manager>();
     RegisterTypes<InfoPoiHelperBehaviour, PoiBooleanBinding>();
     RegisterTypes<UiRadarMapBehaviour, UiRadarMapPoiItem, UiRadarMapAnchors, FloorMapManager>();
     RegisterTypes<UiRadarMapBehaviourVR, UiRadarMapPoiItemVR, UiRadarMapAnchorsVR>();
-    RegisterTypes<SliderSteps, LayerLevels, LayerLevelsUi>();
+    RegisterTypes<SliderSteps, LayerLevels, LayerLevelsUi, LayerManager, LayerSystem>();
 }
 
 } // namespace Morvana

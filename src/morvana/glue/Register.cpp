@@ -1,6 +1,7 @@
 #include "morvana/glue/Register.h"
 
 #include "morvana/glue/Actions.h"
+#include "morvana/glue/ConfigurationValues.h"
 #include "morvana/glue/Dispatchers.h"
 #include "morvana/glue/ObjectSwitches.h"
 #include "morvana/glue/SimpleEventMessage.h"
@@ -12,6 +13,7 @@ namespace Morvana {
 
 void RegisterGlue() {
     RegisterTypes<ActionsBehaviour, SimpleEventMessage, TagActionMessage, MorvanaTagComponent>();
+    RegisterTypes<ConfigurationValues>();
     RegisterTypes<CommandArgsDispatch, DispatchBooleanEvent, LocalizeDispatch, PlaformFilterActions>();
     RegisterTypes<ActiveSceneObjects, PlaformFilterActiveSceneObjects, SceneobjectsToggle>();
 }

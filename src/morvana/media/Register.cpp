@@ -1,8 +1,10 @@
 #include "morvana/media/Register.h"
 
 #include "engine/reflect/Type.h"
+#include "morvana/media/gallery/Filter.h"
 #include "morvana/media/gallery/GalerieGenerator.h"
 #include "morvana/media/gallery/GalerieItems.h"
+#include "morvana/media/gallery/ListGalleries.h"
 #include "morvana/media/gallery/ViewportPage.h"
 #include "morvana/media/mail/MailLink.h"
 #include "morvana/media/mail/MailSender.h"
@@ -24,6 +26,9 @@ void RegisterMedia() {
     RegisterTypes<GalerieGenerator, GalerieItemImage, GalerieItemPdf, GalerieItemFilm, GalerieItemFilm360>();
     RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
     RegisterTypes<MailSender, MailLink>();
+    RegisterTypes<Filter>();
+    RegisterTypes<GalerieListGenerator, GalerieVideoListGenerator, Galerie360ListGenerator>();
+    RegisterTypes<GalerieListItem, GalerieVideoListItem, Galerie360ListItem>();
 }
 
 } // namespace Morvana

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "morvana/plugins/MorvanaStreamingAssetsMap.h"
+#include "morvana/plugins/android/ObbDownloader.h"
 #include "morvana/plugins/document/VornDocumentBehaviour.h"
 #include "morvana/plugins/gallery/VornGalleryBehaviour.h"
 #include "morvana/plugins/link/MorvanaWebLinkPlugin.h"
@@ -31,6 +32,7 @@ void AutoRegisterPlugins() {
 void RegisterPlugins() {
     RegisterTypes<MorvanaStreamingAssetsMap, OpenWebLink, VornDocumentBehaviour, OpenDocumentPluginBehaviour>();
     RegisterTypes<ScrollGallery, ScrollGalleryItem, VornGalleryBehaviour, PhotoBrowserPluginBehaviour>();
+    RegisterTypes<ObbDownloaderStandInBehaviour>();
     Runtime::AddSystem(Stage::StartUp, &AutoRegisterPlugins);
 }
 

@@ -3,10 +3,12 @@
 #include "morvana/render/capture/CameraCaptures.h"
 #include "morvana/render/capture/RuntimeScreenshot.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
+#include "morvana/render/customizer/CustomizerProjectManager.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
 #include "morvana/render/fading/FadeObject.h"
 #include "morvana/render/fading/FadeObjects.h"
 #include "morvana/render/highlight/HighLightSystem.h"
+#include "morvana/render/highlight/ListOutlined.h"
 #include "morvana/render/highlight/MeshOverlays.h"
 #include "morvana/render/links/ContactLinks.h"
 #include "morvana/render/quality/DetectHeavyObject.h"
@@ -22,6 +24,7 @@ void RegisterSceneRendering() {
                   MorvanaCustomGoItemsSet>();
     RegisterTypes<MorvanaCustomMaterialController, MorvanaCustomSceneobjectSpawnerController>();
     RegisterTypes<RandomCustomizerController, GenericCustomizerCommandUI, GenericCustomizerCommandItemUI>();
+    RegisterTypes<CustomizerProjectManager>();
     RegisterTypes<FadeObject, FadeObjects>();
     RegisterTypes<SetShadowDistance, ShadowCamDistance, TargetShadowDistance, TargetFPS, QualitySettingsToggle,
                   ApplicationBatchMode, DetectHeavyObject>();
@@ -29,6 +32,7 @@ void RegisterSceneRendering() {
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
     RegisterTypes<ContactGenerator, PartnerGenerator>();
+    RegisterTypes<ListOutlined, OutlinedUiItem>();
 }
 
 } // namespace Morvana

@@ -1,6 +1,9 @@
 #include "morvana/shell/Shell.h"
 
+#include "morvana/shell/catalogue/ProductSettings.h"
 #include "morvana/shell/dev/TestDownload.h"
+#include "morvana/shell/dev/WorkerThreadTest.h"
+#include "morvana/shell/launch/MorvanaObbBehaviour.h"
 #include "morvana/shell/launch/ProductFiles.h"
 #include "morvana/shell/lighting/AutoLoadBakingData.h"
 #include "morvana/shell/lighting/LevelLightmapData.h"
@@ -22,6 +25,7 @@ namespace Morvana {
 
 void RegisterShell() {
     RegisterTypes<ServerPathSO, ServerPathSingleton>();
+    RegisterTypes<MorvanProductDataAsset, MorvanProductLocalizationUpdate, TestResources>();
     RegisterTypes<MorvanProductLoginBehaviour, MorvanProductLoginStaticBehaviour>();
     RegisterTypes<MorvanProductApplicationBehaviour, MorvanProductDisplayBehaviour, MorvanaProductHistoryTimeline,
                   MorvanProductItemBehaviour, MorvanaProductDialogPopup, MorvanProductSettingsDialog,
@@ -33,6 +37,7 @@ void RegisterShell() {
                   SceneQualitySliderBinding, SceneQualityToggleBinding>();
     RegisterTypes<AutoLoadBakingData, LevelLightmapData, Terrain>();
     RegisterTypes<TestDownload, BlueprintLoader, BlueprintResourceLoader, blueprintsSingleton>();
+    RegisterTypes<MorvanaObbSettingsSO, MorvanaObbBehaviour, WorkerThreadTest>();
 }
 
 } // namespace Morvana

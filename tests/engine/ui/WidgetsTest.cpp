@@ -85,6 +85,19 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
     group.allowAllOff = true;
     Tap("/UI/A");
     EXPECT_FALSE(group.Selected());
+
+    // Switched all off while it is away, a toggle comes back off; switched on since, it comes back on.
+    b.SetOn(true);
+    b.GetObject().SetActive(false);
+    group.SwitchAllOff();
+    b.GetObject().SetActive(true);
+    EXPECT_FALSE(b.IsOn());
+    b.GetObject().SetActive(false);
+    group.SwitchAllOff();
+    b.SetOn(true);
+    b.GetObject().SetActive(true);
+    EXPECT_TRUE(b.IsOn());
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("A-", "B+", "B-", "B+"));
 }
 
 TEST_F(WidgetsTest, AGroupKnowsItsMembersWhateverOrderTheyLeaveAndComeBackIn) {

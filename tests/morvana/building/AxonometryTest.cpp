@@ -224,6 +224,28 @@ TEST(AxonometryFraming, StandsBackJustFarEnoughForTheTighterDirection) {
     // Turned to face +X, it stands on -X.
     EXPECT_THAT(GetCameraFromPosition(box, 90, 1, Quaternion::Euler(0, 90, 0), 1), IsAt(-3, 0, 0));
     EXPECT_LT(GetCameraFromPosition(box, 90, 1, Quaternion(), 0.5f).z, -3);
+    // In the lower left quarter of the picture: farther, and aside so that the box is seen in that quarter.
+    const Vector3 aside = GetCameraFromPosition(box, 90, 1, Quaternion(), 1, {0, 0, 0.5f, 0.5f});
+    EXPECT_THAT(aside, IsAt(2.5f, 2.5f, -5));
+    EXPECT_NEAR((0 - aside.x) / (0 - aside.z), -0.5f, 1e-5f);
+}
+
+TEST(AxonometryFraming, FramesInTheLargestPartThatThePanelsLeaveNearTheMiddle) {
+    const Rect tablet{0, 0, 1280, 800};
+    const Rect header{16, 736, 1248, 48};
+    const Rect tabs{461, 16, 358, 64};
+    const Rect floors{461, 88, 358, 72};
+    // A tall exploded building goes between the header and the panels, across the middle, rather than in the taller
+    // strips beside the panels.
+    EXPECT_EQ(FreeArea(tablet, {header, tabs, floors}, 0.8f), Rect::FromCorners({0, 160}, {1280, 736}));
+    // Nothing in the way, or nothing left: the whole screen.
+    EXPECT_EQ(FreeArea(tablet, {}, 1), tablet);
+    EXPECT_EQ(FreeArea(tablet, {tablet}, 1), tablet);
+    // A phone on its side, with a wide floor: above the panels and beside the legend, not in a gap between buttons.
+    const Rect landscape{0, 0, 844, 390};
+    const std::vector<Rect> panels{{16, 326, 48, 48},  {72, 326, 100, 48}, {668, 326, 160, 48}, {243, 16, 358, 64},
+                                   {243, 88, 358, 72}, {16, 210, 464, 44}, {218, 270, 408, 48}};
+    EXPECT_EQ(FreeArea(landscape, panels, 3), Rect::FromCorners({480, 160}, {828, 270}));
 }
 
 } // namespace

@@ -206,8 +206,10 @@ TEST_F(Labels, CrowdedLabelsComeToRestAtOnceClearOfThePanelsAndOfEachOther) {
     const std::string layout = R"(, "autoLayoutView": true)";
     Load(Point("A", {0, 0, 10}, layout) + ", " + Point("B", {0.2f, 0, 10}, layout) + ", " +
          Point("C", {-0.2f, 0.1f, 10}, layout) + R"(, {"name": "Over", "components": [{"type": "Canvas"}],
-           "children": [{"name": "Top", "components": [{"type": "UiRect", "anchor": "topBar", "size": [0, 360]}]},
-                        {"name": "Left", "components": [{"type": "UiRect", "anchor": "left", "size": [400, 0]}]}]})");
+           "children": [{"name": "Top", "components": [{"type": "UiRect", "anchor": "topBar", "size": [0, 360]},
+                                                       {"type": "Panel"}]},
+                        {"name": "Left", "components": [{"type": "UiRect", "anchor": "left", "size": [400, 0]},
+                                                        {"type": "Panel"}]}]})");
     auto& manager = ComponentAt<PointOfInterestOverlay2Manager>("/Manager");
     manager.avoidAreas = {UiRect::Of(ObjectAt("/Over/Top")), UiRect::Of(ObjectAt("/Over/Left"))};
     manager.layoutStepsPerFrame = 40;

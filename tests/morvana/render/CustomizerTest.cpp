@@ -1,7 +1,9 @@
+#include "engine/device/Device.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/MeshRenderer.h"
 #include "morvana/data/snapshots/DataSets.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
+#include "morvana/render/customizer/CustomizerProjectManager.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
 #include "support/EngineTest.h"
 
@@ -232,6 +234,49 @@ TEST_F(Customizer, ThePanelCanBeBoundToAnotherControllerOrNone) {
     Panel().blueprintModel = ObjectAt("/Terms");
     Panel().SetController(Floor());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no customizer item component")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Customizer, AProjectKeepsTheChoicesUnderTheConfiguredKey) {
+    Device::Current().configuration = Json::Parse(R"({ "projects": { "keyText": "show flat" } })");
+    auto& projects = ObjectAt("/Floor").Add<CustomizerProjectManager>([](CustomizerProjectManager& manager) {
+        manager.baseDirectory.Set(std::string("Projects"));
+        manager.fileExtension.Set(std::string("flat"));
+        manager.encryptData.Set(true);
+        manager.controllers = {Floor(), Spot()};
+    });
+    Floor().SetValue(2);
+    Spot().SetValue(1);
+    projects.SaveCurrentProject("evening.flat");
+    EXPECT_EQ(projects.CurrentProjectName(), "evening");
+    const std::string file = *projects.GetFullpathFor("evening");
+    EXPECT_EQ(Files::ReadText(file).find("Value"), std::string::npos);
+
+    Floor().SetValue(0);
+    Spot().SetValue(0);
+    int opened = 0;
+    projects.onProjectOpened.Add(&listener, [&] { ++opened; });
+    projects.OpenAndProcess("evening");
+    Step();
+    EXPECT_EQ(Floor().Value(), 2);
+    EXPECT_EQ(Spot().Value(), 1);
+    EXPECT_EQ(opened, 1);
+
+    // Another key cannot read it, and a deleted project is no longer the current one.
+    projects.encryptionKey.Set(std::string("another key"));
+    projects.OpenAndProcess("evening");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot open the project")));
+    EXPECT_EQ(opened, 1);
+    projects.DeleteProject("evening");
+    EXPECT_FALSE(Files::IsFile(file));
+    EXPECT_EQ(projects.CurrentProjectName(), "");
+
+    projects.SaveCurrentProject("../evening");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Refused project name")));
+    EXPECT_EQ(projects.CurrentProjectName(), "");
 }
 
 } // namespace

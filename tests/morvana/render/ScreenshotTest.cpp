@@ -49,6 +49,9 @@ TEST_F(Screenshot, ComposesTheFrontmostViewWithTheLogoAndSharesTheFile) {
 }
 
 TEST_F(Screenshot, SeveralAtOnceLeaveTheCameraOnTheScreenAndKeepEachPicture) {
+    // Within one second, as four quick taps are.
+    const auto now = std::chrono::system_clock::now();
+    Device::Current().utcNow = [now] { return now; };
     for (int shot = 0; shot < 4; ++shot) {
         Take();
         Step(shot);

@@ -141,7 +141,7 @@ TEST_F(MultitouchDragTest, ADragControlReportsStepsInSharesOfItsSize) {
 class ScrollViewAidsTest : public Testing::WidgetTest {
 protected:
     /// A list of `rows` rows of 100 in a view of 200, with a vertical scrollbar and the given aid on the view.
-    void LoadList(std::string_view aid, int rows, bool horizontal = false) {
+    void LoadList(std::string_view aid, int rows, bool horizontal = false, bool barActive = true) {
         LoadUi(fmt::format(R"([
           {{"name": "View", "components": [{{"type": "UiRect", "size": [200, 200]}}, {{"type": "Panel"}}, {{"type": "Mask"}},
              {{"type": "ScrollView", "content": "Content", "vertical": {0}, "horizontal": {1},
@@ -150,12 +150,13 @@ protected:
               "components": [{{"type": "UiRect", "anchor": "topBar", "pivot": [0, 1]}}, {{"type": "{3}"}},
                              {{"type": "ContentFitter", "height": "preferred", "width": "preferred"}}],
               "children": [{{"name": "Row", "components": [{{"type": "Panel"}}, {{"type": "LayoutElement", "height": 100, "width": 100}}]}}]}}]}},
-          {{"name": "Bar", "components": [{{"type": "UiRect", "size": [20, 200], "position": [120, 0]}}, {{"type": "Panel"}},
+          {{"name": "Bar", "active": {4}, "components": [{{"type": "UiRect", "size": [20, 200], "position": [120, 0]}}, {{"type": "Panel"}},
                                          {{"type": "CanvasGroup"}}, {{"type": "Scrollbar", "direction": "bottomToTop"}}]}},
           {{"name": "Strip", "components": [{{"type": "UiRect", "size": [200, 20], "position": [0, -120]}}, {{"type": "Panel"}},
                                            {{"type": "Scrollbar"}}]}},
           {{"name": "Left"}}, {{"name": "Right"}}])",
-                           !horizontal, horizontal, aid, horizontal ? "HorizontalLayout" : "VerticalLayout"));
+                           !horizontal, horizontal, aid, horizontal ? "HorizontalLayout" : "VerticalLayout",
+                           barActive));
         AddRows(rows - 1);
         Step();
     }
@@ -209,6 +210,19 @@ TEST_F(ScrollViewAidsTest, ABarFadesInWhenTheContentOverflowsAndOutTwoSecondsAft
     View().content->GetObject().Child(2).SetActive(false);
     StepSeconds(1);
     EXPECT_FALSE(View().vertical) << "nothing to scroll once it fits again";
+}
+
+TEST_F(ScrollViewAidsTest, ABarThatTheSceneKeepsHiddenComesWithATouch) {
+    LoadList(R"({"type": "AutoHideUIScrollbar", "enabled": false})", 5, false, false);
+    Bar().SetActive(false);
+    ComponentAt<AutoHideUIScrollbar>("/UI/View").SetEnabled(true);
+    StepSeconds(1);
+    EXPECT_FALSE(Bar().IsActive()) << "needed from the start, but not shown before a touch";
+    Swipe(PointOn("/UI/View"), PointOn("/UI/View") + Vector2(0, 60));
+    StepSeconds(0.25f);
+    EXPECT_TRUE(Bar().IsActive());
+    EXPECT_LT(BarAlpha(), 0.9f) << "it fades in";
+    Lift();
 }
 
 TEST_F(ScrollViewAidsTest, AViewWithoutScrollbarsIsRefused) {
@@ -314,17 +328,17 @@ TEST_F(PageSnapAidsTest, AShortQuickSwipeTurnsOnePage) {
 }
 
 TEST_F(PageSnapAidsTest, APageAndAVariableFollowEachOther) {
-    int raised = 0;
-    PageData().onChanged.Add(&listener, [&](AMorvanaData&) { ++raised; });
+    const auto raised = std::make_shared<int>(0);
+    PageData().onChanged.Add(&listener, [raised](AMorvanaData&) { ++*raised; });
     view->Get<ScrollSnapPageIntBinding>()->SetEnabled(false);
     view->Get<ScrollSnapPageIntBinding>()->SetEnabled(true);
-    EXPECT_EQ(raised, 0) << "already on the same page";
+    EXPECT_EQ(*raised, 0) << "already on the same page";
     EXPECT_EQ(view->CurrentPage(), 2);
 
     PageData().Set(4);
     StepSeconds(1);
     EXPECT_EQ(view->CurrentPage(), 4);
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(*raised, 1);
 
     view->SetItemsVisible(3);
     Step();
@@ -332,7 +346,7 @@ TEST_F(PageSnapAidsTest, APageAndAVariableFollowEachOther) {
     StepSeconds(1);
     EXPECT_EQ(view->CurrentPage(), 3) << "the page tapped on the left comes to the middle";
     EXPECT_EQ(PageData().Value(), 3);
-    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(*raised, 2);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/UiRect.h"
 
+#include "engine/ui/graphics/Graphic.h"
+
 #include "engine/render/Camera.h"
 #include "engine/scene/ForEachEnabled.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -219,6 +221,17 @@ Vector2 UiRect::LocalToScreen(Vector2 localPoint, const Camera* camera) const {
 Rect UiRect::ScreenRect(const Camera* camera) const {
     const Rect rect = LocalRect();
     return Rect::FromCorners(LocalToScreen(rect.Min(), camera), LocalToScreen(rect.Max(), camera));
+}
+
+void UiRect::AddCoveredScreenRects(std::vector<Rect>& covered) const {
+    const Object& object = GetObject();
+    if (!object.IsActiveInHierarchy())
+        return;
+    if (object.Get<Graphic>())
+        return covered.push_back(ScreenRect());
+    for (const Object* child : object.Children())
+        if (const UiRect* rect = child->Get<UiRect>())
+            rect->AddCoveredScreenRects(covered);
 }
 
 bool UiRect::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {

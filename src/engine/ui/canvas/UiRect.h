@@ -132,6 +132,9 @@ public:
     /// The box on the screen, in pixels, around the rectangle as seen through the camera.
     Rect ScreenRect(const Camera* camera) const;
     Rect ScreenRect() const { return ScreenRect(ViewCamera()); }
+    /// What the rectangle hides of the screen, in pixels, while it is active: its own box where it draws, else what
+    /// its active children hide. A row of buttons hides the buttons and not the gaps between them.
+    void AddCoveredScreenRects(std::vector<Rect>& covered) const;
 
     static void Describe(Type<UiRect>& type);
 

@@ -96,7 +96,7 @@ void GridLayout::Arrange(Axis axis) {
     }
     for (int index = 0; UiRect * child : children) {
         const Grid::Cells place = Grid::CellOf(index, shape, mStartAxis, mStartCorner);
-        child->SetInsetAndSize(axis, start + float(horizontal ? place.x : place.y) * (cell + spacing), cell);
+        Place(*child, axis, start + float(horizontal ? place.x : place.y) * (cell + spacing), cell);
         ++index;
     }
 }

@@ -34,6 +34,10 @@ public:
 
     static void Describe(Type<GridLayout>& type);
 
+protected:
+    /// Puts a child in its cell along an axis; a group that moves its children there over time overrides it.
+    virtual void Place(UiRect& child, Axis axis, float inset, float size) { child.SetInsetAndSize(axis, inset, size); }
+
 private:
     LayoutSizes MeasureChildren(Axis axis) override;
     float Span(Axis axis, int cells) const;

@@ -3,6 +3,8 @@
 #include "engine/base/ScopeGuard.h"
 #include "engine/ui/graphics/Graphic.h"
 
+#include <utility>
+
 namespace Engine {
 
 namespace {
@@ -23,6 +25,8 @@ bool Toggle::Store(bool on) {
     if (on == mIsOn || (!on && isMember && mGroup->MustStayOn(*this)))
         return false;
     mIsOn = on;
+    if (on && mGroup)
+        mAllOffsSeen = mGroup->mAllOffs;
     ShowCheckmark(kCheckmarkSeconds);
     if (on && isMember)
         mGroup->SwitchOthersOff(this);
@@ -33,6 +37,7 @@ bool Toggle::Store(bool on) {
 void Toggle::SetGroup(Ref<ToggleGroup> group) {
     LeaveGroup();
     mGroup = std::move(group);
+    mAllOffsSeen = mGroup ? mGroup->mAllOffs : 0;
     if (IsActiveAndEnabled())
         JoinGroup();
 }
@@ -42,8 +47,14 @@ void Toggle::JoinGroup() {
         return;
     LeaveGroup();
     mGroupSlot = mGroup->Admit(*this);
-    if (mIsOn && mGroup->IsEnabled())
+    if (std::exchange(mAllOffsSeen, mGroup->mAllOffs) != mGroup->mAllOffs && mIsOn) {
+        // The group was switched all off while this one was away.
+        mIsOn = false;
+        ShowCheckmark(0);
+        onValueChanged.Raise(false);
+    } else if (mIsOn && mGroup->IsEnabled()) {
         mGroup->SwitchOthersOff(this);
+    }
 }
 
 void Toggle::LeaveGroup() {
@@ -117,6 +128,7 @@ void ToggleGroup::Release(std::size_t slot) {
 void ToggleGroup::SwitchAllOff() {
     const bool before = std::exchange(mSwitchingAllOff, true);
     const ScopeGuard restore([&] { mSwitchingAllOff = before; });
+    ++mAllOffs;
     SwitchOthersOff(nullptr);
 }
 

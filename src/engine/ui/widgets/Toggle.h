@@ -51,6 +51,8 @@ private:
     Ref<ToggleGroup> mGroup;
     /// Its place in the group's list while it is a member.
     std::optional<std::size_t> mGroupSlot;
+    /// The group's count of `SwitchAllOff` when this one last was a member, or was switched on.
+    unsigned mAllOffsSeen = 0;
 };
 
 /// Keeps at most one of its toggles on.
@@ -62,7 +64,7 @@ public:
     /// The member that is on, if any.
     Ref<Toggle> Selected() const;
     std::vector<Ref<Toggle>> Toggles() const;
-    /// Works whatever `allowAllOff` says.
+    /// Works whatever `allowAllOff` says, and reaches the members that are away too: they come back off.
     void SwitchAllOff();
 
     static void Describe(Type<ToggleGroup>& type);
@@ -78,6 +80,7 @@ private:
     void Release(std::size_t slot);
 
     std::vector<Ref<Toggle>> mToggles;
+    unsigned mAllOffs = 0;
     std::size_t mHoleCount = 0;
     bool mSwitchingAllOff = false;
 };

@@ -50,6 +50,7 @@ void Axonometry::OnEnabled() {
 
 void Axonometry::OnDisabled() {
     CancelStep();
+    RestoreOrbiterLimit();
     for (FloorItem& floor : items)
         floor.onSelectEvent.Remove(this, &Axonometry::onFloorSelect);
     explodedRef.Unsubscribe(this, &Axonometry::ProcessExploded);
@@ -172,6 +173,7 @@ Task<> Axonometry::ProcessExplodedAsync(Token token) {
         onExplodeInEnd.Raise();
     } else {
         AWAIT(HandViewBackAsync(shot, token));
+        RestoreOrbiterLimit();
         UsePlainBackground(false);
         onExplodeOutEnd.Raise();
     }
@@ -297,6 +299,7 @@ void Axonometry::Describe(Type<Axonometry>& type) {
         .Setting("backgroundColor", &Axonometry::backgroundColor)
         .Setting("forceExplodeOutEventsAtStart", &Axonometry::forceExplodeOutEventsAtStart)
         .Setting("coverageIn", &Axonometry::coverageIn)
+        .Setting("avoidAreas", &Axonometry::avoidAreas)
         .Setting("coverageIsolateOut", &Axonometry::coverageIsolateOut)
         .Setting("forceStartRotation", &Axonometry::forceStartRotation)
         .Setting("startRotation", &Axonometry::startRotation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "morvana/building/axonometry/AxonometryUi.h"
 #include "morvana/building/axonometry/FloorItem.h"
 #include "morvana/camera/modes/CameraFlyTouch.h"
@@ -36,6 +37,8 @@ public:
     bool forceIsolateRotation = false;
     Engine::Vector2 isolatetRotation{30, 45};
     BooleanReference explodedRef{false};
+    /// Panels over the view: the floors are framed in the largest part of the picture that the active ones leave.
+    std::vector<Engine::Ref<Engine::UiRect>> avoidAreas;
     /// Kept for content that sets it: nothing reacts to hovering.
     Engine::LayerMask hoverLayerMask;
     std::vector<FloorItem> items;
@@ -123,12 +126,17 @@ private:
 
     // The camera work is in AxonometryCameras.cpp.
     Engine::Quaternion ChooseView(bool isForced, Engine::Vector2 pitchAndYaw) const;
+    /// In viewport units.
+    Engine::Rect FreePart(const Engine::Camera& camera, const Shot& shot) const;
     void UsePlainBackground(bool plain) const;
     void HandViewToOrbiter(Shot shot, Token token);
     Engine::Task<> HandViewBackAsync(Shot shot, Token token);
     Engine::Task<> AnimateCameraAsync(float seconds, Shot shot, Token token);
     Engine::Task<> AutoFrameCameraAsync(float seconds, Shot shot, Token token);
     Engine::Task<> FrameOrbiterCameraAsync(float seconds, Shot shot, Token token);
+    /// The orbiter's distance, in its own units, with its limit widened if it must be.
+    float FarEnoughOrbit(float distance);
+    void RestoreOrbiterLimit();
 
     Viewer mFly;
     Viewer mOrbiter;
@@ -140,6 +148,7 @@ private:
     bool mIsAnimatingCamera = false;
     bool mNeedToRestoreFlyCam = false;
     bool mHasSavedStates = false;
+    std::optional<float> mOrbiterFarthest; ///< The orbiter's own far limit, while the framing has widened it.
 };
 
 } // namespace Morvana

@@ -13,9 +13,14 @@ struct Standpoint {
     Vector3 subject;
 };
 
-Standpoint Frame(const Camera& camera, const FramedObjects& objects, Quaternion view, float coverage) {
+/// The subject is straight ahead of the camera, as far as the middle of the objects: an orbiter turning about it
+/// keeps them where `within` puts them.
+Standpoint Frame(const Camera& camera, const FramedObjects& objects, Quaternion view, float coverage,
+                 const Rect& within) {
     const Box box = GetObjectsBounds(objects, view);
-    return {GetCameraFromPosition(box, camera.fieldOfView, camera.Aspect(), view, coverage), view * box.center};
+    const Vector3 position = GetCameraFromPosition(box, camera.fieldOfView, camera.Aspect(), view, coverage, within);
+    const Vector3 ahead = view * kForward;
+    return {position, position + ahead * Dot(view * box.center - position, ahead)};
 }
 
 void LogOrbiterGoal(Vector3 start, Vector2 goal) {
@@ -35,6 +40,20 @@ Axonometry::Viewer Axonometry::Viewer::Of(const Component* mode) {
 
 Camera* Axonometry::CurrentCamera() const {
     return mFly.IsActive() ? mFly.camera.Get() : mOrbiter.IsActive() ? mOrbiter.camera.Get() : nullptr;
+}
+
+Rect Axonometry::FreePart(const Camera& camera, const Shot& shot) const {
+    const Rect picture = camera.PixelRect();
+    std::vector<Rect> panels;
+    for (const Ref<UiRect>& area : avoidAreas)
+        if (area)
+            area->AddCoveredScreenRects(panels);
+    if (panels.empty() || picture.width <= 0 || picture.height <= 0)
+        return {0, 0, 1, 1};
+    const Box box = GetObjectsBounds(shot.objects, shot.view);
+    const float aspect = box.extents.y > 0 ? box.extents.x / box.extents.y : 1;
+    const Rect free = FreeArea(picture, panels, aspect);
+    return {(free.Min() - picture.Min()) / picture.Size(), free.Size() / picture.Size()};
 }
 
 Quaternion Axonometry::ChooseView(bool isForced, Vector2 pitchAndYaw) const {
@@ -95,7 +114,9 @@ Task<> Axonometry::AutoFrameCameraAsync(float seconds, Shot shot, Token token) {
     const Ref<Object> eye = mFly.camera->GetObject();
     const Vector3 startPosition = eye->Position();
     const Quaternion startView = eye->Rotation();
-    const auto goal = [&] { return Frame(*mFly.camera, shot.objects, shot.view, shot.coverage).position; };
+    const auto goal = [&] {
+        return Frame(*mFly.camera, shot.objects, shot.view, shot.coverage, FreePart(*mFly.camera, shot)).position;
+    };
 
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
         eye->SetPosition(Lerp(startPosition, goal(), elapsed / seconds));
@@ -106,6 +127,28 @@ Task<> Axonometry::AutoFrameCameraAsync(float seconds, Shot shot, Token token) {
     eye->SetRotation(shot.view);
 }
 
+float Axonometry::FarEnoughOrbit(float distance) {
+    // A small free part of the picture may need the orbiter farther than it goes: it does, until the building is
+    // whole again.
+    RangeFloat& limit = orbiterCam->shape.distanceLimit;
+    if (distance > limit.max) {
+        if (!mOrbiterFarthest)
+            mOrbiterFarthest = limit.max;
+        limit.max = distance;
+    }
+    return limit.InverseLerp(distance);
+}
+
+void Axonometry::RestoreOrbiterLimit() {
+    if (!mOrbiterFarthest || !orbiterCam)
+        return;
+    RangeFloat& limit = orbiterCam->shape.distanceLimit;
+    float& pose = orbiterCam->currentPosition.z;
+    const float distance = Lerp(limit.min, limit.max, pose);
+    limit.max = *std::exchange(mOrbiterFarthest, std::nullopt);
+    pose = limit.InverseLerp(distance);
+}
+
 Task<> Axonometry::FrameOrbiterCameraAsync(float seconds, Shot shot, Token token) {
     const Vector3 startCentre = orbiterCam->target->Position();
     const Vector3 startPose = orbiterCam->currentPosition;
@@ -114,8 +157,9 @@ Task<> Axonometry::FrameOrbiterCameraAsync(float seconds, Shot shot, Token token
     angles.x = ShortWayRound(startPose.x, angles.x);
 
     const auto place = [&](Quaternion view, float progress) {
-        const Standpoint goal = Frame(*mOrbiter.camera, shot.objects, view, shot.coverage);
-        const float distance = orbiterCam->shape.distanceLimit.InverseLerp(Distance(goal.subject, goal.position));
+        const Standpoint goal =
+            Frame(*mOrbiter.camera, shot.objects, view, shot.coverage, FreePart(*mOrbiter.camera, shot));
+        const float distance = FarEnoughOrbit(Distance(goal.subject, goal.position));
         orbiterCam->target->SetPosition(Lerp(startCentre, goal.subject, progress));
         orbiterCam->currentPosition = Lerp(startPose, Vector3(angles, distance), progress);
     };

@@ -20,11 +20,13 @@ float ClampLowFirst(float value, float low, float high) {
 
 } // namespace
 
-int AnimatedLayoutGroup::MotionCount() const {
+template <class Group>
+int ChildMotions<Group>::MotionCount() const {
     return int(std::ranges::count_if(crList, [](const CoroutineItem& item) { return item.cr.IsRunning(); }));
 }
 
-void AnimatedLayoutGroup::SetChildAlongAxis(UiRect* rect, int axis, float pos, float size) {
+template <class Group>
+void ChildMotions<Group>::SetChildAlongAxis(UiRect* rect, int axis, float pos, float size) {
     if (!rect)
         return;
     rect->Drive(*this);
@@ -42,16 +44,17 @@ void AnimatedLayoutGroup::SetChildAlongAxis(UiRect* rect, int axis, float pos, f
     }
     crList.push_back({*rect, axis, pos, size, {}});
     const std::size_t slot = crList.size() - 1;
-    RoutineHandle handle = Start(Motion(*rect, axis, pos, size));
+    RoutineHandle handle = this->Start(Motion(*rect, axis, pos, size));
     // A motion that ended in its first step has already forgotten its item.
     if (slot < crList.size() && crList[slot].IsSameTarget(*rect, axis))
         crList[slot].cr = handle;
     std::erase_if(crList, [&](const CoroutineItem& item) {
-        return !item.rTarget || !item.rTarget->GetObject().IsWithin(GetObject()) || !item.cr.IsRunning();
+        return !item.rTarget || !item.rTarget->GetObject().IsWithin(this->GetObject()) || !item.cr.IsRunning();
     });
 }
 
-Routine AnimatedLayoutGroup::Motion(Ref<UiRect> rect, int axis, float pos, float size) {
+template <class Group>
+Routine ChildMotions<Group>::Motion(Ref<UiRect> rect, int axis, float pos, float size) {
     const Ref<UiRect> parent = rect->ParentRect();
     const Axis along = AxisOf(axis);
     float startInset = pos;
@@ -79,25 +82,40 @@ Routine AnimatedLayoutGroup::Motion(Ref<UiRect> rect, int axis, float pos, float
     Forget(rect.Get(), axis);
 }
 
-void AnimatedLayoutGroup::Forget(const UiRect* rect, int axis) {
-    const auto item =
-        std::ranges::find_if(crList, [&](const CoroutineItem& each) { return each.IsSameTarget(*rect, axis); });
+template <class Group>
+void ChildMotions<Group>::Forget(const UiRect* rect, int axis) {
+    // A child destroyed meanwhile has left an empty reference, which still finds its item.
+    const auto item = std::ranges::find_if(
+        crList, [&](const CoroutineItem& each) { return each.rTarget.Get() == rect && each.axis == axis; });
     if (item != crList.end())
         crList.erase(item);
 }
 
-void AnimatedLayoutGroup::OnDisabled() {
+template <class Group>
+void ChildMotions<Group>::OnDisabled() {
     // A motion cut short must not count as heading for its target when the group comes back.
-    StopRoutines();
+    this->StopRoutines();
     crList.clear();
-    LayoutGroup::OnDisabled();
+    Group::OnDisabled();
 }
 
+template <class Group>
+void ChildMotions<Group>::Describe(Type<ChildMotions>& type) {
+    type.template Inherits<Group>()
+        .Setting("animationTime", &ChildMotions::animationTime, &ChildMotions::SetAnimationTime)
+        .Setting("disableAnimation", &ChildMotions::disableAnimation, &ChildMotions::SetDisableAnimation)
+        .Property("motionCount", &ChildMotions::MotionCount);
+}
+
+template class ChildMotions<LayoutGroup>;
+template class ChildMotions<GridLayout>;
+
 void AnimatedLayoutGroup::Describe(Type<AnimatedLayoutGroup>& type) {
-    type.Inherits<LayoutGroup>()
-        .Setting("animationTime", &AnimatedLayoutGroup::animationTime, &AnimatedLayoutGroup::SetAnimationTime)
-        .Setting("disableAnimation", &AnimatedLayoutGroup::disableAnimation, &AnimatedLayoutGroup::SetDisableAnimation)
-        .Property("motionCount", &AnimatedLayoutGroup::MotionCount);
+    type.Inherits<ChildMotions<LayoutGroup>>();
+}
+
+void AnimatedGridLayout::Describe(Type<AnimatedGridLayout>& type) {
+    type.Inherits<ChildMotions<GridLayout>>();
 }
 
 LayoutSizes AnimatedHorizontalOrVerticalLayoutGroup::SizesOf(const UiRect& child, int axis) const {
@@ -164,11 +182,27 @@ void AnimatedHorizontalOrVerticalLayoutGroup::Describe(Type<AnimatedHorizontalOr
         .Setting("childForceExpandHeight", &Group::m_ChildForceExpandHeight, &Group::SetChildForceExpandHeight);
 }
 
-LayoutSizes AnimatedVerticalLayoutGroup::MeasureChildren(Axis axis) {
+LayoutSizes AnimatedHorizontalOrVerticalLayoutGroup::InnerSizes(Axis axis, bool isVertical) const {
     // The base adds the padding back.
-    const LayoutSizes total = CalcAlongAxis(IndexOf(axis), true);
+    const LayoutSizes total = CalcAlongAxis(IndexOf(axis), isVertical);
     const float padding = GetPadding().Sum(axis);
     return {total.min - padding, total.preferred - padding, total.flexible};
+}
+
+LayoutSizes AnimatedHorizontalLayoutGroup::MeasureChildren(Axis axis) {
+    return InnerSizes(axis, false);
+}
+
+void AnimatedHorizontalLayoutGroup::Arrange(Axis axis) {
+    SetChildrenAlongAxis(IndexOf(axis), false);
+}
+
+void AnimatedHorizontalLayoutGroup::Describe(Type<AnimatedHorizontalLayoutGroup>& type) {
+    type.Inherits<AnimatedHorizontalOrVerticalLayoutGroup>();
+}
+
+LayoutSizes AnimatedVerticalLayoutGroup::MeasureChildren(Axis axis) {
+    return InnerSizes(axis, true);
 }
 
 void AnimatedVerticalLayoutGroup::Arrange(Axis axis) {

@@ -106,6 +106,10 @@ bool AutoHideUIScrollbar::Init() {
             (*record)->allowTimer = onlyShowOnDrag;
             (*record)->canvas = (*record)->bar->Get<CanvasGroup>();
             (*record)->owner = this;
+            // A bar that the scene keeps hidden until it is needed starts hidden, so that showing it shows it.
+            (*record)->mVisible = (*record)->Shown().IsActive();
+            if (!(*record)->mVisible && (*record)->canvas)
+                (*record)->canvas->alpha = 0;
         }
     scrollRect->HandScrollbarsTo(*this);
     isInit = true;

@@ -120,3 +120,53 @@ TEST_F(AnimatedLayoutGroupsTest, AChildTakenAwayMidwayLandsOnItsTargetInItsNewPa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnimatedLayoutGroupsTest, GridCellsAreReachedByAGlide) {
+    LoadUi(R"([{"name": "List", "components": [{"type": "UiRect", "size": [200, 200]},
+                  {"type": "AnimatedGridLayout", "cellSize": [100, 50], "constraint": "fixedColumnCount", "animationTime": 0.5}],
+                "children": [{"name": "A", "components": [{"type": "UiRect"}]}, {"name": "B", "components": [{"type": "UiRect"}]},
+                             {"name": "C", "components": [{"type": "UiRect"}]}]}])");
+    StepSeconds(1);
+    EXPECT_EQ(Place("C"), "0,50 100x50");
+    ObjectAt("/UI/List/A").SetActive(false);
+    Step(16);
+    // B goes left, C up and right: half way in time is half way on a smoothstep.
+    EXPECT_EQ(Place("B"), "50,0 100x50");
+    EXPECT_EQ(Place("C"), "50,25 100x50");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Place("C"), "100,0 100x50");
+    EXPECT_EQ(ComponentAt<AnimatedGridLayout>("/UI/List").MotionCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnimatedLayoutGroupsTest, ARowStacksAlongItsWidth) {
+    LoadUi(R"([{"name": "List", "components": [{"type": "UiRect", "size": [200, 100]},
+                  {"type": "AnimatedHorizontalLayoutGroup", "spacing": 10, "disableAnimation": true, "childForceExpandWidth": false,
+                   "childForceExpandHeight": false, "align": "left"}],
+                "children": [{"name": "A", "components": [{"type": "LayoutElement", "width": 20, "height": 40}]},
+                             {"name": "B", "components": [{"type": "LayoutElement", "width": 30, "height": 60}]}]}])");
+    EXPECT_EQ(Place("A"), "0,30 20x40");
+    EXPECT_EQ(Place("B"), "30,20 30x60");
+    EXPECT_EQ(Layout::SizesOf(ObjectAt("/UI/List"), Axis::Horizontal).preferred, 60);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnimatedLayoutGroupsTest, AChildDestroyedMidwayEndsItsMotionQuietly) {
+    AnimatedLayoutGroup& list = LoadList();
+    ObjectAt("/UI/List/A").SetActive(false);
+    Step(5);
+    ObjectAt("/UI/List/B").DestroyNow();
+    StepSeconds(0.6f);
+    EXPECT_EQ(list.MotionCount(), 0);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+} // namespace

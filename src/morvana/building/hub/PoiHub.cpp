@@ -1,0 +1,327 @@
+#include "morvana/building/hub/PoiHub.h"
+
+#include "engine/input/TouchManager.h"
+#include "engine/locale/Localization.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Wait.h"
+
+using namespace Engine;
+
+namespace Morvana {
+
+namespace {
+
+using Sector = ScreenHubPosition;
+
+void Activate(const Ref<Object>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+template <class Label>
+void SetShown(const Ref<Label>& label, const std::string& text, bool shown) {
+    if (!label)
+        return;
+    label->SetText(text);
+    label->GetObject().SetActive(shown);
+}
+
+} // namespace
+
+ScreenHubPosition SectorOfCell(int column, int row, ScreenHubPosition previous) {
+    const auto pick = [column](Sector left, Sector middle, Sector right) {
+        return column == 0 ? left : column == 1 ? middle : right;
+    };
+    if (row == 0)
+        return pick(Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT);
+    if (row == 1)
+        return pick(Sector::LEFT, previous, Sector::RIGHT);
+    return pick(Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT);
+}
+
+// The item.
+
+std::string PoiHubItem::Title() const {
+    return sourceTerm ? sourceTerm->Translate(title) : Localization::Get().Translate(title);
+}
+
+std::string PoiHubItem::SubTitle() const {
+    if (!showSubtitle)
+        return "";
+    return sourceTerm ? sourceTerm->Translate(subtitle) : Localization::Get().Translate(subtitle);
+}
+
+void PoiHubItem::OnEnabled() {
+    if (!poiHubManager)
+        poiHubManager = Scenes::FindFirst<PoiHubManager>();
+    if (poiHubManager)
+        poiHubManager->UpdateItem(*this, mScreenHubPosition);
+}
+
+PoiHubView PoiHubView::Of(const Camera& camera) {
+    PoiHubView view{.projection = camera.Snapshot(), .screen = TouchManager::Get().ScreenSize()};
+    // viewport = (point - pixels.min) / pixels.size, then (viewport * normalised.size + normalised.min) * screen.
+    const Rect& pixels = view.projection.pixels;
+    const Vector2 perPixel = view.screen * camera.viewport.Size() / Max(pixels.Size(), {1, 1});
+    view.toTouchScale = perPixel;
+    view.toTouchOffset = (camera.viewport.Min() * view.screen) - pixels.Min() * perPixel;
+    return view;
+}
+
+bool PoiHubItem::GetPositionScreen(const Camera* c, Vector2& vp) const {
+    if (!c) {
+        vp = {};
+        return false;
+    }
+    const PoiHubView view = PoiHubView::Of(*c);
+    return IsOnScreen(view, view.projection.WorldToScreen(GetObject().Position()), vp);
+}
+
+bool PoiHubItem::IsOnScreen(const PoiHubView& view, Vector3 screenPoint, Vector2& vp) const {
+    if (screenPoint.z <= 0)
+        return false;
+    // The viewport point, carried into the camera's rectangle and scaled to the screen as touches see it.
+    vp = Vector2(screenPoint.x, screenPoint.y) * view.toTouchScale + view.toTouchOffset;
+    const Rect& pixels = view.projection.pixels;
+    const Padding& margin = screenPixelVisibilityOffset;
+    return vp.x >= pixels.x + float(margin.left) && vp.x < pixels.x + pixels.width - float(margin.right) &&
+           vp.y >= pixels.y + float(margin.bottom) && vp.y < pixels.y + pixels.height - float(margin.top);
+}
+
+void PoiHubItem::Refresh() {
+    if (const Ref<Camera> camera = poiHubManager ? poiHubManager->ActiveCamera() : Ref<Camera>())
+        Refresh(PoiHubView::Of(*camera));
+}
+
+void PoiHubItem::Refresh(const PoiHubView& view) {
+    const Vector2 screen = view.screen;
+    Vector3 point = view.projection.WorldToScreen(GetObject().Position());
+    mTargetPositionScreenPoint = point;
+    if (point.z < 0) // Behind the camera the projection comes out mirrored about the screen's centre: undo that.
+        point = {screen.x - point.x, screen.y - point.y, -point.z};
+
+    if (IsOnScreen(view, mTargetPositionScreenPoint, mTargetScreenPixelPosition)) {
+        mScreenHubPosition = Sector::NONE;
+    } else {
+        mCappedTargetScreenPosition = {std::clamp(point.x, 0.0f, screen.x), std::clamp(point.y, 0.0f, screen.y),
+                                       point.z};
+        const float width = screen.x / float(std::max(DivideWidthBy, 1));
+        const float height = screen.y / float(std::max(DivideHeightBy, 1));
+        mIndexH = width > 0 ? int(std::floor(mCappedTargetScreenPosition.x / width)) : 0;
+        mIndexV = height > 0 ? int(std::floor(mCappedTargetScreenPosition.y / height)) : 0;
+        mScreenHubPosition = SectorOfCell(mIndexH, mIndexV, mScreenHubPosition);
+    }
+    if (poiHubManager)
+        poiHubManager->UpdateItem(*this, mScreenHubPosition);
+}
+
+void PoiHubItem::Describe(Type<PoiHubItem>& type) {
+    type.Setting("sourceTerm", &PoiHubItem::sourceTerm)
+        .Setting("title", &PoiHubItem::title)
+        .Setting("showSubtitle", &PoiHubItem::showSubtitle)
+        .Setting("subtitle", &PoiHubItem::subtitle)
+        .Setting("time", &PoiHubItem::time)
+        .Setting("distance", &PoiHubItem::distance)
+        .Setting("sprite", &PoiHubItem::sprite)
+        .Setting("customUIBlueprint", &PoiHubItem::customUIBlueprint)
+        .Setting("offScreen", &PoiHubItem::offScreen)
+        .Setting("poiHubManager", &PoiHubItem::poiHubManager)
+        .Setting("DivideWidthBy", &PoiHubItem::DivideWidthBy)
+        .Setting("DivideHeightBy", &PoiHubItem::DivideHeightBy)
+        .Setting("screenPixelVisibilityOffset", &PoiHubItem::screenPixelVisibilityOffset)
+        .Operation("Refresh", static_cast<void (PoiHubItem::*)()>(&PoiHubItem::Refresh));
+}
+
+// The card.
+
+void PoiHubItemUi::Init(const std::string& _title, const std::string& _subtitle, int _time, int _distance,
+                        const Shared<Sprite>& sprite, bool handleTimeLabel, bool handleDistanceLabel) {
+    if (titleLabel)
+        titleLabel->SetText(_title);
+    SetShown(subtitleLabel, _subtitle, !_subtitle.empty());
+    if (handleTimeLabel)
+        SetShown(timeLabel, fmt::format("{}<size=0.8e>min</size>", _time), _time > 0);
+    if (handleDistanceLabel)
+        SetShown(distanceLabel, fmt::format("{}<size=0.8e>km</size>", _distance), _distance > 0);
+    if (image) {
+        image->GetObject().SetActive(bool(sprite));
+        if (sprite)
+            image->SetSprite(sprite);
+    }
+}
+
+void PoiHubItemUi::Describe(Type<PoiHubItemUi>& type) {
+    type.Setting("timeLabel", &PoiHubItemUi::timeLabel)
+        .Setting("distanceLabel", &PoiHubItemUi::distanceLabel)
+        .Setting("titleLabel", &PoiHubItemUi::titleLabel)
+        .Setting("subtitleLabel", &PoiHubItemUi::subtitleLabel)
+        .Setting("image", &PoiHubItemUi::image);
+}
+
+// The edge container.
+
+void PoiHubParentUi::OnEnabled() {
+    if (PoiHubManager* manager = Scenes::FindFirst<PoiHubManager>())
+        manager->RegisterHubParentItemUI(*this);
+    InitArrows();
+}
+
+void PoiHubParentUi::SetItem(Object& _itemTr) const {
+    if (!parentTr)
+        return;
+    if (_itemTr.Parent() != parentTr.Get())
+        _itemTr.SetParent(parentTr.Get(), Keep::Local);
+    _itemTr.SetLocalScale({1, 1, 1});
+}
+
+void PoiHubParentUi::Refresh() {
+    ChangeState(parentTr && parentTr->ChildCount() > 0);
+}
+
+void PoiHubParentUi::InitArrows() {
+    const bool top =
+        screenPosition == Sector::TOP_LEFT || screenPosition == Sector::TOP || screenPosition == Sector::TOP_RIGHT;
+    const bool bottom = screenPosition == Sector::BOTTOM_LEFT || screenPosition == Sector::BOTTOM ||
+                        screenPosition == Sector::BOTTOM_RIGHT;
+    const bool left =
+        screenPosition == Sector::TOP_LEFT || screenPosition == Sector::LEFT || screenPosition == Sector::BOTTOM_LEFT;
+    const bool right = screenPosition == Sector::TOP_RIGHT || screenPosition == Sector::RIGHT ||
+                       screenPosition == Sector::BOTTOM_RIGHT;
+    Activate(arrowTop, top);
+    Activate(arrowBottom, bottom);
+    Activate(arrowLeft, left);
+    Activate(arrowRight, right);
+}
+
+void PoiHubParentUi::ChangeState(bool _state) {
+    GetObject().SetActive(_state);
+}
+
+void PoiHubParentUi::Describe(Type<PoiHubParentUi>& type) {
+    type.Setting("parentTr", &PoiHubParentUi::parentTr)
+        .Setting("screenPosition", &PoiHubParentUi::screenPosition)
+        .Setting("arrowLeft", &PoiHubParentUi::arrowLeft)
+        .Setting("arrowRight", &PoiHubParentUi::arrowRight)
+        .Setting("arrowTop", &PoiHubParentUi::arrowTop)
+        .Setting("arrowBottom", &PoiHubParentUi::arrowBottom)
+        .Operation("Refresh", &PoiHubParentUi::Refresh)
+        .Operation("Show", &PoiHubParentUi::Show)
+        .Operation("Hide", &PoiHubParentUi::Hide);
+}
+
+// The manager.
+
+void PoiHubManager::UpdateItem(PoiHubItem& _item, ScreenHubPosition _screenHubPosition) {
+    if (mRefreshing < mOrganizableHubs.size() && mOrganizableHubs[mRefreshing].item == &_item) {
+        mOrganizableHubs[mRefreshing].screenPosition = _screenHubPosition;
+        return;
+    }
+    if (const auto known = mHubIndex.find(Ref(&_item)); known != mHubIndex.end()) {
+        mOrganizableHubs[known->second].screenPosition = _screenHubPosition;
+        return;
+    }
+    {
+        const bool custom = bool(_item.customUIBlueprint);
+        const Prototype<PoiHubItemUi>& blueprint = custom ? _item.customUIBlueprint : pointerBlueprint;
+        if (!blueprint.Get())
+            return Log::Warning("{}: no card to make for {}", Address(), _item.GetObject().Address());
+        PoiHubItemUi& card = blueprint.Instantiate(pointerDefaultParent.Get());
+        card.Init(_item.Title(), _item.SubTitle(), _item.time, _item.distance, _item.sprite, !custom, !custom);
+        mHubIndex.emplace(_item, mOrganizableHubs.size());
+        mOrganizableHubs.push_back({_item.Title(), _screenHubPosition, _item, card});
+    }
+}
+
+Ref<Camera> PoiHubManager::ActiveCamera() {
+    const auto usable = [](const Ref<Camera>& camera) {
+        return camera && camera->GetObject().IsActiveInHierarchy() && camera->IsEnabled();
+    };
+    if (!usable(mCurrentCamera)) {
+        const auto found = std::ranges::find_if(cameras, usable);
+        mCurrentCamera = found == cameras.end() ? Ref<Camera>() : *found;
+    }
+    return mCurrentCamera;
+}
+
+void PoiHubManager::RegisterHubParentItemUI(PoiHubParentUi& _itemParentUi) {
+    if (std::ranges::find(mPoiHubParentItemUis, &_itemParentUi, &Ref<PoiHubParentUi>::Get) ==
+        mPoiHubParentItemUis.end())
+        mPoiHubParentItemUis.emplace_back(_itemParentUi);
+}
+
+void PoiHubManager::RefreshHubs() {
+    // An item whose object went (its scene was unloaded) goes with its card; one that is only disabled stays.
+    const std::size_t dropped = std::erase_if(mOrganizableHubs, [](const OrganizableHub& hub) {
+        if (hub.item)
+            return false;
+        if (hub.itemUi)
+            hub.itemUi->GetObject().Destroy();
+        return true;
+    });
+    if (dropped > 0) {
+        mHubIndex.clear();
+        for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index)
+            mHubIndex.emplace(mOrganizableHubs[index].item, index);
+    }
+    // The first registered container of each sector, looked up once for all the items.
+    std::array<PoiHubParentUi*, std::size_t(Sector::NONE) + 1> containers{};
+    for (const Ref<PoiHubParentUi>& container : mPoiHubParentItemUis)
+        if (PoiHubParentUi* each = container.Get(); each && !containers[std::size_t(each->screenPosition)])
+            containers[std::size_t(each->screenPosition)] = each;
+    const Ref<Camera> camera = ActiveCamera();
+    if (!camera)
+        return;
+    const PoiHubView view = PoiHubView::Of(*camera);
+    // By index: an item's refresh updates its own hub, which the list already holds.
+    for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index) {
+        const OrganizableHub& hub = mOrganizableHubs[index];
+        PoiHubItem& item = *hub.item;
+        mRefreshing = index;
+        item.Refresh(view);
+        mRefreshing = SIZE_MAX;
+        if (PoiHubParentUi* container = containers[std::size_t(item.CurrentSreenPosition())]; container && hub.itemUi)
+            container->SetItem(hub.itemUi->GetObject());
+    }
+}
+
+void PoiHubManager::RefreshContainers() {
+    for (const Ref<PoiHubParentUi>& container : std::vector(mPoiHubParentItemUis))
+        if (container)
+            container->Refresh();
+}
+
+Routine PoiHubManager::RefreshHubCoroutine() {
+    while (true) {
+        RefreshHubs();
+        AWAIT(Wait::NextFrame());
+        RefreshContainers();
+        AWAIT(Wait::Seconds(refreshRate));
+    }
+}
+
+void PoiHubManager::OnEnabled() {
+    mLoop = Start(RefreshHubCoroutine());
+}
+
+void PoiHubManager::OnDisabled() {
+    mLoop.Stop();
+}
+
+void PoiHubManager::OrganizableHub::Describe(Type<OrganizableHub>& type) {
+    type.Setting("name", &OrganizableHub::name)
+        .Setting("screenPosition", &OrganizableHub::screenPosition)
+        .Setting("item", &OrganizableHub::item)
+        .Setting("itemUi", &OrganizableHub::itemUi);
+}
+
+void PoiHubManager::Describe(Type<PoiHubManager>& type) {
+    type.Setting("refreshRate", &PoiHubManager::refreshRate)
+        .Setting("canvasParent", &PoiHubManager::canvasParent)
+        .Setting("pointerBlueprint", &PoiHubManager::pointerBlueprint)
+        .Setting("pointerDefaultParent", &PoiHubManager::pointerDefaultParent)
+        .Setting("cameras", &PoiHubManager::cameras)
+        .Operation("RefreshHubs", &PoiHubManager::RefreshHubs);
+}
+
+} // namespace Morvana

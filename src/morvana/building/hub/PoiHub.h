@@ -1,0 +1,170 @@
+#pragma once
+
+#include "engine/locale/TermSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/text/Label.h"
+
+#include <unordered_map>
+
+namespace Morvana {
+
+class PoiHubManager;
+
+/// The screen's eight edge sectors, clockwise from the top left, and `NONE` for on screen.
+enum class ScreenHubPosition { TOP_LEFT = 0, TOP, TOP_RIGHT, RIGHT, BOTTOM_RIGHT, BOTTOM, BOTTOM_LEFT, LEFT, NONE };
+
+/// The sector of a grid cell of the screen; the middle cell keeps `previous`.
+ScreenHubPosition SectorOfCell(int column, int row, ScreenHubPosition previous);
+
+/// A pointer card: title, subtitle, travel time, distance and picture.
+class PoiHubItemUi : public Engine::Component {
+public:
+    Engine::Ref<Engine::RichLabel> timeLabel;
+    Engine::Ref<Engine::RichLabel> distanceLabel;
+    Engine::Ref<Engine::RichLabel> titleLabel;
+    Engine::Ref<Engine::RichLabel> subtitleLabel;
+    Engine::Ref<Engine::Image> image;
+
+    void Init(const std::string& _title, const std::string& _subtitle, int _time, int _distance,
+              const Engine::Shared<Engine::Sprite>& sprite, bool handleTimeLabel, bool handleDistanceLabel);
+
+    static void Describe(Engine::Type<PoiHubItemUi>& type);
+};
+
+/// What the items of a refresh share: the camera's projection and the screen as touches see it.
+struct PoiHubView {
+    Engine::CameraProjection projection;
+    Engine::Vector2 screen;
+    /// Carry a screen point into the camera's viewport rectangle and on to the screen as touches see it.
+    Engine::Vector2 toTouchScale;
+    Engine::Vector2 toTouchOffset;
+
+    static PoiHubView Of(const Engine::Camera& camera);
+};
+
+/// A point of interest, announced at the screen's edge while it is out of view.
+class PoiHubItem : public Engine::Component {
+public:
+    Engine::Shared<Engine::TermSource> sourceTerm;
+    std::string title;
+    bool showSubtitle = false;
+    std::string subtitle;
+    /// Minutes; 0 hides it.
+    int time = 0;
+    /// Kilometres; 0 hides it.
+    int distance = 0;
+    Engine::Shared<Engine::Sprite> sprite;
+    Engine::Prototype<PoiHubItemUi> customUIBlueprint;
+    /// Not read.
+    bool offScreen = false;
+    Engine::Ref<PoiHubManager> poiHubManager;
+    int DivideWidthBy = 3;
+    int DivideHeightBy = 3;
+    /// Margins taken off the camera's pixel rectangle for the on-screen check.
+    Engine::Padding screenPixelVisibilityOffset;
+
+    ScreenHubPosition CurrentSreenPosition() const { return mScreenHubPosition; }
+    std::string Title() const;
+    std::string SubTitle() const;
+
+    /// Works out the sector with the manager's camera and reports it.
+    void Refresh();
+    /// The same through a view that the manager takes once for all its items.
+    void Refresh(const PoiHubView& view);
+    /// Whether the item is on screen, inside the margins; writes its pixel position into `vp`.
+    bool GetPositionScreen(const Engine::Camera* c, Engine::Vector2& vp) const;
+
+    static void Describe(Engine::Type<PoiHubItem>& type);
+
+private:
+    void OnEnabled() override;
+
+    /// The same check, from the item's screen point.
+    bool IsOnScreen(const PoiHubView& view, Engine::Vector3 screenPoint, Engine::Vector2& vp) const;
+
+    ScreenHubPosition mScreenHubPosition = ScreenHubPosition::NONE;
+    Engine::Vector2 mTargetScreenPixelPosition;
+    Engine::Vector3 mTargetPositionScreenPoint;
+    Engine::Vector3 mCappedTargetScreenPosition;
+    int mIndexH = 0;
+    int mIndexV = 0;
+};
+
+/// An edge container: receives the cards of its sector, and shows while it holds any.
+class PoiHubParentUi : public Engine::Component {
+public:
+    Engine::Ref<Engine::Object> parentTr;
+    ScreenHubPosition screenPosition = ScreenHubPosition::NONE;
+    Engine::Ref<Engine::Object> arrowLeft;
+    Engine::Ref<Engine::Object> arrowRight;
+    Engine::Ref<Engine::Object> arrowTop;
+    Engine::Ref<Engine::Object> arrowBottom;
+
+    void SetItem(Engine::Object& _itemTr) const;
+    void Refresh();
+    void InitArrows();
+    bool Match(ScreenHubPosition _screenHubPosition) const { return screenPosition == _screenHubPosition; }
+    void Show() { ChangeState(true); }
+    void Hide() { ChangeState(false); }
+    void ChangeState(bool _state);
+
+    static void Describe(Engine::Type<PoiHubParentUi>& type);
+
+private:
+    void OnEnabled() override;
+};
+
+/// Gives each point of interest a card and moves it, every `refreshRate` seconds, to the edge of its sector.
+class PoiHubManager : public Engine::Component {
+public:
+    struct OrganizableHub {
+        std::string name;
+        ScreenHubPosition screenPosition = ScreenHubPosition::NONE;
+        Engine::Ref<PoiHubItem> item;
+        Engine::Ref<PoiHubItemUi> itemUi;
+
+        static void Describe(Engine::Type<OrganizableHub>& type);
+    };
+
+    /// Seconds of scaled time.
+    float refreshRate = 0.125f;
+    /// Not read.
+    Engine::Ref<Engine::UiRect> canvasParent;
+    Engine::Prototype<PoiHubItemUi> pointerBlueprint;
+    Engine::Ref<Engine::Object> pointerDefaultParent;
+    std::vector<Engine::Ref<Engine::Camera>> cameras;
+
+    const std::vector<OrganizableHub>& Hubs() const { return mOrganizableHubs; }
+    const std::vector<Engine::Ref<PoiHubParentUi>>& Containers() const { return mPoiHubParentItemUis; }
+
+    void UpdateItem(PoiHubItem& _item, ScreenHubPosition _screenHubPosition);
+    Engine::Ref<Engine::Camera> ActiveCamera();
+    void RegisterHubParentItemUI(PoiHubParentUi& _itemParentUi);
+    /// One pass of the loop's first step: every item's sector, and its card moved to its container.
+    void RefreshHubs();
+    /// Shows the containers that hold cards.
+    void RefreshContainers();
+    Engine::Routine RefreshHubCoroutine();
+
+    static void Describe(Engine::Type<PoiHubManager>& type);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Engine::Ref<Engine::Camera> mCurrentCamera;
+    std::vector<OrganizableHub> mOrganizableHubs;
+    /// Where each item's hub is in the list, since every item reports on every refresh.
+    std::unordered_map<Engine::Ref<PoiHubItem>, std::size_t> mHubIndex;
+    /// The hub being refreshed, whose item reports first.
+    std::size_t mRefreshing = SIZE_MAX;
+    std::vector<Engine::Ref<PoiHubParentUi>> mPoiHubParentItemUis;
+    Engine::RoutineHandle mLoop;
+};
+
+} // namespace Morvana

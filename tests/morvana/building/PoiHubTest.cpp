@@ -1,0 +1,142 @@
+#include "morvana/building/hub/PoiHub.h"
+
+#include "support/WidgetTest.h"
+
+using namespace Engine;
+using namespace Morvana;
+using testing::ElementsAre;
+using Sector = ScreenHubPosition;
+
+namespace {
+
+TEST(PoiHubSectors, FollowTheGridClockwiseAndKeepThePreviousInTheMiddle) {
+    const Sector expected[3][3] = {{Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT},
+                                   {Sector::LEFT, Sector::TOP, Sector::RIGHT},
+                                   {Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(SectorOfCell(column, row, Sector::TOP), expected[row][column]) << column << "," << row;
+    EXPECT_EQ(SectorOfCell(3, 3, Sector::NONE), Sector::TOP_RIGHT); // On the top right corner itself.
+}
+
+/// A camera at the origin looking north (+Z), a container on the right and one on the left, and the default card.
+struct PoiHubTest : Testing::WidgetTest {
+    PoiHubTest() {
+        LoadUi(R"([
+          { "name": "Cards" },
+          { "name": "Card", "active": false, "components": [{ "type": "UiRect" },
+              { "type": "PoiHubItemUi", "timeLabel": "Time", "distanceLabel": "Distance", "titleLabel": "Title",
+                "subtitleLabel": "Subtitle", "image": "Picture" }],
+            "children": [{ "name": "Time", "components": [{ "type": "UiRect" }, { "type": "RichLabel", "text": "template" }] },
+                         { "name": "Distance", "components": [{ "type": "UiRect" }, { "type": "RichLabel", "text": "template" }] },
+                         { "name": "Title", "components": [{ "type": "UiRect" }, { "type": "RichLabel" }] },
+                         { "name": "Subtitle", "components": [{ "type": "UiRect" }, { "type": "RichLabel" }] },
+                         { "name": "Picture", "components": [{ "type": "UiRect" }, { "type": "Image" }] }] },
+          { "name": "Hub", "components": [{ "type": "PoiHubManager", "pointerBlueprint": "../Card",
+              "pointerDefaultParent": "../Cards" }] },
+          { "name": "Right", "components": [{ "type": "UiRect" },
+              { "type": "PoiHubParentUi", "parentTr": "Holder", "screenPosition": "RIGHT", "arrowLeft": "Left",
+                "arrowRight": "Right", "arrowTop": "Top", "arrowBottom": "Bottom" }],
+            "children": [{ "name": "Holder" }, { "name": "Left" }, { "name": "Right" }, { "name": "Top" }, { "name": "Bottom" }] },
+          { "name": "AlsoRight", "components": [{ "type": "PoiHubParentUi", "parentTr": "Holder", "screenPosition": 3 }],
+            "children": [{ "name": "Holder" }] },
+          { "name": "Left", "components": [{ "type": "PoiHubParentUi", "parentTr": "Holder", "screenPosition": "LEFT" }],
+            "children": [{ "name": "Holder" }] }])");
+        eye = &Object::Create("Eye");
+        Hub().cameras = {eye->Add<Camera>()};
+    }
+
+    static PoiHubManager& Hub() { return ComponentAt<PoiHubManager>("/UI/Hub"); }
+
+    PoiHubItem& Item(std::string name, Vector3 position, const std::function<void(PoiHubItem&)>& prepare = {}) {
+        Object& object = Object::Create(name);
+        object.SetPosition(position);
+        return object.Add<PoiHubItem>([&](PoiHubItem& item) {
+            item.title = name;
+            if (prepare)
+                prepare(item);
+        });
+    }
+
+    /// The names of the cards that a container holds.
+    static std::vector<std::string> Held(std::string_view container) {
+        std::vector<std::string> titles;
+        const Object& holder = ObjectAt(fmt::format("/UI/{}/Holder", container));
+        for (int i = 0; i < holder.ChildCount(); ++i)
+            titles.push_back(holder.Child(i).Get<PoiHubItemUi>()->titleLabel->Text());
+        return titles;
+    }
+
+    Object* eye = nullptr;
+};
+
+TEST_F(PoiHubTest, PointsBehindAreAnnouncedOnTheirOwnSide) {
+    PoiHubItem& ahead = Item("Ahead", {0, 0, 10});
+    PoiHubItem& behindRight = Item("Behind right", {5, 0, -10});
+    PoiHubItem& behindLeft = Item("Behind left", {-5, 0, -10});
+    PoiHubItem& edge = Item("Edge", {0, 0, 10}, [](PoiHubItem& item) { item.screenPixelVisibilityOffset.top = 500; });
+    StepSeconds(0.5f);
+
+    EXPECT_EQ(ahead.CurrentSreenPosition(), Sector::NONE);
+    EXPECT_EQ(behindRight.CurrentSreenPosition(), Sector::RIGHT);
+    EXPECT_EQ(behindLeft.CurrentSreenPosition(), Sector::LEFT);
+    // In view, but inside the margin: off screen, in the middle cell, so it keeps its sector.
+    EXPECT_EQ(edge.CurrentSreenPosition(), Sector::NONE);
+    Vector2 pixel;
+    EXPECT_FALSE(edge.GetPositionScreen(eye->Get<Camera>(), pixel));
+    EXPECT_TRUE(ahead.GetPositionScreen(eye->Get<Camera>(), pixel));
+    EXPECT_NEAR(pixel.x, 640, 1);
+
+    // The first container of a sector takes its cards; one with none hides.
+    EXPECT_THAT(Held("Right"), ElementsAre("Behind right"));
+    EXPECT_THAT(Held("Left"), ElementsAre("Behind left"));
+    EXPECT_FALSE(ObjectAt("/UI/AlsoRight").IsActiveInHierarchy());
+    EXPECT_TRUE(ObjectAt("/UI/Right/Right").IsActive());
+    EXPECT_FALSE(ObjectAt("/UI/Right/Top").IsActive());
+
+    // Straight behind falls in the middle cell: it keeps its last sector.
+    behindRight.GetObject().SetPosition({0, 0, -10});
+    StepSeconds(0.5f);
+    EXPECT_EQ(behindRight.CurrentSreenPosition(), Sector::RIGHT);
+    // Turning round brings it into view, and its card stays where it was.
+    eye->SetEulerAngles({0, 180, 0});
+    StepSeconds(0.5f);
+    EXPECT_EQ(behindRight.CurrentSreenPosition(), Sector::NONE);
+    EXPECT_EQ(behindLeft.CurrentSreenPosition(), Sector::NONE);
+    EXPECT_THAT(Held("Right"), ElementsAre("Behind right"));
+}
+
+TEST_F(PoiHubTest, CardsShowWhatTheItemHasAndGoWithIt) {
+    PoiHubItem& park = Item("Park", {5, 0, -10}, [](PoiHubItem& item) {
+        item.distance = 12;
+        item.showSubtitle = true;
+        item.subtitle = "Green";
+    });
+    Item("Custom", {5, 0, -10}, [](PoiHubItem& item) {
+        item.time = 4;
+        item.customUIBlueprint = ComponentAt<PoiHubItemUi>("/UI/Card");
+    });
+    StepSeconds(0.5f);
+    ASSERT_EQ(Hub().Hubs().size(), 2u);
+    const PoiHubItemUi& card = *Hub().Hubs()[0].itemUi;
+    EXPECT_EQ(card.distanceLabel->Text(), "12<size=0.8e>km</size>");
+    EXPECT_TRUE(card.distanceLabel->GetObject().IsActive());
+    EXPECT_FALSE(card.timeLabel->GetObject().IsActive());
+    EXPECT_EQ(card.subtitleLabel->Text(), "Green");
+    EXPECT_FALSE(card.image->GetObject().IsActive());
+    const PoiHubItemUi& custom = *Hub().Hubs()[1].itemUi;
+    EXPECT_EQ(custom.timeLabel->Text(), "template");
+    EXPECT_EQ(custom.distanceLabel->Text(), "template");
+
+    // A disabled item keeps its card; a destroyed one takes it away.
+    park.SetEnabled(false);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Hub().Hubs().size(), 2u);
+    park.GetObject().Destroy();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Hub().Hubs().size(), 1u);
+    EXPECT_THAT(Held("Right"), ElementsAre("Custom"));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+} // namespace
