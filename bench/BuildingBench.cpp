@@ -1,8 +1,10 @@
 #include "Bench.h"
 
 #include "engine/base/Json.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "morvana/building/floors/LayerLevels.h"
 #include "morvana/building/layers/LayerModel.h"
 #include "support/TemporaryFolder.h"
 
@@ -74,4 +76,65 @@ BENCH(Labels) {
 BENCH(Floors) {
     Bench::Report("A change of floor among 10,000 items, over one among 1,000", FloorChange(10'000) / FloorChange(1000),
                   12);
+}
+
+namespace {
+
+constexpr int kSnapFrames = 24;
+
+/// The time of a frame of a floor list with that many floors that snaps from one floor to the next, drawn.
+double FloorListSnapFrame(int floors) {
+    std::string names;
+    for (int floor = 0; floor < floors; ++floor)
+        names += fmt::format("{}\"R{}\"", floor ? ", " : "", floor);
+    Json objects = Json::Parse(fmt::format(R"([
+      {{"name": "Floors", "components": [{{"type": "LayerModel", "layerNames": [{}]}}]}},
+      {{"name": "Ui", "components": [{{"type": "Canvas"}}, {{"type": "CanvasScaler"}}], "children": [
+        {{"name": "List", "components": [{{"type": "UiRect", "size": [300, 56]}}, {{"type": "Panel"}}, {{"type": "Mask"}},
+           {{"type": "PageSnapView", "content": "Content", "reversed": true}},
+           {{"type": "LayerLevels", "layerModel": "/Floors", "itemBlueprint": "/Blueprints/Level", "parent": "Content",
+            "scrollSnap": "."}}],
+         "children": [{{"name": "Content", "components": [{{"type": "UiRect"}}]}}]}}]}},
+      {{"name": "Blueprints", "active": false, "children": [
+        {{"name": "Level", "components": [{{"type": "UiRect"}}, {{"type": "Toggle"}}, {{"type": "LayerLevelsUi", "label": "Label", "toggle": "."}}],
+         "children": [{{"name": "Label", "components": [{{"type": "UiRect", "anchor": "fill"}}, {{"type": "Label", "align": "center"}}]}}]}}]}}])",
+                                           names));
+    Json scene;
+    scene.Set("objects", std::move(objects));
+    const Testing::TemporaryFolder folder;
+    const std::string file = folder.Write("FloorList.json", scene.Dump());
+    Runtime runtime;
+    Time::UseFixedStep(1.0 / 60);
+    Scenes::LoadFile(file);
+    const auto frame = [&] {
+        runtime.Step();
+        Rendering::Get().DrawFrame();
+    };
+    for (int warm = 0; warm < 30; ++warm)
+        frame();
+    auto& model = *Scenes::FindObject("/Floors")->Get<Morvana::LayerModel>();
+    // Each floor change glides the list by one page, drawn frame by frame until it rests: a snap is timed whole.
+    int floor = 0;
+    double least = 1e9;
+    for (int snap = 0; snap < 15; ++snap) {
+        floor = floor == 1 ? 0 : 1;
+        least = std::min(least, Bench::Seconds(
+                                    [&] {
+                                        model.SetValue(floor);
+                                        for (int step = 0; step < kSnapFrames; ++step)
+                                            frame();
+                                    },
+                                    1));
+    }
+    least /= kSnapFrames;
+    return least;
+}
+
+} // namespace
+
+BENCH(FloorList) {
+    const double many = FloorListSnapFrame(60);
+    const double few = FloorListSnapFrame(6);
+    Bench::Report("A frame of a floor list snapping among 60 floors, over one among 6", many / few, 1.2);
+    Bench::Explain(fmt::format("{:.1f} µs and {:.1f} µs a frame", many * 1e6, few * 1e6));
 }

@@ -81,4 +81,23 @@ TEST_F(PageSnapViewTest, GlidesOrJumpsToAPageAndSharesTheViewAmongSeveral) {
     EXPECT_NEAR(Shown(), -4, 0.01f) << "page 4 now lies below the first";
 }
 
+TEST_F(PageSnapViewTest, PagesWellOutOfViewRest) {
+    const auto active = [&] {
+        std::string pages;
+        for (Object* page : view->content->GetObject().Children())
+            pages += page->IsActive() ? '+' : '-';
+        return pages;
+    };
+    EXPECT_EQ(active(), "+++---") << "the page shown, and a page and a half either side";
+    view->GoToPage(5);
+    Step();
+    EXPECT_EQ(active(), "---+++");
+    view->ChangePage(2);
+    StepSeconds(0.5f);
+    EXPECT_EQ(active(), "+++++-");
+    view->hidesPagesOutOfView = false;
+    Step();
+    EXPECT_EQ(active(), "++++++");
+}
+
 } // namespace

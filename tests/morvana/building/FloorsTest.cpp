@@ -62,14 +62,16 @@ TEST_F(SliderStepsTest, ASingleFloorHasOneMarkInTheMiddle) {
 /// A floor list over four floors, closed, one page at a time.
 class LayerLevelsTest : public Testing::WidgetTest {
 protected:
-    LayerLevelsTest() {
+    explicit LayerLevelsTest(bool modelEnabled = true) {
         WriteContent("terms.json", R"({"type": "TermSource", "terms": {
             "R0": {"en": "Ground floor", "fr": "Rez-de-chaussée"}, "R1": {"en": "First floor", "fr": "1er étage"},
             "R2": {"en": "Second floor", "fr": "2e étage"}, "TT": {"en": "Roof", "fr": "Toit"}}})");
         Localization::Get().AddSource(TestContent().Load<TermSource>("terms.json"));
         Localization::Get().SetLanguage("en");
         LoadUi(R"([
-          {"name": "Model", "components": [{"type": "LayerModel", "layerNames": ["R0", "R1", "R2", "TT"], "useTranslation": true}]},
+          {"name": "Model", "components": [{"type": "LayerModel", "layerNames": ["R0", "R1", "R2", "TT"], "useTranslation": true,
+                                            "enabled": )" +
+               std::string(modelEnabled ? "true" : "false") + R"(}]},
           {"name": "Column", "components": [{"type": "UiRect", "size": [300, 400]}, {"type": "VerticalLayout", "align": "top"}], "children": [
             {"name": "List", "components": [{"type": "UiRect"}, {"type": "Panel"}, {"type": "Mask"},
                {"type": "LayoutElement", "height": 56, "width": 300}, {"type": "PageSnapView", "content": "Content", "reversed": true},
@@ -122,6 +124,19 @@ TEST_F(LayerLevelsTest, APageForEachFloorFollowsTheModelBothWays) {
     Localization::Get().SetLanguage("fr");
     EXPECT_THAT(Pages(), ElementsAre("Rez-de-chaussée *", "1er étage", "2e étage", "Toit"));
     Localization::Get().SetLanguage("en");
+}
+
+class LayerLevelsBeforeTheirModel : public LayerLevelsTest {
+protected:
+    LayerLevelsBeforeTheirModel() : LayerLevelsTest(false) {}
+};
+
+TEST_F(LayerLevelsBeforeTheirModel, MakeTheModelReadyRatherThanStayEmpty) {
+    EXPECT_THAT(Pages(), ElementsAre("Ground floor", "First floor", "Second floor", "Roof"));
+    model->SetEnabled(true);
+    model->SetValue(2);
+    StepSeconds(0.5f);
+    EXPECT_EQ(view->CurrentPage(), 2);
 }
 
 TEST_F(LayerLevelsTest, ADragOpensTheListUntilTwoSecondsAfterItEnds) {
@@ -181,8 +196,9 @@ TEST_F(OlderFloorsTest, AManagerStacksFloorsAndShowsWhatBelongsToTheCurrentOne) 
          "itemsExclusive": [{"targets": []}, {"targets": ["../X", "../Both"]}],
          "uiItems": [{"uiTarget": "../Even", "activeLayerList": "0;2"}, {"uiTarget": "../Upper", "onlyChangeInteractable": true}]}]}])");
     LayerManager& manager = ComponentAt<LayerManager>("/UI/Manager");
-    int changes = 0;
-    manager.onLayerChange.Add(&listener, [&] { ++changes; });
+    // Counted apart from the test's frame: the switcher still changes floor when the scene goes at the end.
+    const auto changes = std::make_shared<int>(0);
+    manager.onLayerChange.Add(&listener, [changes] { ++*changes; });
     EXPECT_EQ(Shown({"A", "B", "C", "X", "Both"}), "A----")
         << "at the default floor, set directly: the last word counts";
     EXPECT_EQ(ComponentAt<Label>("/UI/Name").Text(), "Ground");
@@ -198,12 +214,12 @@ TEST_F(OlderFloorsTest, AManagerStacksFloorsAndShowsWhatBelongsToTheCurrentOne) 
     EXPECT_EQ(Shown({"A", "B", "C", "X", "Both"}), "ABC-Both") << "a floor-0 target is shown, exclusive or not";
     EXPECT_EQ(ComponentAt<Label>("/UI/Name").Text(), "Second");
     EXPECT_EQ(uiOn(), std::pair(true, true));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(*changes, 2);
     for (const int floor : {2, -1, 3})
         manager.SetLayer(floor);
     manager.SetCurrent(2);
     manager.NextLayer();
-    EXPECT_EQ(changes, 2) << "the same floor, or none";
+    EXPECT_EQ(*changes, 2) << "the same floor, or none";
 
     manager.SetEnabled(false);
     EXPECT_EQ(manager.Current(), 0);

@@ -24,7 +24,7 @@ protected:
             { "name": "Visitor", "tag": "Player", "position": [50, 0, 0], "components": [
                 { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] }, { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] },
                 { "type": "RigidBody", "isKinematic": true }] }])");
-        TriggerDetection::onObjectDetectionChange().Add(&listener, [this](Object& object, const auto& zones) {
+        TriggerDetection::onObjectDetectionChange().Add(&recorder, [this](Object& object, const auto& zones) {
             std::string names = object.Name() + ":";
             for (const Ref<TriggerDetection>& zone : zones)
                 names += " " + zone->GetObject().Name();
@@ -52,6 +52,8 @@ protected:
     static bool StateOf(std::string_view zone) { return ComponentAt<TriggerDetection>(zone).State(); }
 
     std::vector<std::string> changes;
+    /// Goes before `changes`, so that the scene's unloading at the end reports nothing into a list that is gone.
+    Trackable recorder;
 };
 
 TEST_F(Zones, NestedZonesListTheLatestFirstAndTheLastCollidersExitLeaves) {

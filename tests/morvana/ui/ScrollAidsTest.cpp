@@ -328,17 +328,17 @@ TEST_F(PageSnapAidsTest, AShortQuickSwipeTurnsOnePage) {
 }
 
 TEST_F(PageSnapAidsTest, APageAndAVariableFollowEachOther) {
-    int raised = 0;
-    PageData().onChanged.Add(&listener, [&](AMorvanaData&) { ++raised; });
+    const auto raised = std::make_shared<int>(0);
+    PageData().onChanged.Add(&listener, [raised](AMorvanaData&) { ++*raised; });
     view->Get<ScrollSnapPageIntBinding>()->SetEnabled(false);
     view->Get<ScrollSnapPageIntBinding>()->SetEnabled(true);
-    EXPECT_EQ(raised, 0) << "already on the same page";
+    EXPECT_EQ(*raised, 0) << "already on the same page";
     EXPECT_EQ(view->CurrentPage(), 2);
 
     PageData().Set(4);
     StepSeconds(1);
     EXPECT_EQ(view->CurrentPage(), 4);
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(*raised, 1);
 
     view->SetItemsVisible(3);
     Step();
@@ -346,7 +346,7 @@ TEST_F(PageSnapAidsTest, APageAndAVariableFollowEachOther) {
     StepSeconds(1);
     EXPECT_EQ(view->CurrentPage(), 3) << "the page tapped on the left comes to the middle";
     EXPECT_EQ(PageData().Value(), 3);
-    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(*raised, 2);
 }
 
 } // namespace

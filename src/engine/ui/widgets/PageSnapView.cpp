@@ -118,6 +118,7 @@ void PageSnapView::ArrangeIfDue() {
     if (now == mArranged)
         return;
     mArranged = now;
+    mRecull = true;
     const bool across = horizontal;
     UiRect& box = *content;
     box.SetAnchors({across ? 0.5f : 0.f, across ? 0.f : 0.5f}, {across ? 0.5f : 1.f, across ? 1.f : 0.5f});
@@ -141,6 +142,35 @@ void PageSnapView::ArrangeIfDue() {
     }
 }
 
+// Only the pages that enter or leave the range are touched: at rest, and while gliding along, nothing is.
+void PageSnapView::ShowPagesInView() {
+    const int count = PageCount();
+    Object& pages = content->GetObject();
+    if (!hidesPagesOutOfView) {
+        if (std::exchange(mRecull, false) || !std::exchange(mShowsAll, true))
+            for (int page = 0; page < count; ++page)
+                pages.Child(page).SetActive(true);
+        return;
+    }
+    const float middle = PageAtPosition(content->AnchoredPosition()[IndexOf(Direction())]);
+    const float reach = float(ItemsVisible()) / 2 + 1;
+    const int first = std::max(0, int(std::floor(middle - reach)));
+    const int last = std::min(count - 1, int(std::ceil(middle + reach)));
+    if (!mShowsAll && !mRecull && first == mShownFirst && last == mShownLast)
+        return;
+    const auto shown = [&](int page) { return page >= first && page <= last; };
+    if (std::exchange(mShowsAll, false) || std::exchange(mRecull, false)) {
+        for (int page = 0; page < count; ++page)
+            pages.Child(page).SetActive(shown(page));
+    } else {
+        for (int page = std::max(0, std::min(first, mShownFirst));
+             page <= std::min(count - 1, std::max(last, mShownLast)); ++page)
+            pages.Child(page).SetActive(shown(page));
+    }
+    mShownFirst = first;
+    mShownLast = last;
+}
+
 void PageSnapView::OnLateFrame() {
     if (!content)
         return;
@@ -156,6 +186,7 @@ void PageSnapView::OnLateFrame() {
         }
         content->SetAnchoredPosition(position);
     }
+    ShowPagesInView();
     ScrollView::OnLateFrame();
 }
 
@@ -164,6 +195,7 @@ void PageSnapView::Describe(Type<PageSnapView>& type) {
         .Setting("reversed", &PageSnapView::reversed)
         .Setting("snapSeconds", &PageSnapView::snapSeconds)
         .Setting("itemsVisible", &PageSnapView::itemsVisible)
+        .Setting("hidesPagesOutOfView", &PageSnapView::hidesPagesOutOfView)
         .Setting("onPageChanged", &PageSnapView::onPageChanged)
         .Property("currentPage", &PageSnapView::CurrentPage, &PageSnapView::GoToPage)
         .Operation("ChangePage", &PageSnapView::ChangePage)

@@ -17,6 +17,9 @@ public:
     float snapSeconds = 0.25f;
     /// How many pages share the viewport along its direction; below 1 counts as 1.
     int itemsVisible = 1;
+    /// Deactivates the pages that lie a page or more outside the viewport, so that a long list costs what a short one
+    /// does.
+    bool hidesPagesOutOfView = true;
     /// Raised with the new page whenever the current page changes, from a drag or from code.
     WiredEvent<int> onPageChanged;
 
@@ -55,9 +58,16 @@ private:
     float PageAtPosition(float position) const;
     void SetPage(int page);
     void ArrangeIfDue();
+    void ShowPagesInView();
 
     int mPage = 0;
     bool mGliding = false;
+    /// The pages left active, from the first to the last; none at first.
+    int mShownFirst = 0;
+    int mShownLast = -1;
+    bool mShowsAll = true;
+    /// The pages were placed anew: each is looked at again.
+    bool mRecull = true;
     float mGlideSpeed = 0;
     /// What the pages were last arranged for.
     struct Arrangement {

@@ -54,8 +54,8 @@ TEST_F(CanvasTweensTest, AFingerOnTheZoneHoldsTheOverlayAndItGoesSomeSecondsAfte
 }
 
 TEST_F(CanvasTweensTest, DisablingTheControllerHidesTheOverlayForGood) {
-    int hidden = 0;
-    controller->onInactive.Add(&listener, [&] { ++hidden; });
+    const auto hidden = std::make_shared<int>(0);
+    controller->onInactive.Add(&listener, [hidden] { ++*hidden; });
     controller->SetEnabled(true);
     Input::Get().PressFinger(0, PointOn("/UI/Zone"));
     StepSeconds(1);
@@ -63,7 +63,7 @@ TEST_F(CanvasTweensTest, DisablingTheControllerHidesTheOverlayForGood) {
     Lift();
     StepSeconds(5);
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(*hidden, 1);
     EXPECT_FALSE(controller->State());
 }
 
