@@ -9,6 +9,9 @@ work=$(mktemp -d) && cd "$work" || exit
 trap 'rm -rf "$work"' EXIT
 
 cat >save.script <<'END'
+until Level/Dialog/Card/Buttons/Expert
+tap Level/Dialog/Card/Remember
+tap Level/Dialog/Card/Buttons/Expert
 tap Tabs/Flat
 until Cameras/Walk
 tap Finishes/Choice[1]
