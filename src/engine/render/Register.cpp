@@ -2,6 +2,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightProbeGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
@@ -43,6 +44,7 @@ void AddBuiltInAssets() {
 void RegisterRender() {
     RegisterTypes<Texture, RenderTexture, Sprite, Mesh, Shader, Material>();
     RegisterTypes<Camera, MeshShape, MeshRenderer, Light, Environment, Highlighter>();
+    RegisterTypes<LightProbeGroup>();
     AddImporters();
     AddBuiltInAssets();
     Runtime::AddSystem(Stage::Input, [] { Rendering::Get().BeginFrame(); });
