@@ -52,6 +52,10 @@ EOF
 tap "Tiles/Content/Tile[0]"
 until ProductDialog/Dialog/Card/Buttons/Installed/Launch
 tap ProductDialog/Dialog/Card/Buttons/Installed/Launch
+EOF
+        ((round > 1)) || printf '%s\n' "until Level/Dialog/Card/Buttons/Expert" "tap Level/Dialog/Card/Remember" \
+            "tap Level/Dialog/Card/Buttons/Expert"
+        cat <<'EOF'
 until Viewer/Frame/Header/Back
 until Sun
 until Loading/Panel Object.active false

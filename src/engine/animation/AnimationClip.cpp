@@ -185,7 +185,8 @@ void ClipBinding::Sample(float time, float weight) const {
                     break;
                 }
             }
-            object->SetLocalRotation(weight < 1 ? rotation.Normalized() : rotation);
+            // The object normalises what a blend or an interpolation of components gives.
+            object->SetLocalRotation(rotation);
         }
         if (target.scale) {
             Vector3 scale = target.partialScale ? object->LocalScale() : Vector3();

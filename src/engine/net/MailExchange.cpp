@@ -137,7 +137,9 @@ void MailExchange::ConfigureMessage(const MailMessage& message) {
 
     curl.message = curl_mime_init(curl.easy);
     curl_mimepart* text = curl_mime_addpart(curl.message);
-    curl_mime_data(text, message.body.data(), message.body.size());
+    // Lines of a message end in CRLF; the encoder would escape a lone LF.
+    const std::string body = Text::Replace(Text::Replace(message.body, "\r\n", "\n"), "\n", "\r\n");
+    curl_mime_data(text, body.data(), body.size());
     curl_mime_type(text, "text/plain; charset=UTF-8");
     curl_mime_encoder(text, "quoted-printable");
     for (const MailAttachment& attachment : message.attachments) {

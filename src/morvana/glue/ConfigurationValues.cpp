@@ -3,6 +3,7 @@
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/Type.h"
+#include "engine/scene/files/ByName.h"
 
 using namespace Engine;
 
@@ -27,6 +28,13 @@ void ConfigurationValues::OnCreated() {
     for (const Number& number : numbers)
         if (const Json* value = Find(number.key); value && number.variable)
             number.variable->Set(value->AsInt());
+    for (const Member& member : members) {
+        const Json* value = Find(member.key);
+        if (!value || !member.target)
+            continue;
+        const Json given = member.asList ? Json(Json::Array{*value}) : *value;
+        Guarded([&] { ByName::Set(*member.target, member.member, given); });
+    }
 }
 
 void ConfigurationValues::Text::Describe(Type<Text>& type) {
@@ -37,8 +45,17 @@ void ConfigurationValues::Number::Describe(Type<Number>& type) {
     type.Setting("key", &Number::key).Setting("variable", &Number::variable);
 }
 
+void ConfigurationValues::Member::Describe(Type<Member>& type) {
+    type.Setting("key", &Member::key)
+        .Setting("target", &Member::target)
+        .Setting("member", &Member::member)
+        .Setting("asList", &Member::asList);
+}
+
 void ConfigurationValues::Describe(Type<ConfigurationValues>& type) {
-    type.Setting("texts", &ConfigurationValues::texts).Setting("numbers", &ConfigurationValues::numbers);
+    type.Setting("texts", &ConfigurationValues::texts)
+        .Setting("numbers", &ConfigurationValues::numbers)
+        .Setting("members", &ConfigurationValues::members);
 }
 
 } // namespace Morvana

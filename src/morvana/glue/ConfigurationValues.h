@@ -23,8 +23,20 @@ public:
         static void Describe(Engine::Type<Number>& type);
     };
 
+    /// A setting of a component, by its "Type.member" name.
+    struct Member {
+        std::string key;
+        Engine::Ref<Engine::Object> target;
+        std::string member;
+        /// The value goes into a list of its own.
+        bool asList = false;
+
+        static void Describe(Engine::Type<Member>& type);
+    };
+
     std::vector<Text> texts;
     std::vector<Number> numbers;
+    std::vector<Member> members;
 
     static void Describe(Engine::Type<ConfigurationValues>& type);
 

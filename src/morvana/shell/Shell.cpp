@@ -2,6 +2,7 @@
 
 #include "morvana/shell/catalogue/ProductSettings.h"
 #include "morvana/shell/dev/TestDownload.h"
+#include "morvana/shell/dev/WorkerThreadTest.h"
 #include "morvana/shell/launch/MorvanaObbBehaviour.h"
 #include "morvana/shell/launch/ProductFiles.h"
 #include "morvana/shell/lighting/AutoLoadBakingData.h"
@@ -36,7 +37,7 @@ void RegisterShell() {
                   SceneQualitySliderBinding, SceneQualityToggleBinding>();
     RegisterTypes<AutoLoadBakingData, LevelLightmapData, Terrain>();
     RegisterTypes<TestDownload, BlueprintLoader, BlueprintResourceLoader, blueprintsSingleton>();
-    RegisterTypes<MorvanaObbSettingsSO, MorvanaObbBehaviour>();
+    RegisterTypes<MorvanaObbSettingsSO, MorvanaObbBehaviour, WorkerThreadTest>();
 }
 
 } // namespace Morvana

@@ -72,7 +72,8 @@ TEST_F(MailTest, DeliversRecipientsHeadersBodyAndAttachments) {
                                 HasSubstr("\r\nTo: sales@example.com, desk@example.com\r\n"),
                                 HasSubstr("\r\nCc: manager@example.com\r\n"), HasSubstr("\r\nDate: "),
                                 HasSubstr("\r\nSubject: " + EncodeHeaderValue(message.subject) + "\r\n"),
-                                HasSubstr("charset=UTF-8"), HasSubstr("Bonjour,"), HasSubstr("visiter."),
+                                HasSubstr("charset=UTF-8"),
+                                HasSubstr("Bonjour,\r\nje souhaite visiter.\r\n.\r\nMerci"), // A lone dot survives.
                                 HasSubstr("filename=\"plan.pdf\""), HasSubstr("Content-Type: application/pdf"),
                                 HasSubstr("AP8l"))); // The three bytes in Base64.
     EXPECT_THAT(received, Not(HasSubstr("Bcc")));

@@ -140,6 +140,16 @@ TEST_F(Film, TheSoundFadesInOverHalfASecondAndOutOverTwoWithoutStopping) {
     EXPECT_NEAR(music.volume, 0.8f, 1e-6);
 }
 
+TEST_F(Film, AStateWithoutMotionGivesNoTimeAndChangesNothing) {
+    film.SetEnabled(true);
+    At(7);
+    animator.Play("Idle");
+    Step(3);
+    EXPECT_TRUE(film.IsEnabled());
+    EXPECT_TRUE(Shows("Terrace"));
+    EXPECT_EQ(film.CurrentSequence()->name, "Terrace");
+}
+
 TEST_F(Film, SequencesAreBuiltFromTheNamesOfTheChildren) {
     Object& flight = ObjectAt("/Film");
     for (const char* name : {"Terrace-0100_0250", "Hall_12", "Pool-25_end"})

@@ -90,6 +90,13 @@ void Compass::Describe(Type<Compass>& type) {
         .Setting("rotationOffset", &Compass::rotationOffset)
         .Setting("rotationAxis", &Compass::rotationAxis)
         .Setting("scrollRect", &Compass::scrollRect)
+        .Setting("_c", &Compass::_c)
+        .Setting("_h", &Compass::_h)
+        .Setting("centerX", &Compass::centerX)
+        .Setting("sizeX", &Compass::sizeX)
+        .Setting("offset", &Compass::offset)
+        .Setting("scrollPos", &Compass::scrollPos)
+        .Setting("result", &Compass::result)
         .Operation("UpdateRotation", &Compass::UpdateRotation)
         .Operation("Init", &Compass::Init);
 }

@@ -55,6 +55,12 @@ void PointOfInterestOverlay2Manager::UpdateFunction() {
         return;
 
     const Labels nearestFirst = NearestFirst(shown);
+    Settle(shown, nearestFirst, sum / float(count), count);
+    ResolveOverlaps(nearestFirst, count);
+}
+
+void PointOfInterestOverlay2Manager::Settle(const Labels& shown, const Labels& nearestFirst, Vector2 meanPoint,
+                                            int labelCount) const {
     const std::vector<Vector2> placed = Centres(nearestFirst);
     std::vector<Vector2> offsets;
     for (const PointOfInterestOverlay2* label : nearestFirst)
@@ -62,7 +68,7 @@ void PointOfInterestOverlay2Manager::UpdateFunction() {
     const int steps = std::max(1, layoutStepsPerFrame);
     for (int step = 0; step < steps; ++step) {
         const std::vector<Vector2> before = Centres(nearestFirst);
-        ApplyForces(shown, sum / float(count), count);
+        ApplyForces(shown, meanPoint, labelCount);
         // With a single step the forces move the labels at the next update, as they always did.
         if (steps > 1)
             for (PointOfInterestOverlay2* label : shown)
@@ -75,17 +81,16 @@ void PointOfInterestOverlay2Manager::UpdateFunction() {
         if (largest < kAtRest)
             break;
     }
+    if (steps == 1)
+        return;
     // A label that the layout would only creep along is held still, and so stays while its point does.
-    if (steps > 1) {
-        const std::vector<Vector2> now = Centres(nearestFirst);
-        for (size_t index = 0; index < now.size(); ++index) {
-            if (Distance(placed[index], now[index]) >= kAtRest)
-                continue;
-            nearestFirst[index]->SetCurrentAutoLayoutOffset(offsets[index]);
-            nearestFirst[index]->Replace();
-        }
+    const std::vector<Vector2> now = Centres(nearestFirst);
+    for (size_t index = 0; index < now.size(); ++index) {
+        if (Distance(placed[index], now[index]) >= kAtRest)
+            continue;
+        nearestFirst[index]->SetCurrentAutoLayoutOffset(offsets[index]);
+        nearestFirst[index]->Replace();
     }
-    ResolveOverlaps(nearestFirst, count);
 }
 
 PointOfInterestOverlay2Manager::Labels PointOfInterestOverlay2Manager::NearestFirst(const Labels& shown) {

@@ -36,6 +36,8 @@ private:
     void UpdateIf(UpdateMethod now);
 
     static Labels NearestFirst(const Labels& shown);
+    /// Steps the layout until it rests, or as many times as a frame allows.
+    void Settle(const Labels& shown, const Labels& nearestFirst, Engine::Vector2 meanPoint, int labelCount) const;
     static void ApplyForces(const Labels& shown, Engine::Vector2 meanPoint, int labelCount);
     void KeepClear(const Labels& nearestFirst) const;
     static void ResolveOverlaps(const Labels& nearestFirst, int labelCount);

@@ -11,8 +11,8 @@ namespace Morvana {
 
 namespace {
 
-void Label(Toggle& toggle, const std::string& text) {
-    if (RichLabel* label = toggle.GetObject().GetInChildren<RichLabel>(Search::IncludeInactive))
+void ShowOn(Toggle& toggle, const std::string& text) {
+    if (Label* label = toggle.GetObject().GetInChildren<Label>(Search::IncludeInactive))
         label->SetText(text);
 }
 
@@ -44,7 +44,7 @@ void Filter::CreateCategory(FilterData& fd) {
         return;
     Toggle& category = categoryToggleModel.Instantiate(toggleParent.Get());
     fd.categoryToggle = category;
-    Label(category, fd.name.ToString());
+    ShowOn(category, fd.name.ToString());
     category.onValueChanged.Add(this, [this, name = fd.name.mData](bool on) { ChangeCategoryState(on, name); });
     mCategories.emplace_back(category);
 
@@ -57,7 +57,7 @@ void Filter::CreateCategory(FilterData& fd) {
         }
         Toggle& folder = subCategoryToggleModel.Instantiate(toggleParent.Get());
         fo.subCategoryToggle = folder;
-        Label(folder, fo.Label());
+        ShowOn(folder, fo.Label());
         folder.onValueChanged.Add(this, [generator = fo.galerieGenerator](bool on) {
             if (generator)
                 generator->ChangeItemsState(on);
@@ -91,10 +91,10 @@ void Filter::Relabel() {
     for (const FilterData& filterData : filters) {
         if (!filterData.categoryToggle)
             continue;
-        Label(*filterData.categoryToggle, filterData.name.ToString());
+        ShowOn(*filterData.categoryToggle, filterData.name.ToString());
         for (const FolderData& folder : filterData.folders)
             if (folder.subCategoryToggle)
-                Label(*folder.subCategoryToggle, folder.Label());
+                ShowOn(*folder.subCategoryToggle, folder.Label());
     }
 }
 

@@ -133,6 +133,9 @@ Routine AbstractMailSender::SendRoutine() {
     AWAIT(willStart);
     const MailSendTexts texts = Texts();
     mRun.Begin(showNotification, texts.waiting);
+    // The last send's page goes, so that one page at most shows.
+    Show(sendDone_PageNode, false);
+    Show(sendError_PageNode, false);
     Show(sendWheel_Node, true);
     Routine started = OnSendEmailCoroutineStarted();
     AWAIT(started);
@@ -290,6 +293,8 @@ Routine MailSender::SendRoutine() {
     if (sendButton)
         sendButton->SetInteractable(false);
     mRun.Begin(showNotification, "Envoie de l'email ...");
+    Show(sendDone_PageNode, false);
+    Show(sendError_PageNode, false);
     Show(sendWheel_Node, true);
 
     auto [subject, body] = FilledTemplate();

@@ -13,8 +13,12 @@ double Now() {
 }
 } // namespace
 
+// The store starts as the outcome says, whatever an earlier stand-in left.
 void ObbDownloaderStandIn::Init() {
-    if (outcome == Outcome::Present && !GetMainOBBPath(*GetExpansionFilePath()))
+    const std::string main = Paths::Join(*GetExpansionFilePath(), kMainFileName);
+    if (outcome != Outcome::Present)
+        Files::Remove(main);
+    else if (!Files::IsFile(main))
         WriteMainFile(true);
 }
 

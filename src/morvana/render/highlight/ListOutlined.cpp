@@ -1,6 +1,7 @@
 #include "morvana/render/highlight/ListOutlined.h"
 
 #include "engine/reflect/Type.h"
+#include "engine/ui/text/LocalizedText.h"
 
 using namespace Engine;
 
@@ -8,7 +9,12 @@ namespace Morvana {
 
 void OutlinedUiItem::SetOutlined(OutlinedBehaviour* outlined) {
     mOutlined = outlined;
-    if (mText && outlined)
+    if (!mText || !outlined)
+        return;
+    // A label that is localised takes the name as a term, which shows as it stands when it has no translation.
+    if (LocalizedText* localized = mText->GetObject().Get<LocalizedText>())
+        localized->SetTerm(outlined->outlinedName);
+    else
         mText->SetText(outlined->outlinedName);
 }
 

@@ -61,7 +61,7 @@ public:
     Engine::Ref<Engine::Button> btnOpen;
     Engine::Ref<Engine::Button> btnDelete;
     Engine::Ref<Engine::Button> btnShare;
-    Engine::Ref<Engine::RichInputField> inputField;
+    Engine::Ref<Engine::InputField> inputField;
 
     /// Full paths.
     std::vector<std::string> fileList;

@@ -84,8 +84,9 @@ Routine ChildMotions<Group>::Motion(Ref<UiRect> rect, int axis, float pos, float
 
 template <class Group>
 void ChildMotions<Group>::Forget(const UiRect* rect, int axis) {
-    const auto item =
-        std::ranges::find_if(crList, [&](const CoroutineItem& each) { return each.IsSameTarget(*rect, axis); });
+    // A child destroyed meanwhile has left an empty reference, which still finds its item.
+    const auto item = std::ranges::find_if(
+        crList, [&](const CoroutineItem& each) { return each.rTarget.Get() == rect && each.axis == axis; });
     if (item != crList.end())
         crList.erase(item);
 }

@@ -189,7 +189,7 @@ void LayoutStates<Entry>::CleanLayerSystemEntries() {
 template <class Entry>
 void LayoutStates<Entry>::FixUiLayoutSystemEntries() {
     CleanLayerSystemEntries();
-    // Entries are told apart by their place in the list: W holds the indices of those not yet claimed.
+    // Entries are told apart by their place in the list; those not yet claimed by a pass are kept by index.
     std::vector<std::size_t> unclaimed(layoutEntry.size());
     std::iota(unclaimed.begin(), unclaimed.end(), 0);
     std::vector<bool> removed(layoutEntry.size(), false);
@@ -269,8 +269,9 @@ void LayoutStates<Entry>::Apply(int id) const {
     const auto found = cacheLayoutDict.find(id);
     if (found == cacheLayoutDict.end())
         return;
+    // An element destroyed since it was authored is passed over, so that the others still take their places.
     for (const std::size_t index : found->second)
-        if (index < layoutEntry.size())
+        if (index < layoutEntry.size() && layoutEntry[index].rTarget)
             layoutEntry[index].LoadTargetLayout();
 }
 
@@ -319,18 +320,25 @@ void AnimatedUiLayoutSystem::SetLayoutImmediate() {
 }
 
 Routine AnimatedUiLayoutSystem::Transition() {
-    const std::vector<const LayoutSytemEntry*> entries = EntriesOf(mCurrentLayer);
-    mFrom.clear();
-    for (const LayoutSytemEntry* entry : entries) {
-        mFrom.emplace_back(*entry->rTarget);
+    // Copies, so that the list of entries may change, and its elements go, while the glide runs.
+    mGlides.clear();
+    for (const LayoutSytemEntry* entry : EntriesOf(mCurrentLayer)) {
+        if (!entry->rTarget)
+            continue;
+        mGlides.push_back({entry->rTarget, *entry->rTarget, entry->data});
         entry->rTarget->GetObject().SetActive(true);
     }
     for (float elapsed = 0; elapsed < transitionTime; elapsed += Time::Delta()) {
         const float t = elapsed / transitionTime;
-        for (std::size_t index = 0; index < entries.size(); ++index)
-            LayoutSytemRectData::Lerp(*entries[index]->rTarget, mFrom[index], entries[index]->data, t);
+        for (const Glide& glide : mGlides)
+            if (glide.target)
+                LayoutSytemRectData::Lerp(*glide.target, glide.from, glide.to, t);
         AWAIT(Wait::NextFrame());
     }
+    // The end is exact even for an entry that has left the list meanwhile; the stored flags come with the layout.
+    for (const Glide& glide : mGlides)
+        if (glide.target)
+            glide.to.RestoreRect(*glide.target);
     SetLayoutImmediate();
 }
 

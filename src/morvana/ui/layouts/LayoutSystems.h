@@ -21,7 +21,7 @@ struct LayoutSytemRectData {
     Engine::Vector2 sizeDelta;
 
     LayoutSytemRectData() = default;
-    // NOLINTNEXTLINE(google-explicit-constructor): a rectangle stands for its placement.
+    /// Captures the rectangle at once: a rectangle converts to its placement.
     LayoutSytemRectData(const Engine::UiRect& rect) { CopyRect(rect); }
 
     void CopyRect(const Engine::UiRect& rect);
@@ -152,9 +152,15 @@ public:
 private:
     Engine::Routine Transition();
 
+    struct Glide {
+        Engine::Ref<Engine::UiRect> target;
+        LayoutSytemRectData from;
+        LayoutSytemRectData to;
+    };
+
     Engine::RoutineHandle mTransition;
-    /// The start placements of the running transition, kept so that a switch reuses their room.
-    std::vector<LayoutSytemRectData> mFrom;
+    /// The moves of the running transition, kept so that the next one reuses their room.
+    std::vector<Glide> mGlides;
 };
 
 } // namespace Morvana

@@ -156,3 +156,17 @@ TEST_F(AnimatedLayoutGroupsTest, ARowStacksAlongItsWidth) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnimatedLayoutGroupsTest, AChildDestroyedMidwayEndsItsMotionQuietly) {
+    AnimatedLayoutGroup& list = LoadList();
+    ObjectAt("/UI/List/A").SetActive(false);
+    Step(5);
+    ObjectAt("/UI/List/B").DestroyNow();
+    StepSeconds(0.6f);
+    EXPECT_EQ(list.MotionCount(), 0);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+} // namespace

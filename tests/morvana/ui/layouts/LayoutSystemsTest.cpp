@@ -193,3 +193,26 @@ TEST_F(LayoutSystemsTest, ABlendTurnsAndScalesTheElementToo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LayoutSystemsTest, AnElementDestroyedMidwayLeavesTheOthersTheirPlaces) {
+    std::vector<std::string> entries;
+    for (const auto& [name, target, position] : {std::tuple{"Tablet", "A", Vector2{10, 20}},
+                                                 {"Tablet", "B", {0, -40}},
+                                                 {"Phone", "A", {-30, 40}},
+                                                 {"Phone", "B", {5, 5}}})
+        entries.push_back(AnimatedEntry(name, target, position, {10, 10}));
+    auto& system = LoadSystem<AnimatedUiLayoutSystem>("AnimatedUiLayoutSystem", entries, R"("Tablet", "Phone")",
+                                                      R"(, "animateTransition": true, "transitionTime": 0.1)");
+    system.SetLayout(1);
+    Step();
+    ObjectAt("/UI/A").DestroyNow();
+    system.layoutEntry.clear();
+    Step(10);
+    EXPECT_EQ(At("B"), "5,5 10x10");
+    system.SetLayout(0);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+} // namespace
