@@ -7,6 +7,7 @@
 #include "morvana/motion/SaveAnimatorsState.h"
 #include "morvana/motion/StateMachineMessages.h"
 #include "morvana/motion/Tweens.h"
+#include "morvana/motion/WheelAnimation.h"
 
 using namespace Engine;
 
@@ -18,6 +19,7 @@ void RegisterMotion() {
                   WaitStateMachine>();
     RegisterTypes<ControlAnimation, AnimatorBooleanHelper, CheckAnimationState, DisableWithAnimation>();
     RegisterTypes<CameraAnimation, CaptureTransformAnimationClip, SaveAnimatorsState, AnimationPanel>();
+    RegisterTypes<WheelAnimation>();
 }
 
 } // namespace Morvana
