@@ -5,6 +5,7 @@
 #include "morvana/motion/CameraAnimation.h"
 #include "morvana/motion/CaptureTransformAnimationClip.h"
 #include "morvana/motion/SaveAnimatorsState.h"
+#include "morvana/motion/SmallMotions.h"
 #include "morvana/motion/StateMachineMessages.h"
 #include "morvana/motion/Tweens.h"
 #include "morvana/motion/WheelAnimation.h"
@@ -19,7 +20,8 @@ void RegisterMotion() {
                   WaitStateMachine>();
     RegisterTypes<ControlAnimation, AnimatorBooleanHelper, CheckAnimationState, DisableWithAnimation>();
     RegisterTypes<CameraAnimation, CaptureTransformAnimationClip, SaveAnimatorsState, AnimationPanel>();
-    RegisterTypes<WheelAnimation>();
+    RegisterTypes<WheelAnimation, MoveObject, FloatingTransform, TransformNoise, RotateBehaviour, MoveUV,
+                  ParticlesHelper, ForwardFloatValue>();
 }
 
 } // namespace Morvana
