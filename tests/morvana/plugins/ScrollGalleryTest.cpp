@@ -103,6 +103,37 @@ TEST_F(ScrollGalleryTest, ATitleComesFromItsCaptionElseFromThePicturesName) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(ScrollGalleryTest, ASwipeOfTwoCentimetresTurnsOnePageAndAShorterOneSnapsBack) {
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        AddPicture(fmt::format("Pictures/{}", name));
+    Open();
+    // A page fills the viewer, as in the application: a strip shorter than the view would be pulled back into it.
+    UiRect& viewer = ComponentAt<UiRect>("/UI/Viewer");
+    viewer.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    viewer.SetSizeDelta({200, 100});
+    Facade().ShowGalleryFromStreamingAsset("Pictures");
+    Settle();
+    // 2 cm at 160 dots per inch are 126 pixels.
+    const Vector2 middle = PointOn("/UI/Viewer");
+    UiRect& strip = *ComponentAt<ScrollView>("/UI/Viewer").content;
+    const float first = strip.AnchoredPosition().x;
+    const std::tuple<float, int, const char*> swipes[] = {
+        {-150, 1, "leftwards: the next page"},
+        {-100, 1, "too short: back to the same page"},
+        {150, 0, "rightwards: the previous page"},
+        {-150, 1, "the next again"},
+        {-150, 2, "and the last"},
+        {-150, 2, "none after the last"},
+    };
+    for (const auto& [travel, page, what] : swipes) {
+        Swipe(middle, middle + Vector2(travel, 0));
+        Lift();
+        StepSeconds(1);
+        EXPECT_EQ(Gallery().CurrentIndex(), page) << what;
+        EXPECT_NEAR(strip.AnchoredPosition().x, first - 200 * float(page), 1) << what << ": at rest on it";
+    }
+}
+
 TEST_F(ScrollGalleryTest, TheBrowsersGalleryListsSortedPicturesForEachShowing) {
     for (const char* name : {"b.png", "A.png", "10.png", "2.png"})
         AddPicture(fmt::format("HD/{}", name));
