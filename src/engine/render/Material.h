@@ -51,6 +51,13 @@ public:
     /// The material's own value, else the shader's default, else null.
     const MaterialValue* Find(std::string_view property) const;
 
+    /// Scale and offset of a texture property's coordinates. Those of the main texture, named by its own name or as
+    /// "_MainTex", are the ones the shaders draw with ("_Tiling"); any other property keeps its own in "NAME_ST".
+    Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureOffset(std::string_view property, Vector2 offset);
+    Vector2 GetTextureScale(std::string_view property) const;
+    void SetTextureScale(std::string_view property, Vector2 scale);
+
     // Whichever properties the shader names as its main ones.
     Color MainColor() const { return GetColor(mLook.shader->Declared().mainColor); }
     void SetMainColor(Color color) { SetColor(mLook.shader->Declared().mainColor, color); }
@@ -96,6 +103,10 @@ private:
         const T* value = std::get_if<T>(Find(property));
         return value ? *value : T();
     }
+
+    /// Where a texture property's scale (x, y) and offset (z, w) are kept.
+    std::string TilingProperty(std::string_view texture) const;
+    Vector4 GetTiling(std::string_view texture) const;
 
     void OnLoaded() override;
     std::string Defines(unsigned features) const;

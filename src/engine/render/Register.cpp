@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LightProbeGroup.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/draw/ShaderFiles.h"
@@ -43,7 +44,7 @@ void AddBuiltInAssets() {
 
 void RegisterRender() {
     RegisterTypes<Texture, RenderTexture, Sprite, Mesh, Shader, Material>();
-    RegisterTypes<Camera, MeshShape, MeshRenderer, Light, Environment, Highlighter>();
+    RegisterTypes<Camera, MeshShape, MeshRenderer, Light, Environment, Highlighter, ParticleSystem>();
     RegisterTypes<LightProbeGroup>();
     AddImporters();
     AddBuiltInAssets();
