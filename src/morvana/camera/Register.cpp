@@ -9,6 +9,7 @@
 #include "morvana/camera/modes/CameraLookBehaviour.h"
 #include "morvana/camera/modes/CameraZoomBehaviour.h"
 #include "morvana/camera/modes/OrbiterPathTest.h"
+#include "morvana/camera/stereo/VrCameras.h"
 #include "morvana/camera/tour/AutomaticVisit.h"
 #include "morvana/camera/tour/CameraLerpBehaviour.h"
 #include "morvana/camera/tour/CameraModeNeed.h"
@@ -32,6 +33,7 @@ void RegisterCameras() {
     RegisterTypes<CameraPath, NavAutoTap, SplineContainerHelper>();
     RegisterTypes<BillboardRendererBehaviour, CameraFacingBillboard, CameraHidingBillboard, ConstantScreenSizeScale,
                   ConstantObjectPixelSizeScale, ConstantObjectSizeScale, NorthCameraArrowRotation>();
+    RegisterTypes<VrCamsController, VrUiController>();
 }
 
 } // namespace Morvana
