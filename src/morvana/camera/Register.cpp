@@ -15,6 +15,7 @@
 #include "morvana/camera/tour/CameraModeNeed.h"
 #include "morvana/camera/tour/InitCameraMode.h"
 #include "morvana/camera/tour/PointOfView.h"
+#include "morvana/camera/transitions/CameraTransitions.h"
 #include "morvana/camera/walker/CameraTouchWalker.h"
 #include "morvana/camera/walker/FirstPersonHeadBobMod.h"
 #include "morvana/camera/walker/MorvanaNavWalkerTap.h"
@@ -34,6 +35,8 @@ void RegisterCameras() {
     RegisterTypes<BillboardRendererBehaviour, CameraFacingBillboard, CameraHidingBillboard, ConstantScreenSizeScale,
                   ConstantObjectPixelSizeScale, ConstantObjectSizeScale, NorthCameraArrowRotation>();
     RegisterTypes<VrCamsController, VrUiController>();
+    RegisterTypes<ACameraTransitionBehaviour, FadeCameraTransitionBehaviour, SmoothLerpCameraTransitionBehaviour,
+                  TransitionBehaviour, TestTransition>();
 }
 
 } // namespace Morvana
