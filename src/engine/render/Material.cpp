@@ -72,6 +72,37 @@ Color Material::GetColor(std::string_view property) const {
     return {value.x, value.y, value.z, value.w};
 }
 
+std::string Material::TilingProperty(std::string_view texture) const {
+    if (texture == mLook.shader->Declared().mainTexture || texture == "_MainTex")
+        return "_Tiling";
+    return fmt::format("{}_ST", texture);
+}
+
+Vector4 Material::GetTiling(std::string_view texture) const {
+    const std::string property = TilingProperty(texture);
+    return Find(property) ? GetVector(property) : Vector4{1, 1, 0, 0};
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+    const Vector4 tiling = GetTiling(property);
+    return {tiling.z, tiling.w};
+}
+
+void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
+    const Vector4 tiling = GetTiling(property);
+    SetVector(TilingProperty(property), {tiling.x, tiling.y, offset.x, offset.y});
+}
+
+Vector2 Material::GetTextureScale(std::string_view property) const {
+    const Vector4 tiling = GetTiling(property);
+    return {tiling.x, tiling.y};
+}
+
+void Material::SetTextureScale(std::string_view property, Vector2 scale) {
+    const Vector4 tiling = GetTiling(property);
+    SetVector(TilingProperty(property), {scale.x, scale.y, tiling.z, tiling.w});
+}
+
 Vector4 Material::GetVector(std::string_view property) const {
     if (const Color* color = std::get_if<Color>(Find(property)))
         return {color->r, color->g, color->b, color->a};

@@ -17,6 +17,9 @@ class Material : public Asset {
 public:
     static constexpr std::string_view kShadowPass = "SHADOWCASTER";
     static constexpr std::string_view kAlphaTestKeyword = "_ALPHATEST_ON";
+    /// With it, the lit shaders discard what lies beyond the plane (normal, normal · point) of `kSectionPlane`.
+    static constexpr std::string_view kSectionKeyword = "_CROSS_SECTION";
+    static constexpr std::string_view kSectionPlane = "_CrossSection";
 
     explicit Material(std::string_view shaderName = Shaders::kLit);
     explicit Material(Shared<Shader> shader);
@@ -47,6 +50,13 @@ public:
     void Set(std::string_view property, MaterialValue value);
     /// The material's own value, else the shader's default, else null.
     const MaterialValue* Find(std::string_view property) const;
+
+    /// Scale and offset of a texture property's coordinates. Those of the main texture, named by its own name or as
+    /// "_MainTex", are the ones the shaders draw with ("_Tiling"); any other property keeps its own in "NAME_ST".
+    Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureOffset(std::string_view property, Vector2 offset);
+    Vector2 GetTextureScale(std::string_view property) const;
+    void SetTextureScale(std::string_view property, Vector2 scale);
 
     // Whichever properties the shader names as its main ones.
     Color MainColor() const { return GetColor(mLook.shader->Declared().mainColor); }
@@ -93,6 +103,10 @@ private:
         const T* value = std::get_if<T>(Find(property));
         return value ? *value : T();
     }
+
+    /// Where a texture property's scale (x, y) and offset (z, w) are kept.
+    std::string TilingProperty(std::string_view texture) const;
+    Vector4 GetTiling(std::string_view texture) const;
 
     void OnLoaded() override;
     std::string Defines(unsigned features) const;

@@ -2,7 +2,9 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightProbeGroup.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/draw/ShaderFiles.h"
@@ -42,7 +44,8 @@ void AddBuiltInAssets() {
 
 void RegisterRender() {
     RegisterTypes<Texture, RenderTexture, Sprite, Mesh, Shader, Material>();
-    RegisterTypes<Camera, MeshShape, MeshRenderer, Light, Environment, Highlighter>();
+    RegisterTypes<Camera, MeshShape, MeshRenderer, Light, Environment, Highlighter, ParticleSystem>();
+    RegisterTypes<LightProbeGroup>();
     AddImporters();
     AddBuiltInAssets();
     Runtime::AddSystem(Stage::Input, [] { Rendering::Get().BeginFrame(); });

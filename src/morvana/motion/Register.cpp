@@ -5,8 +5,10 @@
 #include "morvana/motion/CameraAnimation.h"
 #include "morvana/motion/CaptureTransformAnimationClip.h"
 #include "morvana/motion/SaveAnimatorsState.h"
+#include "morvana/motion/SmallMotions.h"
 #include "morvana/motion/StateMachineMessages.h"
 #include "morvana/motion/Tweens.h"
+#include "morvana/motion/WheelAnimation.h"
 
 using namespace Engine;
 
@@ -18,6 +20,8 @@ void RegisterMotion() {
                   WaitStateMachine>();
     RegisterTypes<ControlAnimation, AnimatorBooleanHelper, CheckAnimationState, DisableWithAnimation>();
     RegisterTypes<CameraAnimation, CaptureTransformAnimationClip, SaveAnimatorsState, AnimationPanel>();
+    RegisterTypes<WheelAnimation, MoveObject, FloatingTransform, TransformNoise, RotateBehaviour, MoveUV,
+                  ParticlesHelper, ForwardFloatValue>();
 }
 
 } // namespace Morvana
