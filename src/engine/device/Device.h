@@ -129,6 +129,13 @@ struct Device {
     struct Gyroscope {
         bool enabled = false;
         Quaternion attitude = Quaternion::Euler(-90, 0, 0) * Quaternion::Euler(0, 0, 180);
+
+        /// The attitude in the scene's frame: none at rest.
+        Quaternion InScene() const { return Quaternion::Euler(90, 0, 0) * attitude * Quaternion::Euler(0, 0, 180); }
+        /// Takes the attitude that gives `rotation` in the scene's frame.
+        void SetInScene(Quaternion rotation) {
+            attitude = Quaternion::Euler(-90, 0, 0) * rotation * Quaternion::Euler(0, 0, 180).Inverse();
+        }
     } gyroscope;
 
     bool networkReachable = true;
