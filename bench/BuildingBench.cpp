@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "morvana/building/floors/LayerLevels.h"
@@ -82,7 +83,9 @@ namespace {
 
 constexpr int kSnapFrames = 24;
 
-/// The time of a frame of a floor list with that many floors that snaps from one floor to the next, drawn.
+/// The work of a frame of a floor list with that many floors that snaps from one floor to the next, till its commands
+/// are with the driver. Each frame's drawing is finished before the next, untimed: frames left unfinished pile up in
+/// the driver, which then grows its memory frame after frame, and whichever list came first would pay for that.
 double FloorListSnapFrame(int floors) {
     std::string names;
     for (int floor = 0; floor < floors; ++floor)
@@ -107,34 +110,44 @@ double FloorListSnapFrame(int floors) {
     Time::UseFixedStep(1.0 / 60);
     Scenes::LoadFile(file);
     const auto frame = [&] {
-        runtime.Step();
-        Rendering::Get().DrawFrame();
+        const double seconds = Bench::Seconds(
+            [&] {
+                runtime.Step();
+                Rendering::Get().DrawFrame();
+            },
+            1);
+        glFinish();
+        return seconds;
     };
-    for (int warm = 0; warm < 30; ++warm)
-        frame();
     auto& model = *Scenes::FindObject("/Floors")->Get<Morvana::LayerModel>();
+    // With no floor chosen the list stands on its last page: it first glides all the way to the first floor, and rests.
+    model.SetValue(0);
+    for (int warm = 0; warm < 4 * kSnapFrames; ++warm)
+        frame();
     // Each floor change glides the list by one page, drawn frame by frame until it rests: a snap is timed whole.
     int floor = 0;
-    double least = 1e9;
+    double least = kInfinity;
     for (int snap = 0; snap < 15; ++snap) {
         floor = floor == 1 ? 0 : 1;
-        least = std::min(least, Bench::Seconds(
-                                    [&] {
-                                        model.SetValue(floor);
-                                        for (int step = 0; step < kSnapFrames; ++step)
-                                            frame();
-                                    },
-                                    1));
+        model.SetValue(floor);
+        double snapSeconds = 0;
+        for (int step = 0; step < kSnapFrames; ++step)
+            snapSeconds += frame();
+        least = std::min(least, snapSeconds);
     }
-    least /= kSnapFrames;
-    return least;
+    return least / kSnapFrames;
 }
 
 } // namespace
 
 BENCH(FloorList) {
-    const double many = FloorListSnapFrame(60);
-    const double few = FloorListSnapFrame(6);
+    // In turns, so that what the first frames of the process cost falls on neither.
+    double many = kInfinity;
+    double few = kInfinity;
+    for (int round = 0; round < 3; ++round) {
+        many = std::min(many, FloorListSnapFrame(60));
+        few = std::min(few, FloorListSnapFrame(6));
+    }
     Bench::Report("A frame of a floor list snapping among 60 floors, over one among 6", many / few, 1.2);
     Bench::Explain(fmt::format("{:.1f} µs and {:.1f} µs a frame", many * 1e6, few * 1e6));
 }

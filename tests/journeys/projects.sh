@@ -15,7 +15,7 @@ tap Level/Dialog/Card/Buttons/Expert
 tap Tabs/Flat
 until Cameras/Walk
 tap Finishes/Choice[1]
-tap Subjects/Projects
+tap Panel/OpenProjects
 until Projects/Dialog
 tap Projects/Dialog/Card/Save/Name
 type Walnut
@@ -27,7 +27,7 @@ cat >reopen.script <<'END'
 tap Tabs/Flat
 until Cameras/Walk
 expect ShowFlat/Finish MorvanaCustomMaterialController.Value 0
-tap Subjects/Projects
+tap Panel/OpenProjects
 until Projects/Dialog
 expect Projects/Dialog/Card/List/Content/Row/Label Label.text "Walnut"
 tap Projects/Dialog/Card/List/Content/Row

@@ -1,5 +1,6 @@
 #include "engine/net/Mail.h"
 
+#include "engine/base/Background.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/text/Text.h"
 #include "engine/net/MailExchange.h"
@@ -55,11 +56,16 @@ public:
     void Start(std::shared_ptr<Transfer> transfer, std::unique_ptr<MailExchange> exchange) {
         std::erase_if(mSends, [](const Send& send) { return send.done->load(); });
         auto done = std::make_shared<std::atomic<bool>>();
-        mSends.push_back({transfer, done, std::jthread([exchange = std::move(exchange), done]() mutable {
-                              exchange->Run();
-                              exchange.reset();
-                              *done = true;
-                          })});
+        // Held until the exchange has posted its end, so that a run on a simulated clock waits for the server.
+        auto activity = std::make_unique<Background::Activity>();
+        mSends.push_back(
+            {transfer, done,
+             std::jthread([exchange = std::move(exchange), activity = std::move(activity), done]() mutable {
+                 exchange->Run();
+                 exchange.reset();
+                 activity.reset();
+                 *done = true;
+             })});
     }
 
 private:

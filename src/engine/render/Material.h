@@ -17,6 +17,9 @@ class Material : public Asset {
 public:
     static constexpr std::string_view kShadowPass = "SHADOWCASTER";
     static constexpr std::string_view kAlphaTestKeyword = "_ALPHATEST_ON";
+    /// With it, the lit shaders discard what lies beyond the plane (normal, normal · point) of `kSectionPlane`.
+    static constexpr std::string_view kSectionKeyword = "_CROSS_SECTION";
+    static constexpr std::string_view kSectionPlane = "_CrossSection";
 
     explicit Material(std::string_view shaderName = Shaders::kLit);
     explicit Material(Shared<Shader> shader);

@@ -2,6 +2,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightProbeGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
@@ -44,6 +45,7 @@ void AddBuiltInAssets() {
 void RegisterRender() {
     RegisterTypes<Texture, RenderTexture, Sprite, Mesh, Shader, Material>();
     RegisterTypes<Camera, MeshShape, MeshRenderer, Light, Environment, Highlighter, ParticleSystem>();
+    RegisterTypes<LightProbeGroup>();
     AddImporters();
     AddBuiltInAssets();
     Runtime::AddSystem(Stage::Input, [] { Rendering::Get().BeginFrame(); });

@@ -153,6 +153,7 @@ void Rendering::DrawCamera(Camera& camera, RenderTexture& target) {
     if (pixels.width < 1 || pixels.height < 1)
         return;
     Window::RequireContext();
+    beforeCameraDraws.Raise(camera);
     if (!mSceneDrawer)
         mSceneDrawer = std::make_unique<SceneDrawer>();
     const DrawView view{camera,

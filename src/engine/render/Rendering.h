@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -77,6 +78,8 @@ public:
     /// Baked probes, coefficient k of channel c at c * 9 + k. They are only kept.
     std::vector<std::array<float, 27>> lightProbes;
     float shadowDistance = kQualityLevels.back().shadowDistance;
+    /// Raised with each camera just before it draws, so that what it sees can turn towards it.
+    Event<Camera&> beforeCameraDraws;
 
     Rendering();
     ~Rendering();

@@ -1,5 +1,6 @@
 #include "morvana/camera/Register.h"
 
+#include "morvana/camera/facing/Billboards.h"
 #include "morvana/camera/gestures/MorvanaScreenTransformGesture.h"
 #include "morvana/camera/gestures/TapController.h"
 #include "morvana/camera/gestures/TouchLayers.h"
@@ -29,6 +30,8 @@ void RegisterCameras() {
     RegisterTypes<CameraTouchWalker, FirstPersonHeadBobMod, MorvanaNavWalkerTap, TeleportWalkerHelper>();
     RegisterTypes<CameraItem, CameraLerpBehaviour, CameraModeNeed, InitCameraMode, PointOfView, SetPosition>();
     RegisterTypes<CameraPath, NavAutoTap, SplineContainerHelper>();
+    RegisterTypes<BillboardRendererBehaviour, CameraFacingBillboard, CameraHidingBillboard, ConstantScreenSizeScale,
+                  ConstantObjectPixelSizeScale, ConstantObjectSizeScale, NorthCameraArrowRotation>();
 }
 
 } // namespace Morvana

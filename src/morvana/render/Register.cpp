@@ -11,6 +11,7 @@
 #include "morvana/render/highlight/ListOutlined.h"
 #include "morvana/render/highlight/MeshOverlays.h"
 #include "morvana/render/links/ContactLinks.h"
+#include "morvana/render/probes/LightProbeGrids.h"
 #include "morvana/render/quality/DetectHeavyObject.h"
 #include "morvana/render/settings/RenderSettings.h"
 #include "morvana/render/settings/ShadowDistance.h"
@@ -33,6 +34,7 @@ void RegisterSceneRendering() {
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
     RegisterTypes<ContactGenerator, PartnerGenerator>();
     RegisterTypes<ListOutlined, OutlinedUiItem>();
+    RegisterTypes<LightProbesBoxGrid, LightProbesTetrahedralGrid>();
 }
 
 } // namespace Morvana

@@ -4,6 +4,7 @@
 #include "morvana/toolbox/TriggerDetection.h"
 #include "morvana/toolbox/fsm/VornFsm.h"
 #include "morvana/toolbox/maths/Curves.h"
+#include "morvana/toolbox/transform/TransformComponents.h"
 
 using namespace Engine;
 
@@ -14,6 +15,8 @@ void RegisterToolbox() {
     RegisterTypes<TriggerDetection, ObjectDetectionTest, CollisionDetection, Collision2dDetection,
                   Trigger2dDetection>();
     RegisterTypes<VornFsmIntInput, VornFsmStateMachine>();
+    RegisterTypes<ClampTransformPosition, CopyTransformFull, SetParentBehaviour, SunTimeBehaviour,
+                  CrossSectionPlaneBehaviour, BoxFadeBehaviour>();
 }
 
 } // namespace Morvana

@@ -103,6 +103,32 @@ TEST_F(ScrollGalleryTest, ATitleComesFromItsCaptionElseFromThePicturesName) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(ScrollGalleryTest, ASwipeOfTwoCentimetresTurnsOnePageAndAShorterOneSnapsBack) {
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        AddPicture(fmt::format("Pictures/{}", name));
+    Open();
+    Facade().ShowGalleryFromStreamingAsset("Pictures");
+    Settle();
+    // 2 cm at 160 dots per inch are 126 pixels.
+    const Vector2 middle = PointOn("/UI/Viewer");
+    UiRect& strip = *ComponentAt<ScrollView>("/UI/Viewer").content;
+    const float first = strip.AnchoredPosition().x;
+    const std::tuple<float, int, const char*> swipes[] = {
+        {-150, 1, "leftwards: the next page"},
+        {-100, 1, "too short: back to the same page"},
+        {-150, 2, "the next again"},
+        {-150, 2, "none after the last"},
+        {150, 1, "rightwards: the previous page"},
+    };
+    for (const auto& [travel, page, what] : swipes) {
+        Swipe(middle, middle + Vector2(travel, 0));
+        Lift();
+        StepSeconds(1);
+        EXPECT_EQ(Gallery().CurrentIndex(), page) << what;
+        EXPECT_NEAR(strip.AnchoredPosition().x, first - 200 * float(page), 1) << what << ": at rest on it";
+    }
+}
+
 TEST_F(ScrollGalleryTest, TheBrowsersGalleryListsSortedPicturesForEachShowing) {
     for (const char* name : {"b.png", "A.png", "10.png", "2.png"})
         AddPicture(fmt::format("HD/{}", name));

@@ -1,5 +1,6 @@
 #include "morvana/render/highlight/ListOutlined.h"
 
+#include "engine/ui/text/LocalizedText.h"
 #include "morvana/shell/catalogue/ProductSettings.h"
 #include "support/EngineTest.h"
 
@@ -59,6 +60,13 @@ TEST_F(ListOutlinedTest, ARowAppliesItsCheckBoxWhenEnabledOrSwitched) {
     EXPECT_FALSE(ObjectAt("/Flat/Sofa").IsActive());
     row.Get<OutlinedUiItem>()->SetVisible(true);
     EXPECT_TRUE(ObjectAt("/Flat/Sofa").IsActive());
+}
+
+TEST_F(ListOutlinedTest, ALocalisedRowTakesTheNameAsATerm) {
+    ObjectAt("/Row/Name").Add<LocalizedText>();
+    ObjectAt("/List").SetActive(true);
+    EXPECT_EQ(ObjectAt("/Rows").Child(1).Child(0).Get<LocalizedText>()->Term(), "Table");
+    EXPECT_EQ(ObjectAt("/Rows").Child(1).Child(0).Get<Label>()->Text(), "Table");
 }
 
 TEST_F(ListOutlinedTest, AnEmptyTargetGivesAnEmptyList) {

@@ -46,6 +46,10 @@ uniform sampler2D uLightmap;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform float uExposure;
+#ifdef _CROSS_SECTION
+// A section plane (normal, and the normal's dot product with a point of it): what lies beyond it is cut away.
+uniform vec4 _CrossSection;
+#endif
 
 struct Surface {
     vec4 base;
@@ -103,6 +107,9 @@ vec3 ToneMapped(vec3 color) {
 }
 
 void main() {
+#ifdef _CROSS_SECTION
+    if (dot(vPosition, _CrossSection.xyz) > _CrossSection.w) discard;
+#endif
     Surface surface = ReadSurface();
 #ifdef _ALPHATEST_ON
     if (surface.base.a < _Cutoff) discard;

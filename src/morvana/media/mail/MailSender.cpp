@@ -82,8 +82,9 @@ void MailSendRun::End() {
 
 void AbstractMailSender::SendEmail() {
     if (!mRun.running) {
+        // Busy from the start; a routine that cannot start, on an inactive object, leaves it idle.
         mRun.running = true;
-        Start(SendRoutine());
+        mRun.running = bool(Start(SendRoutine()));
     } else if (showNotification) {
         InfoNotificationSingleton::ShowNotication(sendingInProgress);
     }
@@ -266,7 +267,7 @@ void MailSender::Revalidate() {
 void MailSender::SendEmail() {
     if (!mRun.running) {
         mRun.running = true;
-        Start(SendRoutine());
+        mRun.running = bool(Start(SendRoutine()));
     } else if (showNotification) {
         InfoNotificationSingleton::ShowNotication("Send in progress, please wait");
     }

@@ -12,10 +12,12 @@ void OutlinedUiItem::SetOutlined(OutlinedBehaviour* outlined) {
     if (!mText || !outlined)
         return;
     // A label that is localised takes the name as a term, which shows as it stands when it has no translation.
-    if (LocalizedText* localized = mText->GetObject().Get<LocalizedText>())
+    if (LocalizedText* localized = mText->GetObject().Get<LocalizedText>()) {
         localized->SetTerm(outlined->outlinedName);
-    else
+        localized->Localize();
+    } else {
         mText->SetText(outlined->outlinedName);
+    }
 }
 
 void OutlinedUiItem::OnEnabled() {
