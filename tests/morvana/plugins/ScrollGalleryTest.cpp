@@ -107,6 +107,10 @@ TEST_F(ScrollGalleryTest, ASwipeOfTwoCentimetresTurnsOnePageAndAShorterOneSnapsB
     for (const char* name : {"a.png", "b.png", "c.png"})
         AddPicture(fmt::format("Pictures/{}", name));
     Open();
+    // A page fills the viewer, as in the application: a strip shorter than the view would be pulled back into it.
+    UiRect& viewer = ComponentAt<UiRect>("/UI/Viewer");
+    viewer.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    viewer.SetSizeDelta({200, 100});
     Facade().ShowGalleryFromStreamingAsset("Pictures");
     Settle();
     // 2 cm at 160 dots per inch are 126 pixels.
@@ -116,9 +120,10 @@ TEST_F(ScrollGalleryTest, ASwipeOfTwoCentimetresTurnsOnePageAndAShorterOneSnapsB
     const std::tuple<float, int, const char*> swipes[] = {
         {-150, 1, "leftwards: the next page"},
         {-100, 1, "too short: back to the same page"},
-        {-150, 2, "the next again"},
+        {150, 0, "rightwards: the previous page"},
+        {-150, 1, "the next again"},
+        {-150, 2, "and the last"},
         {-150, 2, "none after the last"},
-        {150, 1, "rightwards: the previous page"},
     };
     for (const auto& [travel, page, what] : swipes) {
         Swipe(middle, middle + Vector2(travel, 0));
