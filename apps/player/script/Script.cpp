@@ -116,7 +116,8 @@ void Script::Execute(Words words) {
                                                                               {"screenshot", &Script::Screenshot},
                                                                               {"stats", &Script::Stats},
                                                                               {"draw", &Script::Draw},
-                                                                              {"orientation", &Script::TurnDevice}};
+                                                                              {"orientation", &Script::TurnDevice},
+                                                                              {"gyro", &Script::TurnGyroscope}};
 
     const bool portrait = IsPortrait(Device::Current().ScreenOrientation());
     if ((words.TakeIf("portrait:") && !portrait) || (words.TakeIf("landscape:") && portrait))
@@ -304,6 +305,14 @@ void Script::PressKeys(Words& words) {
 
 void Script::Resize(Words& words) {
     mPlayer->Resize(ParseSize(words.Take("WxH")));
+    Step();
+}
+
+void Script::TurnGyroscope(Words& words) {
+    const float pitch = words.TakeNumber("PITCH");
+    const float yaw = words.TakeNumber("YAW");
+    const float roll = words.TakeNumberOr("ROLL", 0);
+    Device::Current().gyroscope.SetInScene(Quaternion::Euler(pitch, yaw, roll));
     Step();
 }
 

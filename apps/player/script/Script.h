@@ -40,6 +40,7 @@ private:
     void PressKeys(Words& words);
     void Resize(Words& words);
     void TurnDevice(Words& words);
+    void TurnGyroscope(Words& words);
     void Get(Words& words);
     void Remember(Words& words);
     void Set(Words& words);

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Json.h"
 #include "engine/base/Maths.h"
+#include "engine/base/text/DateTime.h"
 
 #include <chrono>
 #include <functional>
@@ -129,6 +130,13 @@ struct Device {
     struct Gyroscope {
         bool enabled = false;
         Quaternion attitude = Quaternion::Euler(-90, 0, 0) * Quaternion::Euler(0, 0, 180);
+
+        /// The attitude in the scene's frame: none at rest.
+        Quaternion InScene() const { return Quaternion::Euler(90, 0, 0) * attitude * Quaternion::Euler(0, 0, 180); }
+        /// Takes the attitude that gives `rotation` in the scene's frame.
+        void SetInScene(Quaternion rotation) {
+            attitude = Quaternion::Euler(-90, 0, 0) * rotation * Quaternion::Euler(0, 0, 180).Inverse();
+        }
     } gyroscope;
 
     bool networkReachable = true;
@@ -137,6 +145,10 @@ struct Device {
     /// Seconds on a clock that never goes back, from an arbitrary start.
     std::function<double()> steadySeconds = &SystemSteadySeconds;
     std::function<std::chrono::system_clock::time_point()> utcNow = &std::chrono::system_clock::now;
+    /// The zone of the local time, such as "Europe/Paris"; empty for the system's own.
+    std::string timeZone;
+    /// The time on the device's clock where it is.
+    DateTimeOffset LocalNow() const { return InTimeZone(utcNow(), timeZone); }
     /// Shows an address or a file in the application that the user has for it.
     std::function<void(const std::string& url)> openUrl = &SystemOpenUrl;
 

@@ -161,14 +161,18 @@ void Object::MoveUnder(Object& parent, Keep keep) {
     if (parent.IsWithin(*this))
         throw std::logic_error(Path() + " cannot become its own descendant");
 
-    const Vector3 position = Position();
-    const Quaternion rotation = Rotation();
-    const Vector3 scale = WorldScale();
+    // The world pose is worked out only when it is to be kept.
+    const bool keepWorld = keep == Keep::World;
+    const Vector3 position = keepWorld ? Position() : Vector3();
+    const Quaternion rotation = keepWorld ? Rotation() : Quaternion();
+    const Vector3 scale = keepWorld ? WorldScale() : Vector3();
     Object& former = *std::exchange(mParent, &parent);
-    std::erase(former.mChildren, this);
+    // An object is among its parent's children once: the search stops there.
+    if (const auto place = std::ranges::find(former.mChildren, this); place != former.mChildren.end())
+        former.mChildren.erase(place);
     parent.mChildren.push_back(this);
     MarkMoved();
-    if (keep == Keep::World) {
+    if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
         SetLocalScale(mScale * scale / WorldScale());

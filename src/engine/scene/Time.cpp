@@ -29,6 +29,7 @@ struct Clock {
     float scale = 1;
     long frames = 0;
     int targetFrameRate = -1;
+    int captureFrameRate = 0;
 };
 
 PerRun<Clock> clock;
@@ -84,6 +85,14 @@ void SetTargetFrameRate(int framesPerSecond) {
     clock->targetFrameRate = framesPerSecond;
 }
 
+int CaptureFrameRate() {
+    return clock->captureFrameRate;
+}
+
+void SetCaptureFrameRate(int framesPerSecond) {
+    clock->captureFrameRate = std::max(framesPerSecond, 0);
+}
+
 void UseFixedStep(double seconds) {
     clock->fixedStep = clock->unscaledDelta = clock->delta = seconds;
     clock->start = 0;
@@ -93,7 +102,12 @@ void UseFixedStep(double seconds) {
 void Detail::BeginFrame() {
     Clock& c = *clock;
     const double steady = Device::Current().steadySeconds();
-    c.unscaledDelta = c.fixedStep > 0 ? c.fixedStep : Clamp(steady - c.lastFrame, kShortestFrame, kLongestFrame);
+    if (c.captureFrameRate > 0)
+        c.unscaledDelta = 1.0 / c.captureFrameRate;
+    else if (c.fixedStep > 0)
+        c.unscaledDelta = c.fixedStep;
+    else
+        c.unscaledDelta = Clamp(steady - c.lastFrame, kShortestFrame, kLongestFrame);
     c.lastFrame = steady;
     c.delta = c.unscaledDelta * c.scale;
     c.smoothedDelta += (c.unscaledDelta - c.smoothedDelta) * kSmoothing;

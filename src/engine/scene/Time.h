@@ -30,6 +30,11 @@ void SetScale(float scale);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// With a rate above 0, each frame advances game time by exactly 1 / rate, however long it really took, so that a
+/// recording of the frames plays at the pace of the presentation. 0 turns it off.
+int CaptureFrameRate();
+void SetCaptureFrameRate(int framesPerSecond);
+
 /// Makes each frame last exactly `seconds`, and the device's steady clock follow the frames.
 void UseFixedStep(double seconds);
 

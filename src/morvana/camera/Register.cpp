@@ -9,11 +9,13 @@
 #include "morvana/camera/modes/CameraLookBehaviour.h"
 #include "morvana/camera/modes/CameraZoomBehaviour.h"
 #include "morvana/camera/modes/OrbiterPathTest.h"
+#include "morvana/camera/stereo/VrCameras.h"
 #include "morvana/camera/tour/AutomaticVisit.h"
 #include "morvana/camera/tour/CameraLerpBehaviour.h"
 #include "morvana/camera/tour/CameraModeNeed.h"
 #include "morvana/camera/tour/InitCameraMode.h"
 #include "morvana/camera/tour/PointOfView.h"
+#include "morvana/camera/transitions/CameraTransitions.h"
 #include "morvana/camera/walker/CameraTouchWalker.h"
 #include "morvana/camera/walker/FirstPersonHeadBobMod.h"
 #include "morvana/camera/walker/MorvanaNavWalkerTap.h"
@@ -32,6 +34,9 @@ void RegisterCameras() {
     RegisterTypes<CameraPath, NavAutoTap, SplineContainerHelper>();
     RegisterTypes<BillboardRendererBehaviour, CameraFacingBillboard, CameraHidingBillboard, ConstantScreenSizeScale,
                   ConstantObjectPixelSizeScale, ConstantObjectSizeScale, NorthCameraArrowRotation>();
+    RegisterTypes<VrCamsController, VrUiController>();
+    RegisterTypes<ACameraTransitionBehaviour, FadeCameraTransitionBehaviour, SmoothLerpCameraTransitionBehaviour,
+                  TransitionBehaviour, TestTransition>();
 }
 
 } // namespace Morvana

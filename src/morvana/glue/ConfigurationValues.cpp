@@ -24,7 +24,7 @@ const Json* Find(std::string_view key) {
 void ConfigurationValues::OnCreated() {
     for (const Text& text : texts)
         if (const Json* value = Find(text.key); value && text.variable)
-            text.variable->Set(value->AsText());
+            text.variable->Set(value->AsText() + text.append);
     for (const Number& number : numbers)
         if (const Json* value = Find(number.key); value && number.variable)
             number.variable->Set(value->AsInt());
@@ -38,7 +38,7 @@ void ConfigurationValues::OnCreated() {
 }
 
 void ConfigurationValues::Text::Describe(Type<Text>& type) {
-    type.Setting("key", &Text::key).Setting("variable", &Text::variable);
+    type.Setting("key", &Text::key).Setting("variable", &Text::variable).Setting("append", &Text::append);
 }
 
 void ConfigurationValues::Number::Describe(Type<Number>& type) {

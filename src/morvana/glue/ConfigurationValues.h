@@ -12,6 +12,8 @@ public:
     struct Text {
         std::string key;
         Engine::Shared<StringVariable> variable;
+        /// Put after the value, as the path of one file below a configured server's address.
+        std::string append;
 
         static void Describe(Engine::Type<Text>& type);
     };

@@ -7,6 +7,7 @@
 #include "morvana/motion/SaveAnimatorsState.h"
 #include "morvana/motion/SmallMotions.h"
 #include "morvana/motion/StateMachineMessages.h"
+#include "morvana/motion/SunAndClocks.h"
 #include "morvana/motion/Tweens.h"
 #include "morvana/motion/WheelAnimation.h"
 
@@ -22,6 +23,7 @@ void RegisterMotion() {
     RegisterTypes<CameraAnimation, CaptureTransformAnimationClip, SaveAnimatorsState, AnimationPanel>();
     RegisterTypes<WheelAnimation, MoveObject, FloatingTransform, TransformNoise, RotateBehaviour, MoveUV,
                   ParticlesHelper, ForwardFloatValue>();
+    RegisterTypes<SunTimeController, AnalogClock, TextClock>();
 }
 
 } // namespace Morvana

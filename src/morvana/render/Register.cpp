@@ -2,6 +2,7 @@
 
 #include "morvana/render/capture/CameraCaptures.h"
 #include "morvana/render/capture/RuntimeScreenshot.h"
+#include "morvana/render/capture/VideoCaptures.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
 #include "morvana/render/customizer/CustomizerProjectManager.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
@@ -32,6 +33,7 @@ void RegisterSceneRendering() {
     RegisterTypes<MorvanaHighLightBehaviour, MorvanaHightSystemV2, OutlinedBehaviour>();
     RegisterTypes<HighLightSystemCamera, HighLightSystemObject>();
     RegisterTypes<CaptureCameraBehaviour, CaptureCamera360Equirectangular, RuntimeScreenshot>();
+    RegisterTypes<VideoScreenCaptureFfmpeg, VideoScreenShotCapture>();
     RegisterTypes<ContactGenerator, PartnerGenerator>();
     RegisterTypes<ListOutlined, OutlinedUiItem>();
     RegisterTypes<LightProbesBoxGrid, LightProbesTetrahedralGrid>();

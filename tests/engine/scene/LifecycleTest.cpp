@@ -167,6 +167,20 @@ TEST_F(Lifecycle, PlacementFollowsParentsAndSurvivesReparenting) {
     EXPECT_TRUE(Approximately(hand.LocalPosition(), {7, 5, 0}));
     EXPECT_TRUE(Approximately(hand.LocalScale(), {2, 2, 2}));
     EXPECT_TRUE(Approximately(hand.Forward(), kRight));
+
+    // Keeping the local pose carries the object along with its new parent, and it leaves the former one.
+    hand.SetLocalPosition({0, 0, 3});
+    hand.SetLocalScale({1, 1, 1});
+    hand.SetLocalRotation({});
+    hand.SetParent(&ObjectAt("/Arm"), Keep::Local);
+    EXPECT_TRUE(Approximately(hand.LocalPosition(), {0, 0, 3}));
+    EXPECT_TRUE(Approximately(hand.Position(), {7, 5, 0}));
+    EXPECT_TRUE(Approximately(hand.Forward(), kRight));
+    EXPECT_EQ(ObjectAt("/Arm").ChildCount(), 1);
+    EXPECT_EQ(&ObjectAt("/Arm").Child(0), &hand);
+    hand.SetParent(nullptr, Keep::Local);
+    EXPECT_EQ(ObjectAt("/Arm").ChildCount(), 0);
+    EXPECT_TRUE(Approximately(hand.Position(), {0, 0, 3}));
 }
 
 } // namespace

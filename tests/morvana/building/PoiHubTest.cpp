@@ -90,6 +90,9 @@ TEST_F(PoiHubTest, PointsBehindAreAnnouncedOnTheirOwnSide) {
     // The first container of a sector takes its cards; one with none hides.
     EXPECT_THAT(Held("Right"), ElementsAre("Behind right"));
     EXPECT_THAT(Held("Left"), ElementsAre("Behind left"));
+    // The manager's list follows each item's sector.
+    for (const PoiHubManager::OrganizableHub& hub : Hub().Hubs())
+        EXPECT_EQ(hub.screenPosition, hub.item->CurrentSreenPosition()) << hub.name;
     EXPECT_FALSE(ObjectAt("/UI/AlsoRight").IsActiveInHierarchy());
     EXPECT_TRUE(ObjectAt("/UI/Right/Right").IsActive());
     EXPECT_FALSE(ObjectAt("/UI/Right/Top").IsActive());

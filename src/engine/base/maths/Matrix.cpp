@@ -33,6 +33,14 @@ Matrix4 Matrix4::Perspective(float verticalFieldOfView, float aspect, float near
              {0, 0, -2 * far * near / (far - near), 0}}};
 }
 
+Matrix4 Matrix4::Frustum(float left, float right, float bottom, float top, float near, float far) {
+    // Looking along +Z, the perspective division is by +z, so the off-centre terms change sign from a view along -Z.
+    return {{{2 * near / (right - left), 0, 0, 0},
+             {0, 2 * near / (top - bottom), 0, 0},
+             {-(right + left) / (right - left), -(top + bottom) / (top - bottom), (far + near) / (far - near), 1},
+             {0, 0, -2 * far * near / (far - near), 0}}};
+}
+
 Matrix4 Matrix4::Orthographic(float left, float right, float bottom, float top, float near, float far) {
     return FromGlm(glm::orthoLH_NO(left, right, bottom, top, near, far));
 }

@@ -14,6 +14,8 @@ struct Matrix4 {
     // Projections take a view space that looks along +Z to GL's clip space (depth from -1 to 1).
     static Matrix4 Perspective(float verticalFieldOfView, float aspect, float near, float far);
     static Matrix4 Orthographic(float left, float right, float bottom, float top, float near, float far);
+    /// A perspective whose near rectangle need not be centred on the axis, as for one eye of a stereo pair.
+    static Matrix4 Frustum(float left, float right, float bottom, float top, float near, float far);
 
     /// All zeros when there is none.
     Matrix4 Inverse() const;

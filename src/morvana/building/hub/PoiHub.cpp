@@ -95,6 +95,12 @@ void PoiHubItem::Refresh() {
 }
 
 void PoiHubItem::Refresh(const PoiHubView& view) {
+    Locate(view);
+    if (poiHubManager)
+        poiHubManager->UpdateItem(*this, mScreenHubPosition);
+}
+
+ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view) {
     const Vector2 screen = view.screen;
     Vector3 point = view.projection.WorldToScreen(GetObject().Position());
     mTargetPositionScreenPoint = point;
@@ -108,12 +114,12 @@ void PoiHubItem::Refresh(const PoiHubView& view) {
                                        point.z};
         const float width = screen.x / float(std::max(DivideWidthBy, 1));
         const float height = screen.y / float(std::max(DivideHeightBy, 1));
-        mIndexH = width > 0 ? int(std::floor(mCappedTargetScreenPosition.x / width)) : 0;
-        mIndexV = height > 0 ? int(std::floor(mCappedTargetScreenPosition.y / height)) : 0;
+        // The capped point is never negative, so truncating is flooring.
+        mIndexH = width > 0 ? int(mCappedTargetScreenPosition.x / width) : 0;
+        mIndexV = height > 0 ? int(mCappedTargetScreenPosition.y / height) : 0;
         mScreenHubPosition = SectorOfCell(mIndexH, mIndexV, mScreenHubPosition);
     }
-    if (poiHubManager)
-        poiHubManager->UpdateItem(*this, mScreenHubPosition);
+    return mScreenHubPosition;
 }
 
 void PoiHubItem::Describe(Type<PoiHubItem>& type) {
@@ -172,7 +178,8 @@ void PoiHubParentUi::SetItem(Object& _itemTr) const {
         return;
     if (_itemTr.Parent() != parentTr.Get())
         _itemTr.SetParent(parentTr.Get(), Keep::Local);
-    _itemTr.SetLocalScale({1, 1, 1});
+    if (constexpr Vector3 unit{1, 1, 1}; _itemTr.LocalScale() != unit)
+        _itemTr.SetLocalScale(unit);
 }
 
 void PoiHubParentUi::Refresh() {
@@ -213,10 +220,6 @@ void PoiHubParentUi::Describe(Type<PoiHubParentUi>& type) {
 // The manager.
 
 void PoiHubManager::UpdateItem(PoiHubItem& _item, ScreenHubPosition _screenHubPosition) {
-    if (mRefreshing < mOrganizableHubs.size() && mOrganizableHubs[mRefreshing].item == &_item) {
-        mOrganizableHubs[mRefreshing].screenPosition = _screenHubPosition;
-        return;
-    }
     if (const auto known = mHubIndex.find(Ref(&_item)); known != mHubIndex.end()) {
         mOrganizableHubs[known->second].screenPosition = _screenHubPosition;
         return;
@@ -273,13 +276,15 @@ void PoiHubManager::RefreshHubs() {
     if (!camera)
         return;
     const PoiHubView view = PoiHubView::Of(*camera);
-    // By index: an item's refresh updates its own hub, which the list already holds.
+    // By index: an item reporting to another manager may add to the list of that one, never to this one.
     for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index) {
-        const OrganizableHub& hub = mOrganizableHubs[index];
+        OrganizableHub& hub = mOrganizableHubs[index];
         PoiHubItem& item = *hub.item;
-        mRefreshing = index;
-        item.Refresh(view);
-        mRefreshing = SIZE_MAX;
+        // An item that reports here is placed directly, without looking its hub up.
+        if (item.poiHubManager == this)
+            hub.screenPosition = item.Locate(view);
+        else
+            item.Refresh(view);
         if (PoiHubParentUi* container = containers[std::size_t(item.CurrentSreenPosition())]; container && hub.itemUi)
             container->SetItem(hub.itemUi->GetObject());
     }

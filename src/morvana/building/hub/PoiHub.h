@@ -76,6 +76,8 @@ public:
     void Refresh();
     /// The same through a view that the manager takes once for all its items.
     void Refresh(const PoiHubView& view);
+    /// Works out the sector through `view` without reporting it.
+    ScreenHubPosition Locate(const PoiHubView& view);
     /// Whether the item is on screen, inside the margins; writes its pixel position into `vp`.
     bool GetPositionScreen(const Engine::Camera* c, Engine::Vector2& vp) const;
 
@@ -161,8 +163,6 @@ private:
     std::vector<OrganizableHub> mOrganizableHubs;
     /// Where each item's hub is in the list, since every item reports on every refresh.
     std::unordered_map<Engine::Ref<PoiHubItem>, std::size_t> mHubIndex;
-    /// The hub being refreshed, whose item reports first.
-    std::size_t mRefreshing = SIZE_MAX;
     std::vector<Engine::Ref<PoiHubParentUi>> mPoiHubParentItemUis;
     Engine::RoutineHandle mLoop;
 };

@@ -1,6 +1,9 @@
 #include "morvana/render/capture/CaptureFiles.h"
 
 #include "engine/base/Log.h"
+#include "engine/device/Device.h"
+
+#include <fmt/chrono.h>
 
 using namespace Engine;
 
@@ -9,6 +12,11 @@ namespace Morvana {
 IntVector2 ScaleToLongestSide(IntVector2 size, int longest) {
     const float factor = float(longest) / float(std::max({size.x, size.y, 1}));
     return {RoundToInt(factor * float(size.x)), RoundToInt(factor * float(size.y))};
+}
+
+std::string LocalTimeStamp() {
+    return fmt::format("{:%Y%m%d_%H%M%S}",
+                       fmt::localtime(std::chrono::system_clock::to_time_t(Device::Current().utcNow())));
 }
 
 std::string UnusedFileName(const std::string& folder, const std::string& stem, const std::string& extension) {

@@ -24,11 +24,6 @@ Shared<RenderTexture> DrawInto(Camera& camera, IntVector2 size) {
     return camera.target;
 }
 
-std::string LocalTimeStamp() {
-    return fmt::format("{:%Y%m%d_%H%M%S}",
-                       fmt::localtime(std::chrono::system_clock::to_time_t(Device::Current().utcNow())));
-}
-
 /// "~/Pictures/Morvana" rather than the whole of "/home/someone/Pictures/Morvana".
 std::string ShownFolder(const std::string& folder) {
     const char* home = std::getenv("HOME");
