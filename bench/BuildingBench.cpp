@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 using namespace Engine;
 
 namespace {
@@ -83,9 +85,16 @@ namespace {
 
 constexpr int kSnapFrames = 24;
 
-/// The work of a frame of a floor list with that many floors that snaps from one floor to the next, till its commands
-/// are with the driver. Each frame's drawing is finished before the next, untimed: frames left unfinished pile up in
-/// the driver, which then grows its memory frame after frame, and whichever list came first would pay for that.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// The work of this thread in a frame of a floor list with that many floors that snaps from one floor to the next, till
+/// its commands are with the driver. Each frame's drawing is finished before the next, untimed: frames left unfinished
+/// pile up in the driver, which then grows its memory frame after frame, and whichever list came first would pay for
+/// that.
 double FloorListSnapFrame(int floors) {
     std::string names;
     for (int floor = 0; floor < floors; ++floor)
@@ -109,13 +118,12 @@ double FloorListSnapFrame(int floors) {
     Runtime runtime;
     Time::UseFixedStep(1.0 / 60);
     Scenes::LoadFile(file);
+    // The time that this thread works, which a busy spell of a shared host leaves as it is.
     const auto frame = [&] {
-        const double seconds = Bench::Seconds(
-            [&] {
-                runtime.Step();
-                Rendering::Get().DrawFrame();
-            },
-            1);
+        const double start = ThreadSeconds();
+        runtime.Step();
+        Rendering::Get().DrawFrame();
+        const double seconds = ThreadSeconds() - start;
         glFinish();
         return seconds;
     };
