@@ -49,6 +49,10 @@ set MediaTab/SphereViewer Object.active false
 set MediaTab/Player Object.active false
 set MediaTab/Round Object.active false
 set MediaTab/Gallery/Viewer Object.active false
+# So are the dialogs that it opened: the show flat's projects, the debug screen and the first opening's question.
+set ShowFlat/Visit/Projects/Dialog Object.active false
+set DebugScreen/Dialog Object.active false
+set Level/Dialog Object.active false
 wait 3
 stats
 tap Tabs/Building
