@@ -458,36 +458,29 @@ void Animator::EnterByParameter(std::string_view parameter, bool value) {
     }
 }
 
-void Animator::SetTrigger(std::string_view name) {
+template <class Key>
+void Animator::WriteTrigger(const Key& key, float number) {
     Touch();
-    if (Value* value = Find(name, AnimatorParameterType::Trigger))
-        value->number = 1;
+    if (Value* value = Find(key, AnimatorParameterType::Trigger))
+        value->number = number;
     else
-        Log::Warning("{} has no Trigger parameter {}", Address(), Named(name));
+        Log::Warning("{} has no Trigger parameter {}", Address(), Named(key));
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    WriteTrigger(name, 1);
 }
 
 void Animator::SetTrigger(int hash) {
-    Touch();
-    if (Value* value = Find(hash, AnimatorParameterType::Trigger))
-        value->number = 1;
-    else
-        Log::Warning("{} has no Trigger parameter {}", Address(), Named(hash));
+    WriteTrigger(hash, 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    Touch();
-    if (Value* value = Find(name, AnimatorParameterType::Trigger))
-        value->number = 0;
-    else
-        Log::Warning("{} has no Trigger parameter {}", Address(), Named(name));
+    WriteTrigger(name, 0);
 }
 
 void Animator::ResetTrigger(int hash) {
-    Touch();
-    if (Value* value = Find(hash, AnimatorParameterType::Trigger))
-        value->number = 0;
-    else
-        Log::Warning("{} has no Trigger parameter {}", Address(), Named(hash));
+    WriteTrigger(hash, 0);
 }
 
 bool Animator::HasParameter(std::string_view name) const {

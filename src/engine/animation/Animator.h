@@ -240,6 +240,9 @@ private:
 
     const Value* Find(std::string_view name, AnimatorParameterType type) const;
     const Value* Find(int hash, AnimatorParameterType type) const;
+    /// Sets a trigger on (1) or off (0), warning when there is no such trigger.
+    template <class Key>
+    void WriteTrigger(const Key& key, float number);
     Value* Find(std::string_view name, AnimatorParameterType type) {
         return const_cast<Value*>(std::as_const(*this).Find(name, type));
     }

@@ -53,18 +53,7 @@ void MorvanaLockOrientation::ProcessOrientation() {
 }
 
 bool MorvanaLockOrientation::IsOrientationAllowed(Orientation orientation) const {
-    switch (orientation) {
-    case Orientation::Portrait:
-        return portrait;
-    case Orientation::PortraitUpsideDown:
-        return portraitUpsideDown;
-    case Orientation::LandscapeLeft:
-        return landscapeLeft;
-    case Orientation::LandscapeRight:
-        return landscapeRight;
-    default:
-        return true;
-    }
+    return Device::Rotations{portrait, portraitUpsideDown, landscapeLeft, landscapeRight}.Allows(orientation);
 }
 
 Orientation MorvanaLockOrientation::GetOppositeOrientatation(Orientation orientation) {
