@@ -14,6 +14,7 @@
 #include "morvana/render/links/ContactLinks.h"
 #include "morvana/render/probes/LightProbeGrids.h"
 #include "morvana/render/quality/DetectHeavyObject.h"
+#include "morvana/render/scenes/SceneConfiguration.h"
 #include "morvana/render/settings/RenderSettings.h"
 #include "morvana/render/settings/ShadowDistance.h"
 
@@ -37,6 +38,7 @@ void RegisterSceneRendering() {
     RegisterTypes<ContactGenerator, PartnerGenerator>();
     RegisterTypes<ListOutlined, OutlinedUiItem>();
     RegisterTypes<LightProbesBoxGrid, LightProbesTetrahedralGrid>();
+    RegisterTypes<SceneConfiguration, ImportSceneConfiguration, LoadAdditiveScene, SiblingIndex>();
 }
 
 } // namespace Morvana
