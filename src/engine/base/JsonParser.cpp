@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -121,13 +122,26 @@ private:
     bool mHasStreamed = false;
 };
 
+namespace {
+
+/// The library's reader takes a NUL byte for the end of the text and would accept what comes before it. No JSON text
+/// holds one: inside a string it must be escaped.
+void RequireNoNul(std::string_view text) {
+    if (const std::size_t at = text.find('\0'); at != std::string_view::npos)
+        throw JsonError(fmt::format("a NUL byte at offset {}, which no JSON text holds", at));
+}
+
+} // namespace
+
 Json Json::Parse(std::string_view text) {
+    RequireNoNul(text);
     JsonBuilder builder;
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);
 }
 
 Json Json::ParseStreaming(std::string_view text, std::string_view list, const std::function<void(Json&)>& take) {
+    RequireNoNul(text);
     JsonBuilder builder(list, take);
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);

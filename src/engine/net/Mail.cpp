@@ -20,20 +20,6 @@ bool IsAddressCharacter(unsigned char byte) {
     return byte > ' ' && byte != 0x7F && std::string_view("<>,;\"()[]\\").find(char(byte)) == std::string_view::npos;
 }
 
-std::string Base64(std::string_view bytes) {
-    static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string encoded;
-    for (std::size_t at = 0; at < bytes.size(); at += 3) {
-        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
-        std::uint32_t group = 0;
-        for (std::size_t i = 0; i < 3; ++i)
-            group = group << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0u);
-        for (std::size_t i = 0; i < 4; ++i)
-            encoded += i <= count ? kDigits[(group >> (18 - 6 * i)) & 0x3F] : '=';
-    }
-    return encoded;
-}
-
 bool IsPrintableAscii(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= ' ' && c < 0x7F; });
 }
@@ -102,12 +88,12 @@ std::string EncodeHeaderValue(std::string_view text) {
         const std::size_t before = offset;
         Text::DecodeNext(flat, offset);
         if (offset - start > kEncodedWordBytes) {
-            words.push_back(
-                fmt::format("=?UTF-8?B?{}?=", Base64(std::string_view(flat).substr(start, before - start))));
+            words.push_back(fmt::format("=?UTF-8?B?{}?=",
+                                        Text::EncodeBase64(std::string_view(flat).substr(start, before - start))));
             start = before;
         }
     }
-    words.push_back(fmt::format("=?UTF-8?B?{}?=", Base64(std::string_view(flat).substr(start))));
+    words.push_back(fmt::format("=?UTF-8?B?{}?=", Text::EncodeBase64(std::string_view(flat).substr(start))));
     return Text::Join(words, " ");
 }
 

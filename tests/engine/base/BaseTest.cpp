@@ -149,6 +149,16 @@ TEST(JsonTree, ReadsLeniently) {
     EXPECT_FALSE(Json::TryParse("{\"a\": 1} trailing"));
 }
 
+TEST(JsonTree, ANulByteIsRefusedWhereverItStands) {
+    using namespace std::string_view_literals;
+    for (const std::string_view text : {"123\0garbage"sv, "[1]\0"sv, "{\"a\": \"b\0c\"}"sv, "\0"sv}) {
+        EXPECT_THAT([&] { Json::Parse(text); }, testing::ThrowsMessage<JsonError>(HasSubstr("NUL byte")))
+            << testing::PrintToString(std::string(text));
+        EXPECT_THROW(Json::ParseStreaming(text, "objects", [](Json&) {}), JsonError);
+    }
+    EXPECT_EQ(Json::Parse(R"(["\u0000"])")[0].AsText(), std::string(1, '\0'));
+}
+
 using Storage = Testing::EngineTest;
 
 TEST_F(Storage, AFailedWriteLeavesTheOldFileAndNoLitter) {

@@ -3,6 +3,7 @@
 
 using namespace Engine;
 using namespace Testing;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -26,20 +27,34 @@ class Gltf : public RenderTest {
 protected:
     Gltf() { WriteContent("poster.png", AsText(EncodePng(Quarters()))); }
 
+    using Change = std::pair<std::string_view, std::string_view>;
+
+    /// The document, with pieces of it replaced.
+    static std::string Document(std::initializer_list<Change> changes) {
+        std::string document(kDocument);
+        for (const auto& [piece, replacement] : changes)
+            document.replace(document.find(piece), piece.size(), replacement);
+        return document;
+    }
+
     /// The file, with a piece of its document replaced.
     static Bytes File(std::string_view piece = "", std::string_view replacement = "") {
+        return File({{piece, replacement}});
+    }
+
+    static Bytes File(std::initializer_list<Change> changes) {
         const struct {
             float vertices[20] = {-1, -1, 0, 0, 1, 1, -1, 0, 1, 1, 1, 1, 0, 1, 0, -1, 1, 0, 0, 0};
             uint8_t indices[8] = {0, 1, 2, 0, 2, 3, 9, 9};
         } buffer;
-        std::string document(kDocument);
-        document.replace(document.find(piece), piece.size(), replacement);
-        return Glb(Json::Parse(document), {reinterpret_cast<const uint8_t*>(&buffer), sizeof buffer});
+        return Glb(Json::Parse(Document(changes)), {reinterpret_cast<const uint8_t*>(&buffer), sizeof buffer});
     }
 
-    Shared<Template> Load(ByteView file) {
-        WriteContent("models/model.glb", AsText(file));
-        return TestContent().Load<Template>("models/model.glb");
+    /// A successful load is kept by its path: each file loaded whole needs a name of its own.
+    Shared<Template> Load(ByteView file, std::string_view name = "model") {
+        const std::string path = fmt::format("models/{}.glb", name);
+        WriteContent(path, AsText(file));
+        return TestContent().Load<Template>(path);
     }
 };
 
@@ -98,6 +113,59 @@ TEST_F(Gltf, AHostileFileGivesAnErrorThatNamesTheFault) {
             << fault.replacement;
     }
     EXPECT_THROW(Load(AsBytes(R"({"extras": )" + std::string(100000, '['))), ContentError);
+}
+
+TEST_F(Gltf, WhatTheFormatAllowsIsShownAndWhatCannotBeShownIsLeftOutWithAWarning) {
+    const struct {
+        std::initializer_list<Change> changes;
+        std::string warning;
+    } cases[] = {
+        // With no scene, every node without a parent is shown, as viewers do.
+        {{{R"("scenes": [{"nodes": [0]}],)", ""}}, ""},
+        // A buffer embedded in a data URI of glTF's own type.
+        {{{R"({"buffer": 0, "byteOffset": 80, "byteLength": 6})", R"({"buffer": 1, "byteLength": 6})"},
+          {R"("buffers": [{"byteLength": 88}])",
+           R"("buffers": [{"byteLength": 88}, {"byteLength": 6, "uri": "data:application/gltf-buffer;base64,AAECAAID"}])"}},
+         ""},
+        // An accessor without a buffer view reads as zeros.
+        {{{R"({"bufferView": 0, "byteOffset": 12, "componentType": 5126, "count": 4, "type": "VEC2"})",
+           R"({"componentType": 5126, "count": 4, "type": "VEC2"})"}},
+         ""},
+        {{{R"("indices": 2, "material": 0})",
+           R"("indices": 2, "material": 0}, {"attributes": {"POSITION": 0}, "mode": 0})"}},
+         "points"},
+        {{{R"("textures": [{"source": 0}])", R"("textures": [{}])"}}, "no image"},
+    };
+    for (int index = 0; const auto& each : cases) {
+        SCOPED_TRACE(each.changes.begin()->second);
+        const std::string name = fmt::format("allowed{}", index++);
+        Load(File(each.changes), name)->Instantiate();
+        EXPECT_EQ(ComponentAt<MeshShape>("/" + name + "/Wall/Poster").mesh->Data().indices.size(), 6u);
+        const std::vector<std::string> warnings = TakeWarnings();
+        if (each.warning.empty())
+            EXPECT_THAT(warnings, testing::IsEmpty());
+        else
+            EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(name + ".glb"), HasSubstr(each.warning))));
+    }
+}
+
+TEST_F(Gltf, AFileThatTheFormatCallsInvalidIsRefusedWithoutReadingBeyondIt) {
+    const struct {
+        std::initializer_list<Change> changes;
+        std::string error;
+    } cases[] = {
+        {{{R"("buffers": [{"byteLength": 88}])", R"("buffers": [{"byteLength": 200}])"}}, "byteLength"},
+        {{{R"("uri": "../poster.png")", R"("uri": "data:image/webp;base64,UklGRg==")"}}, "WebP"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { Load(File(fault.changes)); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("model.glb"), HasSubstr(fault.error))))
+            << fault.changes.begin()->second;
+    }
+    // Only the binary form's first buffer may go without a URI.
+    WriteContent("models/text.gltf", Document({}));
+    EXPECT_THAT([&] { TestContent().Load<Template>("models/text.gltf"); },
+                testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("text.gltf"), HasSubstr("uri"))));
 }
 
 TEST_F(Gltf, ACutFileIsRefused) {

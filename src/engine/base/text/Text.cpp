@@ -252,4 +252,46 @@ std::optional<std::string> DomainToAscii(std::string_view domain) {
     return ToUtf8(ascii);
 }
 
+namespace {
+
+constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+} // namespace
+
+std::string EncodeBase64(std::string_view bytes) {
+    std::string encoded;
+    encoded.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            group = group << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0u);
+        for (std::size_t i = 0; i < 4; ++i)
+            encoded += i <= count ? kBase64Digits[(group >> (18 - 6 * i)) & 0x3F] : '=';
+    }
+    return encoded;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view text) {
+    if (text.size() % 4 != 0)
+        return std::nullopt;
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    for (std::size_t at = 0; at < text.size(); at += 4) {
+        std::uint32_t group = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const bool padded = at + i >= text.size() - padding;
+            const std::size_t digit = padded ? 0 : kBase64Digits.find(text[at + i]);
+            if (digit == std::string_view::npos)
+                return std::nullopt;
+            group = group << 6 | std::uint32_t(digit);
+        }
+        const std::size_t count = at + 4 == text.size() ? 3 - padding : 3;
+        for (std::size_t i = 0; i < count; ++i)
+            bytes += char((group >> (16 - 8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
 } // namespace Engine::Text

@@ -39,6 +39,11 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 bool Contains(std::string_view text, std::string_view part);
 
+/// The standard Base64 of RFC 4648, padded.
+std::string EncodeBase64(std::string_view bytes);
+/// Nothing for a text that is not padded Base64 (white space, a stray character, a digit after the padding).
+std::optional<std::string> DecodeBase64(std::string_view text);
+
 /// The code point that starts at byte `offset`, which moves past it. `offset` must be inside the text.
 char32_t DecodeNext(std::string_view text, std::size_t& offset);
 std::u32string Decode(std::string_view text);

@@ -3,6 +3,9 @@
 #include "engine/image/Codecs.h"
 #include "engine/render/gltf/GltfMesh.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -64,14 +67,28 @@ public:
         : mDocument(file, readBeside), mReached(mDocument->nodes.size()) {}
 
     Model Read() {
-        if (mDocument->scenes.empty())
-            throw std::runtime_error("The file has no scene");
-        for (int root : GltfDocument::Item(mDocument->scenes, std::max(mDocument->defaultScene, 0), "scene").nodes)
+        for (int root : Roots())
             mModel.roots.push_back(ReadNode(root, 0));
         return std::move(mModel);
     }
 
 private:
+    /// The default scene's nodes; in a file without scenes, which the format allows, every node without a parent.
+    std::vector<int> Roots() const {
+        if (!mDocument->scenes.empty())
+            return GltfDocument::Item(mDocument->scenes, std::max(mDocument->defaultScene, 0), "scene").nodes;
+        std::vector<bool> isChild(mDocument->nodes.size());
+        for (const tinygltf::Node& node : mDocument->nodes)
+            for (int child : node.children)
+                if (child >= 0 && child < std::ssize(isChild))
+                    isChild[child] = true;
+        std::vector<int> roots;
+        for (int index = 0; index < std::ssize(isChild); ++index)
+            if (!isChild[index])
+                roots.push_back(index);
+        return roots;
+    }
+
     ModelNode ReadNode(int index, int depth) {
         const tinygltf::Node& source = GltfDocument::Item(mDocument->nodes, index, "node");
         if (mReached[index])
@@ -100,6 +117,10 @@ private:
         Shared<Mesh>& mesh = mMeshes[index];
         if (!mesh) {
             const tinygltf::Mesh& source = GltfDocument::Item(mDocument->meshes, index, "mesh");
+            if (const auto left = std::ranges::count_if(source.primitives, std::not_fn(HasTriangles)); left > 0)
+                mModel.warnings.push_back(fmt::format("{}: {} of its {} primitives are points, lines or without "
+                                                      "positions, and are not drawn",
+                                                      NameOf(source, "Mesh", index), left, source.primitives.size()));
             mesh = MakeAsset<Mesh>(ReadGltfMesh(mDocument, source));
             mesh->SetName(NameOf(source, "Mesh", index));
             mModel.meshes.push_back(mesh);
@@ -144,6 +165,11 @@ private:
         if (index < 0)
             return {};
         const tinygltf::Texture& source = GltfDocument::Item(mDocument->textures, index, "texture");
+        if (source.source < 0) {
+            // The format allows it, for an image that an extension gives; none that this reader knows does.
+            mModel.warnings.push_back(fmt::format("Texture {} has no image: its materials go without it", index));
+            return {};
+        }
         Shared<Texture>& texture = mTextures[{source.source, source.sampler}];
         if (texture)
             return texture;

@@ -24,12 +24,15 @@ struct Model {
     std::vector<ModelNode> roots;
     std::vector<Shared<Mesh>> meshes;
     std::vector<Shared<Material>> materials;
+    /// What the file holds that is not shown.
+    std::vector<std::string> warnings;
 };
 
 /// Reads a file that a model refers to by a relative path. Throws for one that is missing or out of bounds.
 using ReadBeside = std::function<Bytes(const std::string& path)>;
 
-/// Reads the default scene of a glTF or GLB file. Throws `std::runtime_error` for anything that is wrong with it.
+/// Reads the default scene of a glTF or GLB file, or its every root node when it has no scene. Throws
+/// `std::runtime_error` for anything that is wrong with it.
 Model ReadGltf(ByteView file, const ReadBeside& readBeside);
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/gltf/GltfDocument.h"
 
+#include "engine/base/text/Text.h"
+
 #include <cstring>
 
 namespace Engine {
@@ -47,6 +49,21 @@ void RequireShallow(std::string_view json) {
     }
 }
 
+/// A data URI of a type that the parser does not know, which would otherwise pass for a file name.
+Bytes Embedded(std::string_view uri) {
+    const std::size_t comma = uri.find(',');
+    const std::string_view header = uri.substr(5, comma == std::string_view::npos ? 0 : comma - 5);
+    const std::string_view type = header.substr(0, header.find(';'));
+    if (type == "image/webp")
+        throw std::runtime_error("A WebP image is embedded in the file: this reader decodes PNG and JPEG images only");
+    if (!header.ends_with(";base64"))
+        throw std::runtime_error(fmt::format("An embedded file of type \"{}\" is not in Base64", type));
+    const std::optional<std::string> bytes = Text::DecodeBase64(uri.substr(comma + 1));
+    if (!bytes)
+        throw std::runtime_error(fmt::format("An embedded file of type \"{}\" is not valid Base64", type));
+    return Bytes(bytes->begin(), bytes->end());
+}
+
 /// Serves the parser's requests for other files, and remembers why one was refused.
 struct Neighbours {
     const ReadBeside& read;
@@ -60,7 +77,7 @@ struct Neighbours {
     static bool Read(Bytes* content, std::string*, const std::string& path, void* self) {
         Neighbours& neighbours = *static_cast<Neighbours*>(self);
         try {
-            *content = neighbours.read(path);
+            *content = path.starts_with("data:") ? Embedded(path) : neighbours.read(path);
             return true;
         } catch (const std::exception& error) {
             neighbours.failure = error.what();

@@ -27,6 +27,9 @@ Shared<Asset> ImportModel(const AssetFile& file) {
         return file.content.Files().Read(*path);
     });
 
+    for (const std::string& warning : model.warnings)
+        Log::Warning("{}: {}", file.path, warning);
+
     const Shared<Template> result = MakeAsset<Template>();
     result->Root().SetName(Paths::Stem(file.path));
     for (const ModelNode& root : model.roots)

@@ -43,4 +43,27 @@ TEST(Text, EscapesAddresses) {
     EXPECT_FALSE(Text::DomainToAscii("a..b"));
 }
 
+TEST(Base64, RoundTripsEveryLengthAndRefusesWhatIsNotPaddedBase64) {
+    // RFC 4648's own examples.
+    for (const auto& [bytes, encoded] : {std::pair("", ""),
+                                         {"f", "Zg=="},
+                                         {"fo", "Zm8="},
+                                         {"foo", "Zm9v"},
+                                         {"foob", "Zm9vYg=="},
+                                         {"fooba", "Zm9vYmE="},
+                                         {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(Text::EncodeBase64(bytes), encoded);
+        EXPECT_EQ(Text::DecodeBase64(encoded), bytes);
+    }
+    const std::string all = [] {
+        std::string every;
+        for (int byte = 0; byte < 256; ++byte)
+            every += char(byte);
+        return every;
+    }();
+    EXPECT_EQ(Text::DecodeBase64(Text::EncodeBase64(all)), all);
+    for (const char* bad : {"Zg=", "Zg", "Z===", "Zg=a", "Zm 9v", "Zm9v\n", "Zm9-", "=Zm9"})
+        EXPECT_FALSE(Text::DecodeBase64(bad)) << bad;
+}
+
 } // namespace
