@@ -16,6 +16,8 @@
 #include "morvana/render/quality/DetectHeavyObject.h"
 #include "morvana/render/settings/RenderSettings.h"
 #include "morvana/render/settings/ShadowDistance.h"
+#include "morvana/render/switches/RenderSwitches.h"
+#include "morvana/render/switches/Selectors.h"
 
 using namespace Engine;
 
@@ -37,6 +39,8 @@ void RegisterSceneRendering() {
     RegisterTypes<ContactGenerator, PartnerGenerator>();
     RegisterTypes<ListOutlined, OutlinedUiItem>();
     RegisterTypes<LightProbesBoxGrid, LightProbesTetrahedralGrid>();
+    RegisterTypes<ChangeCameraCullingMask, ChangeLightShadowType, MaterialSetSwitcher, ChangeFogSettings, SwapMaterial,
+                  OffsetRenderQueue, AndroidAdjustShader, ChangeMaterial, ChangeEmissive, UpdateReflectionProbes>();
 }
 
 } // namespace Morvana
