@@ -95,6 +95,7 @@ void ReflectionProbe::Describe(Type<ReflectionProbe>& type) {
         .Setting("farClip", &ReflectionProbe::farClip)
         .Setting("cullingMask", &ReflectionProbe::cullingMask)
         .Setting("timeSlicing", &ReflectionProbe::timeSlicing)
+        .Property("finishedRenderId", &ReflectionProbe::FinishedRenderId)
         .Operation("RenderProbe", &ReflectionProbe::RenderProbe);
 }
 

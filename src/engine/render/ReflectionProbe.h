@@ -33,6 +33,8 @@ public:
     int RenderProbe();
     /// Whether the render of that id is done; true of any older id too.
     bool IsFinishedRendering(int renderId) const;
+    /// The id of the last render done, 0 before any.
+    int FinishedRenderId() const { return mFinishedId; }
 
     /// In the world.
     Box Bounds() const;
