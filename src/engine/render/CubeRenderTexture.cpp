@@ -21,12 +21,8 @@ CubeRenderTexture::~CubeRenderTexture() {
 
 Quaternion CubeRenderTexture::FaceRotation(int face) {
     // Looked up at (d.x, -d.y, d.z), the GL faces +Y and -Y hold what lies below and above.
-    static const std::array<std::pair<Vector3, Vector3>, kFaces> kLooks{{{kRight, kUp},
-                                                                         {-kRight, kUp},
-                                                                         {-kUp, kForward},
-                                                                         {kUp, -kForward},
-                                                                         {kForward, kUp},
-                                                                         {-kForward, kUp}}};
+    static const std::array<std::pair<Vector3, Vector3>, kFaces> kLooks{
+        {{kRight, kUp}, {-kRight, kUp}, {-kUp, kForward}, {kUp, -kForward}, {kForward, kUp}, {-kForward, kUp}}};
     const auto& [forward, up] = kLooks.at(face);
     return Quaternion::Look(forward, up);
 }
@@ -68,8 +64,8 @@ void CubeRenderTexture::Create() {
     Window::RequireContext();
     const int limit = GlLimit(GL_MAX_CUBE_MAP_TEXTURE_SIZE);
     if (mSide > limit)
-        throw GraphicsError(fmt::format("Cannot draw into a cube of {} pixels a side: the GPU's limit is {}", mSide,
-                                        limit));
+        throw GraphicsError(
+            fmt::format("Cannot draw into a cube of {} pixels a side: the GPU's limit is {}", mSide, limit));
     glGenTextures(1, &mName);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_CUBE_MAP, mName);

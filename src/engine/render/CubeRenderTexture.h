@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-/// A cube map that cameras draw into, face by face, with 8-bit RGBA colour, one depth buffer for all faces, and mip maps
-/// made once the faces are drawn. It starts black.
+/// A cube map that cameras draw into, face by face, with 8-bit RGBA colour, one depth buffer for all faces, and mip
+/// maps made once the faces are drawn. It starts black.
 ///
 /// Faces follow the GL order (+X, -X, +Y, -Y, +Z, -Z). A lookup by world direction d reads the cube at
 /// (d.x, -d.y, d.z), so that every face holds an upright, unmirrored picture taken along `FaceRotation`.
@@ -24,7 +24,8 @@ public:
     /// How a camera that draws a face is turned.
     static Quaternion FaceRotation(int face);
 
-    /// Directs drawing to a face; the depth buffer keeps what the last face left. Throws `GraphicsError` when the GPU has no room.
+    /// Directs drawing to a face; the depth buffer keeps what the last face left. Throws `GraphicsError` when the GPU
+    /// has no room.
     void BeginFace(int face);
     /// Makes the mip maps of what the faces hold now.
     void FinishFaces();

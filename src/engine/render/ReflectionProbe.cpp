@@ -26,7 +26,7 @@ int ReflectionProbe::RenderProbe() {
         mFinishedId = mLastId;
         std::erase(*staggered, Ref(this));
     } else {
-        mNextFace = 0;
+        mNextSlice = 0;
         if (std::ranges::find(*staggered, Ref(this)) == staggered->end())
             staggered->push_back(this);
     }
@@ -60,21 +60,22 @@ void ReflectionProbe::DrawStaggeredFace() {
     if (staggered->empty())
         return;
     ReflectionProbe& probe = *staggered->front();
-    probe.DrawFace(probe.mNextFace++);
-    if (probe.mNextFace < CubeRenderTexture::kFaces)
+    const int slice = probe.mNextSlice++;
+    probe.DrawFace(slice / kSlicesPerFace, slice % kSlicesPerFace, kSlicesPerFace);
+    if (probe.mNextSlice < CubeRenderTexture::kFaces * kSlicesPerFace)
         return;
     probe.mCube->FinishFaces();
     probe.mFinishedId = probe.mLastId;
     staggered->erase(staggered->begin());
 }
 
-void ReflectionProbe::DrawFace(int face) {
+void ReflectionProbe::DrawFace(int face, int slice, int slices) {
     const int side = std::max(resolution, 1);
     if (!mCube || mCube->Side() != side)
         mCube = MakeAsset<CubeRenderTexture>(side);
     Rendering::Get().DrawCubeFace(
         {.position = GetObject().Position(), .nearClip = nearClip, .farClip = farClip, .cullingMask = cullingMask},
-        *mCube, face);
+        *mCube, face, slice, slices);
 }
 
 void ReflectionProbe::OnEnabled() {

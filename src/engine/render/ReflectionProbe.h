@@ -9,8 +9,9 @@ namespace Engine {
 
 /// Takes a picture of all that is around its object into a cube, which lit surfaces within its box reflect.
 ///
-/// It draws only when asked to, with `RenderProbe`: at once, or with `timeSlicing` one face a frame, so that a
-/// refresh never costs much more than a frame. Its picture has no sun shadows and sees no other probe.
+/// It draws only when asked to, with `RenderProbe`: at once, or with `timeSlicing` half a face a frame, so that a
+/// refresh never costs much more than a frame. Its picture has no sun shadows, leaves out what would look smaller than
+/// two pixels, and sees no other probe.
 class ReflectionProbe : public Component {
 public:
     /// Pixels along a side of each face.
@@ -25,8 +26,9 @@ public:
     float nearClip = 0.3f;
     float farClip = 1000;
     LayerMask cullingMask = LayerMask::Everything();
-    /// A render draws one face a frame, over six frames.
+    /// A render draws half a face a frame, over twelve frames.
     bool timeSlicing = false;
+    static constexpr int kSlicesPerFace = 2;
 
     /// Starts a render and gives its id, always above 0. A render that comes while a time-sliced one runs starts that
     /// one afresh under the new id.
@@ -44,7 +46,7 @@ public:
     /// Of those enabled, the one whose box holds the point and is the smallest; none if no box does.
     static ReflectionProbe* Around(Vector3 point);
     static const std::vector<Ref<ReflectionProbe>>& AllEnabled();
-    /// Draws the next face of the oldest time-sliced render, once a frame.
+    /// Draws the next half face of the oldest time-sliced render, once a frame.
     static void DrawStaggeredFace();
 
     static void Describe(Type<ReflectionProbe>& type);
@@ -53,12 +55,12 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    void DrawFace(int face);
+    void DrawFace(int face, int slice = 0, int slices = 1);
 
     Shared<CubeRenderTexture> mCube;
     int mLastId = 0;
     int mFinishedId = 0;
-    int mNextFace = 0; ///< Of the time-sliced render under way.
+    int mNextSlice = 0; ///< Of the time-sliced render under way, counting the slices of all faces.
 };
 
 } // namespace Engine

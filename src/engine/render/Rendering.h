@@ -112,8 +112,9 @@ public:
     /// Draws every enabled camera and the overlay, at the device's screen size. A screen without area draws nothing.
     void DrawFrame() { Draw(true); }
     void DrawCamera(Camera& camera);
-    /// Draws one face now, turned by `CubeRenderTexture::FaceRotation`, under the sky.
-    void DrawCubeFace(const CubeView& view, CubeRenderTexture& cube, int face);
+    /// Draws one face now, turned by `CubeRenderTexture::FaceRotation`, under the sky; or one of `slices` parts of its
+    /// meshes, in order, the first clearing the face.
+    void DrawCubeFace(const CubeView& view, CubeRenderTexture& cube, int face, int slice = 0, int slices = 1);
     /// Draws the frame at its best and gives its pixels, all opaque.
     Bitmap ReadScreen();
     void CopyScreenToWindow(int width, int height);

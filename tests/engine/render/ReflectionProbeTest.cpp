@@ -22,9 +22,9 @@ protected:
 
     /// A room of coloured boxes about the origin, their inner faces three metres away.
     static void SurroundOrigin() {
-        const std::pair<Vector3, Color> sides[] = {{kRight, Colors::kRed},     {-kRight, Colors::kGreen},
-                                                   {kUp, Colors::kBlue},       {-kUp, {1, 1, 0, 1}},
-                                                   {kForward, {1, 0, 1, 1}},   {-kForward, {0, 1, 1, 1}}};
+        const std::pair<Vector3, Color> sides[] = {{kRight, Colors::kRed},   {-kRight, Colors::kGreen},
+                                                   {kUp, Colors::kBlue},     {-kUp, {1, 1, 0, 1}},
+                                                   {kForward, {1, 0, 1, 1}}, {-kForward, {0, 1, 1, 1}}};
         for (const auto& [direction, color] : sides)
             AddBox(Unlit(color), direction * 6, kUnitScale * 6);
     }
@@ -42,10 +42,12 @@ TEST_F(ReflectionProbeTest, EachFaceHoldsAnUprightPictureOfWhatLiesInItsDirectio
     for (int face = 0; face < CubeRenderTexture::kFaces; ++face)
         EXPECT_THAT(Middle(probe.Cube()->Read(face)), LooksLike(expected[face])) << face;
 
-    // Up is up and right is right in the +Z face.
+    // Up is up and right is right in the +Z face; what would be smaller than two pixels is left out.
     AddBox(Unlit({1, 1, 1, 1}), {1.5f, 1.5f, 3}, kUnitScale);
+    AddBox(Unlit({1, 1, 1, 1}), {0.078f, 0.078f, 2.5f}, kUnitScale * 0.1f); // Over a pixel's middle.
     probe.RenderProbe();
     const Bitmap front = probe.Cube()->Read(4);
+    EXPECT_THAT(Middle(front), LooksLike("#F0F"));
     EXPECT_THAT(front.At(kProbeSide * 3 / 4, kProbeSide * 3 / 4), LooksLike("#FFF"));
     EXPECT_THAT(front.At(kProbeSide / 4, kProbeSide * 3 / 4), LooksLike("#F0F"));
     EXPECT_THAT(front.At(kProbeSide * 3 / 4, kProbeSide / 4), LooksLike("#F0F"));
@@ -74,18 +76,18 @@ TEST_F(ReflectionProbeTest, APolishedMetalMirrorsTheProbeWithinWhoseBoxItLies) {
     EXPECT_EQ(PixelAt(), sky);
 }
 
-TEST_F(ReflectionProbeTest, ATimeSlicedRenderDrawsAFaceAFrameAndARenderAgainStartsAfresh) {
+TEST_F(ReflectionProbeTest, ATimeSlicedRenderDrawsHalfAFaceAFrameAndARenderAgainStartsAfresh) {
     SurroundOrigin();
     ReflectionProbe& probe = AddProbe({}, true);
     const int first = probe.RenderProbe();
-    Step(3);
+    Step(5);
     EXPECT_FALSE(probe.IsFinishedRendering(first));
     EXPECT_THAT(Middle(probe.Cube()->Read(0)), LooksLike("#F00"));
     EXPECT_THAT(Middle(probe.Cube()->Read(5)), LooksLike("#000")) << "not drawn yet";
 
     const int second = probe.RenderProbe();
     EXPECT_GT(second, first);
-    Step(5);
+    Step(11);
     EXPECT_FALSE(probe.IsFinishedRendering(second));
     Step();
     EXPECT_TRUE(probe.IsFinishedRendering(first));

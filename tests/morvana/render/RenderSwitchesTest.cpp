@@ -132,8 +132,9 @@ TEST_F(RenderSwitchesTest, AnOffsetQueueGoesBackOnlyForTheMaterialsItRecorded) {
     // A material put in since the enable was never recorded.
     const Shared<Material> later = Named("Later");
     later->SetQueue(2100);
-    ChangeMaterial& change = renderer.GetObject().Add<ChangeMaterial>(
-        [&](auto& change) { change.materialList = {{"Later", later}}; });
+    ChangeMaterial& change = renderer.GetObject().Add<ChangeMaterial>([&](auto& change) {
+        change.materialList = {{"Later", later}};
+    });
     change.SetMaterialValue(0);
     offset.SetEnabled(false);
     EXPECT_EQ(later->Queue(), 2100);
@@ -178,8 +179,8 @@ TEST(SteppedIndex, StopsAtTheEndsOrWrapsRound) {
         bool loop;
         std::optional<int> next;
     };
-    const Case cases[] = {{-1, 1, false, 0}, {2, 1, false, std::nullopt}, {2, 1, true, 0}, {0, -1, true, 2},
-                          {0, -1, false, std::nullopt}, {1, -1, false, 0}};
+    const Case cases[] = {{-1, 1, false, 0}, {2, 1, false, std::nullopt},  {2, 1, true, 0},
+                          {0, -1, true, 2},  {0, -1, false, std::nullopt}, {1, -1, false, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(SteppedIndex(c.index, 3, c.step, c.loop), c.next) << c.index << " " << c.step << " " << c.loop;
     EXPECT_EQ(SteppedIndex(-1, 0, 1, true), std::nullopt);

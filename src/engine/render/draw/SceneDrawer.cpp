@@ -92,11 +92,33 @@ void SceneDrawer::Draw(const DrawView& view, RenderTexture& target, std::span<co
     DrawQueue(eye, view.worldToClip, shadowFeatures);
 }
 
-void SceneDrawer::Draw(const Eye& eye, std::span<const MeshDraw> extras) {
-    const Matrix4 worldToClip = eye.projection * Matrix4::Compose(eye.rotation.Inverse() * -eye.position,
-                                                                  eye.rotation.Inverse());
+void SceneDrawer::Draw(const Eye& eye, std::span<const MeshDraw> extras, int slice, int slices) {
+    const Matrix4 worldToClip =
+        eye.projection * Matrix4::Compose(eye.rotation.Inverse() * -eye.position, eye.rotation.Inverse());
     Collect(eye, worldToClip, false, extras);
-    Clear(eye);
+    if (slice == 0)
+        Clear(eye);
+    else
+        glViewport(eye.x, eye.y, eye.width, eye.height);
+
+    // Slices of about as many triangles each, in the order of the queue, so that each takes the depth of those before.
+    std::int64_t total = 0;
+    for (const Entry& entry : mQueue)
+        total += mItems[entry.item].part.count;
+    const auto boundary = [&](int index) {
+        const std::int64_t wanted = total * index / std::max(slices, 1);
+        std::int64_t sum = 0;
+        size_t place = 0;
+        while (place < mQueue.size() && (sum < wanted || index == slices)) {
+            sum += mItems[mQueue[place].item].part.count;
+            ++place;
+        }
+        return place;
+    };
+    const size_t first = boundary(slice);
+    const size_t last = boundary(slice + 1);
+    mQueue.erase(mQueue.begin() + std::ptrdiff_t(last), mQueue.end());
+    mQueue.erase(mQueue.begin(), mQueue.begin() + std::ptrdiff_t(first));
     DrawQueue(eye, worldToClip, 0);
 }
 
@@ -124,9 +146,16 @@ void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withC
     const LayerMask mask = eye.cullingMask;
     const bool reflects = eye.camera && !ReflectionProbe::AllEnabled().empty();
 
+    const auto isTooSmall = [&](const Box& bounds) {
+        return eye.smallestSize > 0 && bounds.extents.SquaredLength() <
+                                           eye.smallestSize * eye.smallestSize * (bounds.center - mEye).SquaredLength();
+    };
     for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
-        if (mask.Contains(renderer->GetObject().GetLayer()) && renderer->GetMesh())
-            Collect(*renderer, frustum.Touches(renderer->Bounds()), withCasters && renderer->castShadows, reflects);
+        if (!mask.Contains(renderer->GetObject().GetLayer()) || !renderer->GetMesh())
+            continue;
+        const Box& bounds = renderer->Bounds();
+        Collect(*renderer, frustum.Touches(bounds) && !isTooSmall(bounds), withCasters && renderer->castShadows,
+                reflects);
     }
     for (const MeshDraw& extra : extras) {
         const bool forThisCamera = extra.camera.Id() == 0 || extra.camera.Get() == eye.camera;

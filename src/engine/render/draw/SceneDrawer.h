@@ -24,14 +24,17 @@ public:
         int width = 0;
         int height = 0;
         bool wholeTarget = true;
+        /// Meshes whose bounds look smaller than this, as their radius over their distance, are left out.
+        float smallestSize = 0;
     };
 
     SceneDrawer();
 
     /// Leaves `target` ready for more drawing in the same view.
     void Draw(const DrawView& view, RenderTexture& target, std::span<const MeshDraw> extras);
-    /// Into whatever framebuffer is bound.
-    void Draw(const Eye& eye, std::span<const MeshDraw> extras);
+    /// Into whatever framebuffer is bound: the whole view, or one of `slices` parts of its meshes, each drawn over
+    /// what the ones before left, the first clearing.
+    void Draw(const Eye& eye, std::span<const MeshDraw> extras, int slice = 0, int slices = 1);
 
 private:
     struct Entry {

@@ -113,7 +113,8 @@ void MaterialSetSwitcher::Initialise() {
         else if (materialId < 0 || materialId >= std::ssize(renderer->materials))
             Log::Error("[MaterialSetSwitcher] : wrong material ID for : {}", name);
         else
-            mTargetMaterial = useSharedMaterial ? renderer->materials[materialId] : renderer->OwnMaterials()[materialId];
+            mTargetMaterial =
+                useSharedMaterial ? renderer->materials[materialId] : renderer->OwnMaterials()[materialId];
     }
     if (mTargetMaterial)
         mDefaultMaterial = mTargetMaterial->Copy();
