@@ -37,6 +37,11 @@ public:
     /// The first of `OwnMaterials`, or none.
     Shared<Material> OwnMaterial();
 
+    // Lighting is baked, so no indirect light follows a change at run time: these two do nothing, and are there so
+    // that a switch may ask for it wherever lighting would be live.
+    void UpdateIndirectLightMaterials() {}
+    void SetIndirectLightEmission(Color) {}
+
     /// None without a shape.
     const Shared<Mesh>& GetMesh() const;
     /// In the world; without a mesh, a point at the object.

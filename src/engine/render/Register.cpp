@@ -5,6 +5,7 @@
 #include "engine/render/LightProbeGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/draw/ShaderFiles.h"
@@ -46,9 +47,11 @@ void RegisterRender() {
     RegisterTypes<Texture, RenderTexture, Sprite, Mesh, Shader, Material>();
     RegisterTypes<Camera, MeshShape, MeshRenderer, Light, Environment, Highlighter, ParticleSystem>();
     RegisterTypes<LightProbeGroup>();
+    RegisterTypes<CubeRenderTexture, ReflectionProbe>();
     AddImporters();
     AddBuiltInAssets();
     Runtime::AddSystem(Stage::Input, [] { Rendering::Get().BeginFrame(); });
+    Runtime::AddSystem(Stage::Draw, &ReflectionProbe::DrawStaggeredFace);
 }
 
 } // namespace Engine

@@ -148,6 +148,22 @@ void Rendering::ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowD
     mPicture->Result().CopyTo(mScreen.Get(), mScreen->Width(), mScreen->Height());
 }
 
+void Rendering::DrawCubeFace(const CubeView& view, CubeRenderTexture& cube, int face, int slice, int slices) {
+    Window::RequireContext();
+    if (!mCubeDrawer)
+        mCubeDrawer = std::make_unique<SceneDrawer>();
+    SceneDrawer::Eye eye{.position = view.position,
+                         .rotation = CubeRenderTexture::FaceRotation(face),
+                         .projection = Matrix4::Perspective(90, 1, view.nearClip, view.farClip),
+                         .cullingMask = view.cullingMask,
+                         .width = cube.Side(),
+                         .height = cube.Side(),
+                         // Two pixels across, about the middle of a face.
+                         .smallestSize = 2.f / float(cube.Side())};
+    cube.BeginFace(face);
+    mCubeDrawer->Draw(eye, {}, slice, slices);
+}
+
 void Rendering::DrawCamera(Camera& camera, RenderTexture& target) {
     const Rect pixels = camera.PixelRect();
     if (pixels.width < 1 || pixels.height < 1)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CubeRenderTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -58,6 +59,14 @@ struct MeshDraw {
     Ref<Camera> camera; ///< When set, no other camera draws it.
 };
 
+/// Where a face of a cube is drawn from. Faces have no sun shadows, no reflections and no passes.
+struct CubeView {
+    Vector3 position;
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    LayerMask cullingMask = LayerMask::Everything();
+};
+
 struct RenderStats {
     // Of the last frame drawn; a picture that was kept counts as it did when it was drawn.
     int drawCalls = 0;
@@ -103,6 +112,9 @@ public:
     /// Draws every enabled camera and the overlay, at the device's screen size. A screen without area draws nothing.
     void DrawFrame() { Draw(true); }
     void DrawCamera(Camera& camera);
+    /// Draws one face now, turned by `CubeRenderTexture::FaceRotation`, under the sky; or one of `slices` parts of its
+    /// meshes, in order, the first clearing the face.
+    void DrawCubeFace(const CubeView& view, CubeRenderTexture& cube, int face, int slice = 0, int slices = 1);
     /// Draws the frame at its best and gives its pixels, all opaque.
     Bitmap ReadScreen();
     void CopyScreenToWindow(int width, int height);
@@ -125,6 +137,8 @@ private:
     std::vector<Pass> mOverlayPasses;
     Shared<RenderTexture> mScreen;
     std::unique_ptr<SceneDrawer> mSceneDrawer;
+    /// Apart from the cameras' own, whose shadow maps fit their view.
+    std::unique_ptr<SceneDrawer> mCubeDrawer;
     std::unique_ptr<ScreenPicture> mPicture;
     RenderStats mStats;
     RenderStats mPictureStats;

@@ -17,6 +17,8 @@
 #include "morvana/render/scenes/SceneConfiguration.h"
 #include "morvana/render/settings/RenderSettings.h"
 #include "morvana/render/settings/ShadowDistance.h"
+#include "morvana/render/switches/RenderSwitches.h"
+#include "morvana/render/switches/Selectors.h"
 
 using namespace Engine;
 
@@ -39,6 +41,8 @@ void RegisterSceneRendering() {
     RegisterTypes<ListOutlined, OutlinedUiItem>();
     RegisterTypes<LightProbesBoxGrid, LightProbesTetrahedralGrid>();
     RegisterTypes<SceneConfiguration, ImportSceneConfiguration, LoadAdditiveScene, SiblingIndex>();
+    RegisterTypes<ChangeCameraCullingMask, ChangeLightShadowType, MaterialSetSwitcher, ChangeFogSettings, SwapMaterial,
+                  OffsetRenderQueue, AndroidAdjustShader, ChangeMaterial, ChangeEmissive, UpdateReflectionProbes>();
 }
 
 } // namespace Morvana

@@ -70,6 +70,8 @@ void MeshDrawer::Draw(const DrawItem& item) {
             mLightmap->Bind(ShaderVariant::kLightmapUnit);
         mVariant->SetLightmapTiling(item.lightmapTiling);
     }
+    if (item.probe)
+        mVariant->SetProbe(*item.probe);
     mVariant->SetObjectToWorld(*item.objectToWorld);
 
     const int copies = mMaterial->GetShader()->Declared().copies;

@@ -14,6 +14,7 @@ struct DrawItem {
     unsigned features = 0;
     Texture* lightmap = nullptr;
     Vector4 lightmapTiling;
+    ReflectionProbe* probe = nullptr; ///< With a cube drawn.
 };
 
 /// Draws items one after the other into one view, changing only the GL state that differs between them.

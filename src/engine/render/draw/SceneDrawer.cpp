@@ -1,6 +1,7 @@
 #include "engine/render/draw/SceneDrawer.h"
 
 #include "engine/render/Environment.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/draw/Frustum.h"
 #include "engine/render/gl/Gl.h"
 
@@ -14,12 +15,11 @@ Vector3 Radiance(Color color, float intensity = 1) {
     return Vector3(linear.r, linear.g, linear.b) * intensity;
 }
 
-void SetViewUniforms(const ShaderVariant& variant, const DrawView& view) {
-    const Object& eye = view.camera->GetObject();
-    variant.Set("uWorldToClip", view.worldToClip);
-    variant.Set("uClipToView", Matrix4::Compose({}, eye.Rotation()) * view.camera->Projection().Inverse());
-    variant.Set("uCameraPosition", eye.Position());
-    variant.Set("uViewportSize", Vector2(float(view.width), float(view.height)));
+void SetViewUniforms(const ShaderVariant& variant, const SceneDrawer::Eye& eye, const Matrix4& worldToClip) {
+    variant.Set("uWorldToClip", worldToClip);
+    variant.Set("uClipToView", Matrix4::Compose({}, eye.rotation) * eye.projection.Inverse());
+    variant.Set("uCameraPosition", eye.position);
+    variant.Set("uViewportSize", Vector2(float(eye.width), float(eye.height)));
 }
 
 void SetLightUniforms(const ShaderVariant& variant, bool allowFog) {
@@ -39,15 +39,14 @@ void SetLightUniforms(const ShaderVariant& variant, bool allowFog) {
     variant.Set("uFog", Vector2(air.fogStart, fogged ? 1 / (air.fogEnd - air.fogStart) : 0));
 }
 
-void Clear(const DrawView& view) {
-    const Camera& camera = *view.camera;
-    glViewport(view.x, view.y, view.width, view.height);
-    glScissor(view.x, view.y, view.width, view.height);
-    GlSwitch(GL_SCISSOR_TEST, camera.viewport != Rect(0, 0, 1, 1));
+void Clear(const SceneDrawer::Eye& eye) {
+    glViewport(eye.x, eye.y, eye.width, eye.height);
+    glScissor(eye.x, eye.y, eye.width, eye.height);
+    GlSwitch(GL_SCISSOR_TEST, !eye.wholeTarget);
     glDepthMask(GL_TRUE);
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
-    glClear(GL_STENCIL_BUFFER_BIT | (camera.clear != ClearMode::Nothing ? GL_DEPTH_BUFFER_BIT : 0) |
-            (camera.clear == ClearMode::Solid ? GL_COLOR_BUFFER_BIT : 0));
+    glClearColor(eye.background.r, eye.background.g, eye.background.b, eye.background.a);
+    glClear(GL_STENCIL_BUFFER_BIT | (eye.clear != ClearMode::Nothing ? GL_DEPTH_BUFFER_BIT : 0) |
+            (eye.clear == ClearMode::Solid ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 Texture* LightmapOf(const MeshRenderer& renderer, const Mesh& mesh) {
@@ -73,37 +72,93 @@ unsigned FeaturesOf(const Mesh& mesh) {
 SceneDrawer::SceneDrawer() : mSky(kSkyShader) {}
 
 void SceneDrawer::Draw(const DrawView& view, RenderTexture& target, std::span<const MeshDraw> extras) {
+    const Camera& camera = *view.camera;
+    const Eye eye{.position = camera.GetObject().Position(),
+                  .rotation = camera.GetObject().Rotation(),
+                  .projection = camera.Projection(),
+                  .cullingMask = camera.cullingMask,
+                  .clear = camera.clear,
+                  .background = camera.background,
+                  .orthographic = camera.orthographic,
+                  .camera = &camera,
+                  .x = view.x,
+                  .y = view.y,
+                  .width = view.width,
+                  .height = view.height,
+                  .wholeTarget = camera.viewport == Rect(0, 0, 1, 1)};
+    const unsigned shadowFeatures = PrepareShadows(eye, view.worldToClip, extras);
+    target.BeginScene();
+    Clear(eye);
+    DrawQueue(eye, view.worldToClip, shadowFeatures);
+}
+
+void SceneDrawer::Draw(const Eye& eye, std::span<const MeshDraw> extras, int slice, int slices) {
+    const Matrix4 worldToClip =
+        eye.projection * Matrix4::Compose(eye.rotation.Inverse() * -eye.position, eye.rotation.Inverse());
+    Collect(eye, worldToClip, false, extras);
+    if (slice == 0)
+        Clear(eye);
+    else
+        glViewport(eye.x, eye.y, eye.width, eye.height);
+
+    // Slices of about as many triangles each, in the order of the queue, so that each takes the depth of those before.
+    std::int64_t total = 0;
+    for (const Entry& entry : mQueue)
+        total += mItems[entry.item].part.count;
+    const auto boundary = [&](int index) {
+        const std::int64_t wanted = total * index / std::max(slices, 1);
+        std::int64_t sum = 0;
+        size_t place = 0;
+        while (place < mQueue.size() && (sum < wanted || index == slices)) {
+            sum += mItems[mQueue[place].item].part.count;
+            ++place;
+        }
+        return place;
+    };
+    const size_t first = boundary(slice);
+    const size_t last = boundary(slice + 1);
+    mQueue.erase(mQueue.begin() + std::ptrdiff_t(last), mQueue.end());
+    mQueue.erase(mQueue.begin(), mQueue.begin() + std::ptrdiff_t(first));
+    DrawQueue(eye, worldToClip, 0);
+}
+
+unsigned SceneDrawer::PrepareShadows(const Eye& eye, const Matrix4& worldToClip, std::span<const MeshDraw> extras) {
     const Rendering& settings = Rendering::Get();
     const Quality& quality = kQualityLevels[settings.QualityLevel()];
     const Ref<Light> sun = Light::Sun();
-    Collect(view, sun && sun->shadows != ShadowType::None && quality.shadowMapSize > 0 && settings.shadowDistance > 0,
+    Collect(eye, worldToClip,
+            sun && sun->shadows != ShadowType::None && quality.shadowMapSize > 0 && settings.shadowDistance > 0,
             extras);
-
-    unsigned shadowFeatures = 0;
-    if (!mCasters.empty() && !mItems.empty()) {
-        mShadows.Update(*view.camera, *sun, mCasters, quality.shadowMapSize);
-        const bool soft = quality.softShadows && sun->shadows == ShadowType::Soft;
-        shadowFeatures = DrawFeature::kShadows | (soft ? DrawFeature::kSoftShadows : 0);
-    }
-    target.BeginScene();
-    Clear(view);
-    DrawQueue(view, shadowFeatures);
+    if (mCasters.empty() || mItems.empty())
+        return 0;
+    mShadows.Update(*eye.camera, *sun, mCasters, quality.shadowMapSize);
+    const bool soft = quality.softShadows && sun->shadows == ShadowType::Soft;
+    return DrawFeature::kShadows | (soft ? DrawFeature::kSoftShadows : 0);
 }
 
-void SceneDrawer::Collect(const DrawView& view, bool withCasters, std::span<const MeshDraw> extras) {
+void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withCasters,
+                          std::span<const MeshDraw> extras) {
     mItems.clear();
     mQueue.clear();
     mCasters.clear();
-    mEye = view.camera->GetObject().Position();
-    const Frustum frustum(view.worldToClip);
-    const LayerMask mask = view.camera->cullingMask;
+    mEye = eye.position;
+    const Frustum frustum(worldToClip);
+    const LayerMask mask = eye.cullingMask;
+    const bool reflects = eye.camera && !ReflectionProbe::AllEnabled().empty();
 
+    const auto isTooSmall = [&](const Box& bounds) {
+        return eye.smallestSize > 0 && bounds.extents.SquaredLength() <
+                                           eye.smallestSize * eye.smallestSize * (bounds.center - mEye).SquaredLength();
+    };
     for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
-        if (mask.Contains(renderer->GetObject().GetLayer()) && renderer->GetMesh())
-            Collect(*renderer, frustum.Touches(renderer->Bounds()), withCasters && renderer->castShadows);
+        if (!mask.Contains(renderer->GetObject().GetLayer()) || !renderer->GetMesh())
+            continue;
+        const Box& bounds = renderer->Bounds();
+        Collect(*renderer, frustum.Touches(bounds) && !isTooSmall(bounds), withCasters && renderer->castShadows,
+                reflects);
     }
     for (const MeshDraw& extra : extras) {
-        const bool forThisCamera = extra.camera.Id() == 0 || extra.camera == view.camera;
+        const bool forThisCamera = extra.camera.Id() == 0 || extra.camera.Get() == eye.camera;
         if (!forThisCamera || !mask.Contains(extra.layer) || !extra.mesh || !extra.material)
             continue;
         const Box bounds = extra.mesh->Bounds().Transformed(extra.objectToWorld);
@@ -112,7 +167,7 @@ void SceneDrawer::Collect(const DrawView& view, bool withCasters, std::span<cons
             Enqueue({extra.mesh.Get(), whole, extra.material.Get(), &extra.objectToWorld, FeaturesOf(*extra.mesh)},
                     bounds, 0);
     }
-    if (view.camera->clear == ClearMode::Sky) {
+    if (eye.clear == ClearMode::Sky) {
         static constexpr Matrix4 kInPlace;
         mQueue.push_back({RenderQueue::kLastOpaque, UINT64_MAX, 0, 0, mItems.size()});
         mItems.push_back({mQuad.Get(), mQuad->Data().parts[0], &mSky, &kInPlace});
@@ -120,7 +175,7 @@ void SceneDrawer::Collect(const DrawView& view, bool withCasters, std::span<cons
     std::ranges::sort(mQueue);
 }
 
-void SceneDrawer::Collect(const MeshRenderer& renderer, bool visible, bool casts) {
+void SceneDrawer::Collect(const MeshRenderer& renderer, bool visible, bool casts, bool reflects) {
     if (!visible && !casts)
         return;
     Mesh& mesh = *renderer.GetMesh();
@@ -133,6 +188,10 @@ void SceneDrawer::Collect(const MeshRenderer& renderer, bool visible, bool casts
         item.features |= DrawFeature::kLightmap;
         item.lightmapTiling = renderer.staticBatch ? Vector4(1, 1, 0, 0) : renderer.lightmapTiling;
     }
+    if (reflects && visible)
+        item.probe = ReflectionProbe::Around(bounds.center);
+    if (item.probe)
+        item.features |= DrawFeature::kReflections;
 
     const std::vector<MeshData::Part>& parts = mesh.Data().parts;
     for (size_t slot = 0; slot < renderer.materials.size(); ++slot) {
@@ -160,10 +219,10 @@ void SceneDrawer::Enqueue(const DrawItem& item, const Box& bounds, std::uint64_t
     mItems.push_back(item);
 }
 
-void SceneDrawer::DrawQueue(const DrawView& view, unsigned shadowFeatures) {
+void SceneDrawer::DrawQueue(const Eye& eye, const Matrix4& worldToClip, unsigned shadowFeatures) {
     MeshDrawer drawer([&](const ShaderVariant& variant) {
-        SetViewUniforms(variant, view);
-        SetLightUniforms(variant, !view.camera->orthographic);
+        SetViewUniforms(variant, eye, worldToClip);
+        SetLightUniforms(variant, !eye.orthographic);
         if (shadowFeatures)
             mShadows.SetUniforms(variant);
     });

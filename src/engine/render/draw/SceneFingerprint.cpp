@@ -3,6 +3,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectionProbe.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -20,6 +21,11 @@ void AddLighting(Fingerprint& print) {
     }
     if (const Ref<Light> sun = Light::Sun())
         print.Add(sun->GetObject().Rotation(), sun->color, sun->intensity, sun->shadows, sun->shadowStrength);
+    for (const Ref<ReflectionProbe>& probe : ReflectionProbe::AllEnabled()) {
+        if (const Shared<CubeRenderTexture>& cube = probe->Cube())
+            print.Add(cube.Id(), cube->Revision(), probe->Bounds(), probe->GetObject().Position(), probe->intensity,
+                      probe->boxProjection);
+    }
     const Atmosphere& air = Environment::Current();
     print.Add(air.zenithColor, air.horizonColor, air.groundColor, air.clouds, air.ambientSky, air.ambientGround,
               air.ambientIntensity, air.fog, air.fogStart, air.fogEnd, air.exposure, air.lightmap.Id());

@@ -23,6 +23,7 @@ void ShaderVariant::Use() const {
     mProgram.Use();
     glUniform1i(mProgram.Location("uShadowMaps"), kShadowUnit);
     glUniform1i(mProgram.Location("uLightmap"), kLightmapUnit);
+    glUniform1i(mProgram.Location("uReflectionCube"), kReflectionUnit);
 }
 
 void ShaderVariant::SetProperties(const Material& material) const {
@@ -51,6 +52,16 @@ void ShaderVariant::SetObjectToWorld(const Matrix4& matrix) const {
 
 void ShaderVariant::SetLightmapTiling(Vector4 tiling) const {
     glUniform4fv(mLightmapTiling, 1, &tiling.x);
+}
+
+void ShaderVariant::SetProbe(ReflectionProbe& probe) const {
+    probe.Cube()->Bind(kReflectionUnit);
+    const Box box = probe.Bounds();
+    Set("uProbePosition", probe.GetObject().Position());
+    Set("uProbeBoxMin", box.Min());
+    Set("uProbeBoxMax", box.Max());
+    Set("uProbe", Vector3(std::max(probe.intensity, 0.f), probe.boxProjection ? 1.f : 0.f,
+                          std::log2(float(probe.Cube()->Side()))));
 }
 
 void ShaderVariant::Set(const char* uniform, float value) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace Engine {
@@ -11,7 +12,9 @@ inline constexpr unsigned kShadows = 1 << 0;
 inline constexpr unsigned kSoftShadows = 1 << 1;
 inline constexpr unsigned kLightmap = 1 << 2;
 inline constexpr unsigned kVertexColors = 1 << 3;
-inline constexpr std::string_view kMacros[] = {"SHADOWS", "SOFT_SHADOWS", "LIGHTMAP", "VERTEX_COLORS"};
+inline constexpr unsigned kReflections = 1 << 4;
+inline constexpr std::string_view kMacros[] = {"SHADOWS", "SOFT_SHADOWS", "LIGHTMAP", "VERTEX_COLORS",
+                                               "REFLECTION_PROBE"};
 } // namespace DrawFeature
 
 /// A shader compiled with one set of macros. Its setters act on the program in use, and skip unknown names.
@@ -19,6 +22,8 @@ class ShaderVariant {
 public:
     static constexpr int kShadowUnit = 0;
     static constexpr int kLightmapUnit = 1;
+    /// The last that every GPU has, clear of the materials' own textures.
+    static constexpr int kReflectionUnit = 15;
 
     ShaderVariant(std::string_view name, const std::string& defines, const std::string& code);
 
@@ -26,6 +31,8 @@ public:
     void SetProperties(const Material& material) const;
     void SetObjectToWorld(const Matrix4& matrix) const;
     void SetLightmapTiling(Vector4 tiling) const;
+    /// Binds the probe's cube too.
+    void SetProbe(ReflectionProbe& probe) const;
 
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vector2 value) const;

@@ -51,6 +51,25 @@ uniform float uExposure;
 uniform vec4 _CrossSection;
 #endif
 
+#ifdef REFLECTION_PROBE
+// A picture of the surroundings, looked up at (x, -y, z); its mips blur it for rough surfaces.
+uniform samplerCube uReflectionCube;
+uniform vec3 uProbePosition;
+uniform vec3 uProbeBoxMin;
+uniform vec3 uProbeBoxMax;
+uniform vec3 uProbe; // Intensity, 1 for box projection, and the number of mip levels less one.
+
+vec3 ProbeReflection(vec3 direction, float roughness) {
+    if (uProbe.y > 0.5) {
+        // Where the ray leaves the box, seen from the probe: walls nearby then reflect in their right place.
+        vec3 toFar = (mix(uProbeBoxMin, uProbeBoxMax, step(0.0, direction)) - vPosition) / direction;
+        direction = vPosition + direction * min(min(toFar.x, toFar.y), toFar.z) - uProbePosition;
+    }
+    vec3 texel = textureLod(uReflectionCube, direction * vec3(1.0, -1.0, 1.0), roughness * uProbe.z).rgb;
+    return ToLinear(texel) * uProbe.x;
+}
+#endif
+
 struct Surface {
     vec4 base;
     vec3 emission;
@@ -132,12 +151,21 @@ void main() {
     float presence = min(8.0 * surface.base.a, 1.0);
     float mirror = gloss * gloss * presence * mix(0.22, 0.95, grazing * grazing);
     alpha = mix(surface.base.a, 1.0, mirror);
-    vec3 reflection = CloudySky(reflect(-toEye, normal)) * mirror + highlight * presence * gloss;
+#ifdef REFLECTION_PROBE
+    vec3 seen = ProbeReflection(reflect(-toEye, normal), surface.roughness);
+#else
+    vec3 seen = CloudySky(reflect(-toEye, normal));
+#endif
+    vec3 reflection = seen * mirror + highlight * presence * gloss;
     vec3 color = (diffuse * surface.base.a * (1.0 - mirror) + reflection) / max(alpha, 0.001);
+#else
+#ifdef REFLECTION_PROBE
+    vec3 surroundings = mix(ambient, ProbeReflection(reflect(-toEye, normal), surface.roughness), gloss);
 #else
     // Where little light arrives, little of the sky is in sight either.
     float openness = min(ambient.g / max(uAmbientSky.g * 0.6, 0.001), 1.0);
     vec3 surroundings = mix(ambient, SkyGradient(reflect(-toEye, normal)), gloss * openness);
+#endif
     vec3 color = diffuse + highlight + surroundings * mix(tint, vec3(1.0), gloss * grazing * grazing * 0.7);
 #endif
     Output(vec4(ToSrgb(Fogged(ToneMapped(color * uExposure), distance)), alpha));
