@@ -111,12 +111,13 @@ public:
     /// device.
     void Advance(float seconds);
 
-    /// Moves every group that has been loaded towards the snapshot's level for it (its own `volume` when the snapshot
-    /// does not name it), in a straight line over `seconds`.
+    /// Moves every known group towards the snapshot's level for it (its own `volume` when the snapshot does not name
+    /// it), in a straight line over `seconds`; at once for 0 or less.
     void TransitionTo(const Shared<MixerSnapshot>& snapshot, float seconds);
     /// The snapshot that the mixer was last asked to become; none at first.
     const MixerSnapshot* CurrentSnapshot() const;
-    /// Makes a group known, so that snapshots move it. Groups are known once loaded, routed to or named by a snapshot.
+    /// Makes a group known, so that snapshots move it. A group is known once a source goes through it or a snapshot
+    /// names it.
     void Know(MixerGroup& group);
 
 private:
