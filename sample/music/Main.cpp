@@ -1,5 +1,6 @@
-// Writes the residence film's music: a slow walk through four chords, each plucked as an arpeggio over a held bass,
-// as 16-bit mono PCM in a WAV file.
+// Writes the residence's sounds as 16-bit mono PCM in WAV files: the film's music, a slow walk through four chords,
+// each plucked as an arpeggio over a held bass; and with --garden the garden's ambience, a breeze in the leaves with
+// birds, which loops without a seam.
 #include "engine/base/Files.h"
 
 #include <fmt/format.h>
@@ -7,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +17,7 @@ constexpr int kRate = 16000;
 constexpr float kSeconds = 40;
 constexpr float kChordSeconds = 5;
 constexpr float kPi = 3.14159265f;
+constexpr float kGardenSeconds = 8;
 
 /// Frequencies of the bass and of three notes above it, in hertz: I, vi, IV and V of D major.
 constexpr std::array<std::array<float, 4>, 4> kChords = {{
@@ -41,19 +45,43 @@ float Sample(float t) {
     return 0.4f * edge * value;
 }
 
+/// The breeze and the birds, over and over: everything in it repeats within `kGardenSeconds`.
+class Garden {
+public:
+    float Next(float t) {
+        // White noise, smoothed twice into a rustle, which swells twice a loop.
+        mSeed = mSeed * 1664525u + 1013904223u;
+        const float white = float(mSeed >> 8) / float(1 << 23) - 1;
+        mLow += 0.06f * (white - mLow);
+        mLower += 0.06f * (mLow - mLower);
+        const float swell = 0.75f + 0.25f * std::sin(2 * kPi * 2 * t / kGardenSeconds);
+        float value = 2.2f * swell * mLower;
+        // Three birds, each a run of quick falling chirps.
+        constexpr std::array<std::array<float, 3>, 3> kBirds = {{{0.6f, 3400, 5}, {3.1f, 2800, 3}, {5.7f, 3900, 4}}};
+        for (const auto& [start, pitch, chirps] : kBirds)
+            for (int chirp = 0; chirp < int(chirps); ++chirp) {
+                const float since = t - start - 0.14f * float(chirp);
+                if (since < 0 || since > 0.09f)
+                    continue;
+                const float sweep = pitch * (1 - 1.5f * since);
+                value += 0.12f * std::sin(kPi * since / 0.09f) * std::sin(2 * kPi * sweep * since);
+            }
+        return value;
+    }
+
+private:
+    std::uint32_t mSeed = 11;
+    float mLow = 0;
+    float mLower = 0;
+};
+
 void Put(std::string& bytes, std::uint32_t value, int size) {
     for (int index = 0; index < size; ++index)
         bytes.push_back(char((value >> (8 * index)) & 0xFF));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        fmt::print(stderr, "usage: sample-music FILE.wav\n");
-        return 2;
-    }
-    const auto frames = std::uint32_t(kSeconds * kRate);
+void WriteWav(const std::string& path, float seconds, const std::function<float(float)>& sample) {
+    const auto frames = std::uint32_t(seconds * kRate);
     std::string wav = "RIFF";
     Put(wav, 36 + frames * 2, 4);
     wav += "WAVEfmt ";
@@ -67,10 +95,26 @@ int main(int argc, char** argv) {
     wav += "data";
     Put(wav, frames * 2, 4);
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
-        const float value = std::clamp(Sample(float(frame) / kRate), -1.0f, 1.0f);
+        const float value = std::clamp(sample(float(frame) / kRate), -1.0f, 1.0f);
         Put(wav, std::uint32_t(std::int16_t(std::lround(value * 32767))) & 0xFFFF, 2);
     }
-    Engine::Files::MakeFolders(std::string(argv[1]).substr(0, std::string(argv[1]).rfind('/')));
-    Engine::Files::Write(argv[1], wav);
+    Engine::Files::MakeFolders(path.substr(0, path.rfind('/')));
+    Engine::Files::Write(path, wav);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool garden = argc == 3 && std::string_view(argv[1]) == "--garden";
+    if (argc != 2 && !garden) {
+        fmt::print(stderr, "usage: sample-music [--garden] FILE.wav\n");
+        return 2;
+    }
+    if (garden) {
+        Garden sounds;
+        WriteWav(argv[2], kGardenSeconds, [&](float t) { return sounds.Next(t); });
+    } else {
+        WriteWav(argv[1], kSeconds, Sample);
+    }
     return 0;
 }

@@ -2,8 +2,10 @@
 
 #include "morvana/motion/AnimationPanel.h"
 #include "morvana/motion/AnimatorHelpers.h"
+#include "morvana/motion/AudioTriggers.h"
 #include "morvana/motion/CameraAnimation.h"
 #include "morvana/motion/CaptureTransformAnimationClip.h"
+#include "morvana/motion/EqualizerAnimator.h"
 #include "morvana/motion/SaveAnimatorsState.h"
 #include "morvana/motion/SmallMotions.h"
 #include "morvana/motion/StateMachineMessages.h"
@@ -24,6 +26,7 @@ void RegisterMotion() {
     RegisterTypes<WheelAnimation, MoveObject, FloatingTransform, TransformNoise, RotateBehaviour, MoveUV,
                   ParticlesHelper, ForwardFloatValue>();
     RegisterTypes<SunTimeController, AnalogClock, TextClock>();
+    RegisterTypes<AudioSoundPlayTrigger, SnapshotTrigger, SnapshotActivator, EqualizerAnimator>();
 }
 
 } // namespace Morvana
