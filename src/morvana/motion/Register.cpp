@@ -1,5 +1,6 @@
 #include "morvana/motion/Register.h"
 
+#include "morvana/motion/AnimatedItemSpawner.h"
 #include "morvana/motion/AnimationPanel.h"
 #include "morvana/motion/AnimatorHelpers.h"
 #include "morvana/motion/CameraAnimation.h"
@@ -24,6 +25,7 @@ void RegisterMotion() {
     RegisterTypes<WheelAnimation, MoveObject, FloatingTransform, TransformNoise, RotateBehaviour, MoveUV,
                   ParticlesHelper, ForwardFloatValue>();
     RegisterTypes<SunTimeController, AnalogClock, TextClock>();
+    RegisterTypes<AnimatedItemSpawner, AnimatedItemLife>();
 }
 
 } // namespace Morvana
