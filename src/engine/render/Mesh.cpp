@@ -37,12 +37,33 @@ Box BoundsOf(const std::vector<Vector3>& points) {
 } // namespace
 
 Mesh::Mesh(MeshData data) : mData(std::move(data)) {
+    Prepare();
+}
+
+void Mesh::Prepare() {
     Validate(mData);
     if (mData.normals.empty())
         ComputeNormals(mData);
-    if (mData.parts.empty())
+    if (mData.parts.empty()) {
+        mWholePart = true;
         mData.parts.push_back({0, std::uint32_t(mData.indices.size())});
+    }
     mBounds = BoundsOf(mData.positions);
+}
+
+void Mesh::Rewritten(MeshChange change) {
+    ++mRevision;
+    mStale = mStale == MeshChange::All ? MeshChange::All : change;
+    try {
+        Prepare();
+    } catch (const std::invalid_argument&) {
+        mData = {};
+        mData.parts.push_back({});
+        mWholePart = true;
+        mBounds = {};
+        mStale = MeshChange::All;
+        throw;
+    }
 }
 
 Mesh::~Mesh() {
@@ -61,32 +82,52 @@ Shared<Mesh> Mesh::Cube() {
 }
 
 void Mesh::Bind() {
-    if (mVertexArray)
+    if (!mVertexArray) {
+        glGenVertexArrays(1, &mVertexArray);
         glBindVertexArray(mVertexArray);
-    else
+        glGenBuffers(2, mBuffers);
+        mStale = MeshChange::All;
+    } else {
+        glBindVertexArray(mVertexArray);
+    }
+    if (mStale)
         Upload();
 }
 
 void Mesh::Upload() {
-    glGenVertexArrays(1, &mVertexArray);
-    glBindVertexArray(mVertexArray);
-    glGenBuffers(2, mBuffers);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mBuffers[0]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mData.indices).size_bytes(), mData.indices.data(), GL_STATIC_DRAW);
+    // A first upload is static; data that has been rewritten once is taken to change again.
+    const GLenum usage = mRevision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    const auto fill = [&](GLenum target, int buffer, std::size_t size, const void* bytes) {
+        glBindBuffer(target, mBuffers[buffer]);
+        if (size > mCapacities[buffer] || mCapacities[buffer] == 0) {
+            glBufferData(target, GLsizeiptr(size), bytes, usage);
+            mCapacities[buffer] = size;
+        } else if (size > 0) {
+            glBufferSubData(target, 0, GLsizeiptr(size), bytes);
+        }
+    };
+    if (mStale == MeshChange::All)
+        fill(GL_ELEMENT_ARRAY_BUFFER, 0, std::span(mData.indices).size_bytes(), mData.indices.data());
+    mStale.reset();
 
     const auto attributes = Attributes(mData);
     size_t total = 0;
     for (const Attribute& attribute : attributes)
         total += attribute.bytes.size();
     glBindBuffer(GL_ARRAY_BUFFER, mBuffers[1]);
-    glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_STATIC_DRAW);
+    if (total > mCapacities[1] || mCapacities[1] == 0) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total), nullptr, usage);
+        mCapacities[1] = total;
+    }
 
     size_t offset = 0;
     for (GLuint location = 0; location < attributes.size(); ++location) {
         const auto& [bytes, components, type] = attributes[location];
-        if (bytes.empty())
+        if (bytes.empty()) {
+            glDisableVertexAttribArray(location);
             continue;
-        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes.size(), bytes.data());
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(bytes.size()), bytes.data());
         glVertexAttribPointer(location, components, type, type != GL_FLOAT, 0, reinterpret_cast<void*>(offset));
         glEnableVertexAttribArray(location);
         offset += bytes.size();
