@@ -79,6 +79,8 @@ void AnimatedItemSpawner::Describe(Type<AnimatedItemSpawner>& type) {
         .Setting("partialMaterialName", &AnimatedItemSpawner::partialMaterialName)
         .Setting("textures", &AnimatedItemSpawner::textures)
         .Setting("colors", &AnimatedItemSpawner::colors)
+        .Property("timeBeforeNextModel", &AnimatedItemSpawner::TimeBeforeNextModel)
+        .Property("modelCreatedCount", &AnimatedItemSpawner::ModelCreatedCount)
         .Operation("CreateNewItem", &AnimatedItemSpawner::CreateNewItem)
         .Operation("NewCarIsReady", &AnimatedItemSpawner::NewCarIsReady);
 }
