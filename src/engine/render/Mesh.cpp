@@ -3,6 +3,8 @@
 #include "engine/assets/Content.h"
 #include "engine/render/gl/Gl.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -34,10 +36,29 @@ Box BoundsOf(const std::vector<Vector3>& points) {
     return Box::FromCorners(min, max);
 }
 
+/// The bounds of points that moved; throws unless all are finite.
+Box FiniteBounds(const std::vector<Vector3>& points) {
+    if (points.empty())
+        return {};
+    Vector3 min = points.front();
+    Vector3 max = min;
+    // x - x is 0 for a finite x and NaN otherwise: one test for the lot, which the compiler can keep in registers.
+    float finite = 0;
+    for (const Vector3 point : points) {
+        min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
+        finite += (point.x - point.x) + (point.y - point.y) + (point.z - point.z);
+    }
+    if (finite != 0)
+        throw std::invalid_argument("A vertex of a mesh has no finite position");
+    return Box::FromCorners(min, max);
+}
+
 } // namespace
 
 Mesh::Mesh(MeshData data) : mData(std::move(data)) {
     Prepare();
+    mVertexCount = mData.positions.size();
 }
 
 void Mesh::Prepare() {
@@ -51,16 +72,34 @@ void Mesh::Prepare() {
     mBounds = BoundsOf(mData.positions);
 }
 
+void Mesh::PrepareMoved() {
+    const size_t count = mData.positions.size();
+    for (size_t size : {mData.normals.size(), mData.tangents.size(), mData.uvs.size(), mData.lightmapUvs.size(),
+                        mData.colors.size()}) {
+        if (size != 0 && size != count)
+            throw std::invalid_argument("The vertex lists of a mesh differ in length");
+    }
+    mBounds = FiniteBounds(mData.positions);
+    if (mData.normals.empty())
+        ComputeNormals(mData);
+}
+
 void Mesh::Rewritten(MeshChange change) {
     ++mRevision;
     mStale = mStale == MeshChange::All ? MeshChange::All : change;
     try {
-        Prepare();
+        // With as many vertices and the same indices, those stay in range: only the vertices need checking.
+        if (change == MeshChange::Vertices && mData.positions.size() == mVertexCount)
+            PrepareMoved();
+        else
+            Prepare();
+        mVertexCount = mData.positions.size();
     } catch (const std::invalid_argument&) {
         mData = {};
         mData.parts.push_back({});
         mWholePart = true;
         mBounds = {};
+        mVertexCount = 0;
         mStale = MeshChange::All;
         throw;
     }

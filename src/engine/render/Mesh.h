@@ -49,6 +49,8 @@ public:
 
 private:
     void Prepare();
+    /// `Prepare` for vertices that moved, with the indices and the vertex count of before.
+    void PrepareMoved();
     void Rewritten(MeshChange change);
     void Upload();
 
@@ -57,6 +59,7 @@ private:
     /// The parts were made to hold all the indices, and follow them.
     bool mWholePart = false;
     unsigned mRevision = 0;
+    std::size_t mVertexCount = 0;
     /// What the GPU lacks of the data.
     std::optional<MeshChange> mStale;
     unsigned mVertexArray = 0;

@@ -190,7 +190,10 @@ void ParticleSystem::WriteSquares(MeshData& data, bool resized) const {
         corners[2] = toLocal.TransformPoint(centre + right + up);
         corners[3] = toLocal.TransformPoint(centre + right - up);
     }
-    data.normals.assign(4 * count, toLocal.TransformVector(facing * -kForward));
+    // The same for every square: written again only when the view turns.
+    const Vector3 normal = toLocal.TransformVector(facing * -kForward);
+    if (resized || data.normals.empty() || data.normals.front() != normal)
+        data.normals.assign(4 * count, normal);
     if (!resized)
         return;
     data.colors.assign(4 * count, mDrawnColor);

@@ -2,6 +2,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "support/RenderTest.h"
 
+#include <cmath>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -158,6 +160,19 @@ TEST_F(Particles, ARewrittenMeshIsCheckedAndLeftEmptyWhenItIsInconsistent) {
     mesh->Rewrite([](MeshData& data) { data = QuadShape(); });
     EXPECT_EQ(mesh->Data().parts.at(0).count, 6u);
     EXPECT_EQ(mesh->Data().normals.size(), 4u);
+
+    // Moving the vertices alone is checked too, and moves the bounds.
+    mesh->Rewrite([](MeshData& data) { data.positions[0].x = -3; }, MeshChange::Vertices);
+    EXPECT_EQ(mesh->Bounds().Min().x, -3);
+    for (const float wrong : {NAN, INFINITY}) {
+        mesh->Rewrite([](MeshData& data) { data = QuadShape(); });
+        EXPECT_THROW(mesh->Rewrite([&](MeshData& data) { data.positions[2].y = wrong; }, MeshChange::Vertices),
+                     std::invalid_argument);
+        EXPECT_TRUE(mesh->Data().positions.empty());
+    }
+    mesh->Rewrite([](MeshData& data) { data = QuadShape(); });
+    EXPECT_THROW(mesh->Rewrite([](MeshData& data) { data.uvs.pop_back(); }, MeshChange::Vertices),
+                 std::invalid_argument);
 }
 
 } // namespace
