@@ -37,6 +37,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Setting("angle", &ParticleSystem::angle)
         .Setting("velocityOverLifetime", &ParticleSystem::velocityOverLifetime)
         .Setting("material", &ParticleSystem::material)
+        .Property("particleCount", &ParticleSystem::ParticleCount)
         .Operation("Play", [](ParticleSystem& system) { system.Play(); })
         .Operation("Stop", [](ParticleSystem& system) { system.Stop(); })
         .Operation("Clear", [](ParticleSystem& system) { system.Clear(); })

@@ -76,6 +76,7 @@ public:
     /// Emitting or with particles still out.
     bool IsAlive() const { return mIsEmitting || !mParticles.empty(); }
     const std::vector<Particle>& Particles() const { return mParticles; }
+    int ParticleCount() const { return int(mParticles.size()); }
 
     static void Describe(Type<ParticleSystem>& type);
 
