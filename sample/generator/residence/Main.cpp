@@ -65,6 +65,11 @@ void GenerateTraffic(const std::string& folder) {
         }
         SaveModel(car, folder, fmt::format("car-{}", name));
     }
+    // Detail maps that vary a paint: twice the map multiplies it, so a middle grey leaves it as it is.
+    const std::pair<const char*, Color32> tints[] = {
+        {"plain", {128, 128, 128, 255}}, {"warm", {150, 130, 112, 255}}, {"dark", {92, 94, 98, 255}}};
+    for (const auto& [name, tint] : tints)
+        SaveImage(Bitmap(4, 4, tint), fmt::format("{}/textures/car-{}.png", folder, name));
 }
 
 void GeneratePavilion(const std::string& folder) {
