@@ -34,6 +34,14 @@ void AddPerson(const Sculptor& sculptor, Random& random, float stride) {
 
 void AddCar(const Sculptor& sculptor, Random& random) {
     const Paint paint{&Materials::kLacquer, Hex(Pick(random, kCarColors))};
+    AddCarBody(sculptor, paint);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float axle : {-kAxle, kAxle})
+            AddWheel(sculptor.At({kTrack * side, kWheelRadius, axle}), side);
+    }
+}
+
+void AddCarBody(const Sculptor& sculptor, const Paint& paint) {
     const Paint windows{&Materials::kLacquer, Hex(0x27313A)};
     sculptor.Cushion(paint, Up(0.22f), {1.8f, 0.68f, 4.3f}, 0.32f, {0.02f, 0.05f});
     sculptor.Cushion(windows, {0, 0.86f, -0.35f}, {1.64f, 0.54f, 3}, 0.16f, {0.15f, 0.58f});
@@ -42,12 +50,15 @@ void AddCar(const Sculptor& sculptor, Random& random) {
         sculptor.Rod(paint, {0.81f * side, 0.86f, -0.35f}, {0.66f * side, 1.36f, -0.35f}, 0.04f, 0.04f, 3);
         sculptor.Block(Paints::kWhite, {0.52f * side, 0.6f, 2.1f}, {0.34f, 0.09f, 0.08f});
         sculptor.Block(Matte(0xA8302C), {0.52f * side, 0.62f, -2.1f}, {0.34f, 0.08f, 0.08f});
-        for (const float axle : {-1.35f, 1.35f}) {
-            const Sculptor wheel = sculptor.At({0.7f * side, 0.33f, axle}, 90 * side).Pitched(90);
-            wheel.Drum(Matte(0x26272A), {}, 0.33f, 0.22f, 10);
-            wheel.Lathe(Paints::kSteel, {}, {{0.2f, 0.225f}, {0, 0.24f}}, 8);
-        }
     }
+}
+
+void AddWheel(const Sculptor& sculptor, float side, bool withSpoke) {
+    const Sculptor wheel = sculptor.At({}, 90 * side).Pitched(90);
+    wheel.Drum(Matte(0x26272A), {}, kWheelRadius, 0.22f, 10);
+    wheel.Lathe(Paints::kSteel, {}, {{0.2f, 0.225f}, {0, 0.24f}}, 8);
+    if (withSpoke)
+        wheel.Block(Paints::kSteel, Up(0.2f), {0.34f, 0.05f, 0.07f});
 }
 
 void AddBoat(const Sculptor& sculptor) {

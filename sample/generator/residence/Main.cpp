@@ -1,7 +1,9 @@
 #include "Building.h"
+#include "Figures.h"
 #include "FloorPlans.h"
 #include "Furniture.h"
 #include "Lighting.h"
+#include "Palette.h"
 #include "Pavilion.h"
 #include "engine/image/Codecs.h"
 #include "kit/Glb.h"
@@ -48,6 +50,28 @@ void GenerateChoices(const std::string& folder) {
     SaveModel(dining, folder, "furniture-dining");
 }
 
+/// The cars that drive through the site: a body, and four wheels about their own centres so that they can turn.
+void GenerateTraffic(const std::string& folder) {
+    const std::pair<const char*, std::uint32_t> paints[] = {{"white", 0xF2F2F0}, {"red", 0x8C3B36}, {"blue", 0x3E5A7A}};
+    for (const auto& [name, colour] : paints) {
+        Node car{"Car"};
+        AddCarBody(Sculptor(car["Body"]), {&Materials::kCarPaint, Hex(colour)});
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float axle : {-kAxle, kAxle}) {
+                Node& wheel = car[fmt::format("Wheel_{}{}", axle > 0 ? 'F' : 'R', side < 0 ? 'L' : 'R')];
+                wheel.position = {kTrack * side, kWheelRadius, axle};
+                AddWheel(Sculptor(wheel), side, true);
+            }
+        }
+        SaveModel(car, folder, fmt::format("car-{}", name));
+    }
+    // Detail maps that vary a paint: twice the map multiplies it, so a middle grey leaves it as it is.
+    const std::pair<const char*, Color32> tints[] = {
+        {"plain", {128, 128, 128, 255}}, {"warm", {150, 130, 112, 255}}, {"dark", {92, 94, 98, 255}}};
+    for (const auto& [name, tint] : tints)
+        SaveImage(Bitmap(4, 4, tint), fmt::format("{}/textures/car-{}.png", folder, name));
+}
+
 void GeneratePavilion(const std::string& folder) {
     Node pavilion = ModelPavilion();
     SaveImage(LightPavilion(pavilion), folder + "/lightmaps/day.png");
@@ -67,6 +91,7 @@ int main(int argc, char** argv) {
         const std::string folder = argv[1];
         std::future<void> extras = std::async(std::launch::async, [&] {
             GenerateChoices(folder + "/residence");
+            GenerateTraffic(folder + "/residence");
             GeneratePavilion(folder + "/pavilion");
         });
         GenerateResidence(folder + "/residence");

@@ -24,6 +24,8 @@ inline const Material kCladding{.name = "Cladding", .texture = CladdingTexture, 
 inline const Material kSlabs{.name = "Slabs", .texture = SlabsTexture, .tileSize = 4.8f};
 inline const Material kGrain{.name = "Grain", .texture = GrainTexture, .tileSize = 14};
 inline const Material kLacquer{.name = "Lacquer", .roughness = 0.25f};
+/// The paint of the cars that drive by.
+inline const Material kCarPaint{.name = "CAR_Peinture", .roughness = 0.25f};
 inline const Material kWater{.name = "Water", .texture = RipplesTexture, .tileSize = 9, .roughness = 0.12f};
 inline const Material kGlass{.name = "Glass", .color = Hex(0x4F7486), .opacity = 0.24f, .roughness = 0.05f};
 inline const Material kRailGlass{.name = "RailGlass", .color = Hex(0xA9CFD2), .opacity = 0.2f, .roughness = 0.08f};

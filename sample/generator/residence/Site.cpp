@@ -169,10 +169,11 @@ private:
                 PlantBed(trees, mRandom, kStone, {x * side - 3, -35.6f, x * side + 3, -34.5f}, 0.35f);
             }
         }
-        for (const auto [x, z, yaw] : {Vector3{-17, -27.1f, -90},
-                                       {13, -30.4f, 90},
-                                       {-46, -30.4f, 90},
-                                       {52, -27.1f, -90},
+        // Cars park on the quay's north side only: its two lanes carry the traffic.
+        for (const auto [x, z, yaw] : {Vector3{-17, -26.9f, -90},
+                                       {13, -26.9f, -90},
+                                       {-46, -26.9f, -90},
+                                       {52, -26.9f, -90},
                                        {37.7f, -9, 0},
                                        {37.7f, -3.2f, 0},
                                        {-37.7f, 6, 180},

@@ -3,6 +3,8 @@
 #include "engine/assets/Content.h"
 #include "engine/render/gl/Gl.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -34,15 +36,73 @@ Box BoundsOf(const std::vector<Vector3>& points) {
     return Box::FromCorners(min, max);
 }
 
+/// The bounds of points that moved; throws unless all are finite.
+Box FiniteBounds(const std::vector<Vector3>& points) {
+    if (points.empty())
+        return {};
+    Vector3 min = points.front();
+    Vector3 max = min;
+    // x - x is 0 for a finite x and NaN otherwise: one test for the lot, which the compiler can keep in registers.
+    float finite = 0;
+    for (const Vector3 point : points) {
+        min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
+        finite += (point.x - point.x) + (point.y - point.y) + (point.z - point.z);
+    }
+    if (finite != 0)
+        throw std::invalid_argument("A vertex of a mesh has no finite position");
+    return Box::FromCorners(min, max);
+}
+
 } // namespace
 
 Mesh::Mesh(MeshData data) : mData(std::move(data)) {
+    Prepare();
+    mVertexCount = mData.positions.size();
+}
+
+void Mesh::Prepare() {
     Validate(mData);
     if (mData.normals.empty())
         ComputeNormals(mData);
-    if (mData.parts.empty())
+    if (mData.parts.empty()) {
+        mWholePart = true;
         mData.parts.push_back({0, std::uint32_t(mData.indices.size())});
+    }
     mBounds = BoundsOf(mData.positions);
+}
+
+void Mesh::PrepareMoved() {
+    const size_t count = mData.positions.size();
+    for (size_t size : {mData.normals.size(), mData.tangents.size(), mData.uvs.size(), mData.lightmapUvs.size(),
+                        mData.colors.size()}) {
+        if (size != 0 && size != count)
+            throw std::invalid_argument("The vertex lists of a mesh differ in length");
+    }
+    mBounds = FiniteBounds(mData.positions);
+    if (mData.normals.empty())
+        ComputeNormals(mData);
+}
+
+void Mesh::Rewritten(MeshChange change) {
+    ++mRevision;
+    mStale = mStale == MeshChange::All ? MeshChange::All : change;
+    try {
+        // With as many vertices and the same indices, those stay in range: only the vertices need checking.
+        if (change == MeshChange::Vertices && mData.positions.size() == mVertexCount)
+            PrepareMoved();
+        else
+            Prepare();
+        mVertexCount = mData.positions.size();
+    } catch (const std::invalid_argument&) {
+        mData = {};
+        mData.parts.push_back({});
+        mWholePart = true;
+        mBounds = {};
+        mVertexCount = 0;
+        mStale = MeshChange::All;
+        throw;
+    }
 }
 
 Mesh::~Mesh() {
@@ -61,32 +121,52 @@ Shared<Mesh> Mesh::Cube() {
 }
 
 void Mesh::Bind() {
-    if (mVertexArray)
+    if (!mVertexArray) {
+        glGenVertexArrays(1, &mVertexArray);
         glBindVertexArray(mVertexArray);
-    else
+        glGenBuffers(2, mBuffers);
+        mStale = MeshChange::All;
+    } else {
+        glBindVertexArray(mVertexArray);
+    }
+    if (mStale)
         Upload();
 }
 
 void Mesh::Upload() {
-    glGenVertexArrays(1, &mVertexArray);
-    glBindVertexArray(mVertexArray);
-    glGenBuffers(2, mBuffers);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mBuffers[0]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mData.indices).size_bytes(), mData.indices.data(), GL_STATIC_DRAW);
+    // A first upload is static; data that has been rewritten once is taken to change again.
+    const GLenum usage = mRevision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    const auto fill = [&](GLenum target, int buffer, std::size_t size, const void* bytes) {
+        glBindBuffer(target, mBuffers[buffer]);
+        if (size > mCapacities[buffer] || mCapacities[buffer] == 0) {
+            glBufferData(target, GLsizeiptr(size), bytes, usage);
+            mCapacities[buffer] = size;
+        } else if (size > 0) {
+            glBufferSubData(target, 0, GLsizeiptr(size), bytes);
+        }
+    };
+    if (mStale == MeshChange::All)
+        fill(GL_ELEMENT_ARRAY_BUFFER, 0, std::span(mData.indices).size_bytes(), mData.indices.data());
+    mStale.reset();
 
     const auto attributes = Attributes(mData);
     size_t total = 0;
     for (const Attribute& attribute : attributes)
         total += attribute.bytes.size();
     glBindBuffer(GL_ARRAY_BUFFER, mBuffers[1]);
-    glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_STATIC_DRAW);
+    if (total > mCapacities[1] || mCapacities[1] == 0) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total), nullptr, usage);
+        mCapacities[1] = total;
+    }
 
     size_t offset = 0;
     for (GLuint location = 0; location < attributes.size(); ++location) {
         const auto& [bytes, components, type] = attributes[location];
-        if (bytes.empty())
+        if (bytes.empty()) {
+            glDisableVertexAttribArray(location);
             continue;
-        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes.size(), bytes.data());
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(bytes.size()), bytes.data());
         glVertexAttribPointer(location, components, type, type != GL_FLOAT, 0, reinterpret_cast<void*>(offset));
         glEnableVertexAttribArray(location);
         offset += bytes.size();

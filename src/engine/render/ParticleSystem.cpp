@@ -6,6 +6,21 @@
 
 namespace Engine {
 
+Vector3 ParticleSystem::VelocityOverLifetime::Evaluate(float life) const {
+    return {x.Evaluate(life) * xMultiplier, y.Evaluate(life) * yMultiplier, z.Evaluate(life) * zMultiplier};
+}
+
+void ParticleSystem::VelocityOverLifetime::Describe(Type<VelocityOverLifetime>& type) {
+    type.Setting("enabled", &VelocityOverLifetime::enabled)
+        .Setting("space", &VelocityOverLifetime::space)
+        .Setting("x", &VelocityOverLifetime::x)
+        .Setting("y", &VelocityOverLifetime::y)
+        .Setting("z", &VelocityOverLifetime::z)
+        .Setting("xMultiplier", &VelocityOverLifetime::xMultiplier)
+        .Setting("yMultiplier", &VelocityOverLifetime::yMultiplier)
+        .Setting("zMultiplier", &VelocityOverLifetime::zMultiplier);
+}
+
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Setting("playOnAwake", &ParticleSystem::playOnAwake)
         .Setting("looping", &ParticleSystem::looping)
@@ -20,7 +35,9 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Setting("shape", &ParticleSystem::shape)
         .Setting("radius", &ParticleSystem::radius)
         .Setting("angle", &ParticleSystem::angle)
+        .Setting("velocityOverLifetime", &ParticleSystem::velocityOverLifetime)
         .Setting("material", &ParticleSystem::material)
+        .Property("particleCount", &ParticleSystem::ParticleCount)
         .Operation("Play", [](ParticleSystem& system) { system.Play(); })
         .Operation("Stop", [](ParticleSystem& system) { system.Stop(); })
         .Operation("Clear", [](ParticleSystem& system) { system.Clear(); })
@@ -108,10 +125,16 @@ void ParticleSystem::OnDisabled() {
 
 void ParticleSystem::OnFrame() {
     const float dt = Time::Delta();
+    const VelocityOverLifetime& extra = velocityOverLifetime;
+    const Quaternion extraAxes = extra.space == SimulationSpace::Local ? GetObject().Rotation() : Quaternion();
     for (Particle& particle : mParticles) {
+        Vector3 velocity = particle.velocity += gravity * dt;
+        // Read in the middle of the step, so that a curved path is followed without drifting off it.
+        if (extra.enabled)
+            velocity +=
+                extraAxes * extra.Evaluate(particle.lifetime > 0 ? (particle.age + dt / 2) / particle.lifetime : 1);
+        particle.position += velocity * dt;
         particle.age += dt;
-        particle.velocity += gravity * dt;
-        particle.position += particle.velocity * dt;
     }
     std::erase_if(mParticles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (!mIsEmitting)
@@ -136,40 +159,54 @@ void ParticleSystem::Draw() {
     if (!meshShape)
         return;
     if (mParticles.empty()) {
-        if (!mWasDrawnEmpty)
+        if (meshShape->mesh == mMesh)
             meshShape->mesh = {};
-        mWasDrawnEmpty = true;
         return;
     }
-    mWasDrawnEmpty = false;
+    if (!mMesh)
+        mMesh = MakeAsset<Mesh>(MeshData{});
+    const Color32 color = startColor.ToLinear().ToColor32();
+    const bool resized = mDrawnCount != mParticles.size() || mDrawnColor != color;
+    mDrawnCount = mParticles.size();
+    mDrawnColor = color;
+    mMesh->Rewrite([&](MeshData& data) { WriteSquares(data, resized); },
+                   resized ? MeshChange::All : MeshChange::Vertices);
+    meshShape->mesh = mMesh;
+}
+
+void ParticleSystem::WriteSquares(MeshData& data, bool resized) const {
+    const std::size_t count = mParticles.size();
     const Ref<Camera> camera = Camera::Main();
     const Quaternion facing = camera ? camera->GetObject().Rotation() : Quaternion();
     const Matrix4 toLocal = GetObject().WorldToLocal();
     const Vector3 right = facing * kRight * (startSize / 2);
     const Vector3 up = facing * kUp * (startSize / 2);
-    const Color32 color = startColor.ToLinear().ToColor32();
 
-    mData.positions.clear();
-    mData.uvs.clear();
-    mData.colors.clear();
-    mData.normals.clear();
-    mData.indices.clear();
-    const Vector3 normal = toLocal.TransformVector(facing * -kForward);
-    for (const Particle& particle : mParticles) {
-        const auto first = std::uint32_t(mData.positions.size());
-        const Vector3 corners[] = {particle.position - right - up, particle.position - right + up,
-                                   particle.position + right + up, particle.position + right - up};
-        const Vector2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        for (int corner = 0; corner < 4; ++corner) {
-            mData.positions.push_back(toLocal.TransformPoint(corners[corner]));
-            mData.uvs.push_back(uvs[corner]);
-            mData.colors.push_back(color);
-            mData.normals.push_back(normal);
-        }
-        for (const std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
-            mData.indices.push_back(first + index);
+    data.positions.resize(4 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3 centre = mParticles[i].position;
+        Vector3* corners = &data.positions[4 * i];
+        corners[0] = toLocal.TransformPoint(centre - right - up);
+        corners[1] = toLocal.TransformPoint(centre - right + up);
+        corners[2] = toLocal.TransformPoint(centre + right + up);
+        corners[3] = toLocal.TransformPoint(centre + right - up);
     }
-    meshShape->mesh = MakeAsset<Mesh>(mData);
+    // The same for every square: written again only when the view turns.
+    const Vector3 normal = toLocal.TransformVector(facing * -kForward);
+    if (resized || data.normals.empty() || data.normals.front() != normal)
+        data.normals.assign(4 * count, normal);
+    if (!resized)
+        return;
+    data.colors.assign(4 * count, mDrawnColor);
+    data.uvs.resize(4 * count);
+    data.indices.resize(6 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        std::copy(std::begin(uvs), std::end(uvs), &data.uvs[4 * i]);
+        const auto first = std::uint32_t(4 * i);
+        const std::uint32_t square[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+        std::copy(std::begin(square), std::end(square), &data.indices[6 * i]);
+    }
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "morvana/motion/Register.h"
 
+#include "morvana/motion/AnimatedItemSpawner.h"
 #include "morvana/motion/AnimationPanel.h"
 #include "morvana/motion/AnimatorHelpers.h"
 #include "morvana/motion/AudioTriggers.h"
@@ -27,6 +28,7 @@ void RegisterMotion() {
                   ParticlesHelper, ForwardFloatValue>();
     RegisterTypes<SunTimeController, AnalogClock, TextClock>();
     RegisterTypes<AudioSoundPlayTrigger, SnapshotTrigger, SnapshotActivator, EqualizerAnimator>();
+    RegisterTypes<AnimatedItemSpawner, AnimatedItemLife>();
 }
 
 } // namespace Morvana

@@ -17,7 +17,9 @@ void WheelAnimation::Describe(Type<WheelAnimation>& type) {
         .Setting("wheelUpAxis", &WheelAnimation::wheelUpAxis)
         .Setting("speedUpdateFactor", &WheelAnimation::speedUpdateFactor)
         .Setting("angleMultiplier", &WheelAnimation::angleMultiplier)
-        .Setting("kf", &WheelAnimation::kf);
+        .Setting("kf", &WheelAnimation::kf)
+        .Property("currentWheelRotation", &WheelAnimation::CurrentWheelRotation)
+        .Property("currentWheelAngle", &WheelAnimation::CurrentWheelAngle);
 }
 
 Quaternion WheelAnimation::ParentRotation() const {

@@ -1,6 +1,7 @@
 #include "morvana/toolbox/Register.h"
 
 #include "morvana/toolbox/AuthoringRecords.h"
+#include "morvana/toolbox/ParticleShape.h"
 #include "morvana/toolbox/TriggerDetection.h"
 #include "morvana/toolbox/fsm/VornFsm.h"
 #include "morvana/toolbox/maths/Curves.h"
@@ -17,6 +18,7 @@ void RegisterToolbox() {
     RegisterTypes<VornFsmIntInput, VornFsmStateMachine>();
     RegisterTypes<ClampTransformPosition, CopyTransformFull, SetParentBehaviour, SunTimeBehaviour,
                   CrossSectionPlaneBehaviour, BoxFadeBehaviour>();
+    RegisterTypes<ParticleShape>();
 }
 
 } // namespace Morvana

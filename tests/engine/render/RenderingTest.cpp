@@ -88,6 +88,27 @@ TEST_F(Drawing, LightAddsUpInLinearSpaceAndALightmapReplacesTheAmbient) {
     EXPECT_GT(lit.g, lit.b + 100);
 }
 
+TEST_F(Drawing, ADetailMapMultipliesTheColourByTwiceItsOwnOnlyWithItsKeyword) {
+    Environment::Current().ambientIntensity = 0;
+    Spawn<Light>().color = Colors::kWhite;
+    Light::Sun()->GetObject().SetEulerAngles({0, 60, 0});
+    const Shared<Material> material = MakeAsset<Material>();
+    AddQuad(material);
+    const Color32 plain = PixelAt();
+    const auto withDetail = [&](Color32 detail, bool keyword) {
+        material->SetTexture("_DetailAlbedoMap", MakeAsset<Texture>(Bitmap(2, 2, detail)));
+        material->SetKeyword("_DETAIL_MULX2", keyword);
+        return PixelAt();
+    };
+    // A middle grey keeps the colour as it was, a lighter one brightens it, none takes it away.
+    const Color32 magenta = withDetail({128, 0, 128, 255}, true);
+    EXPECT_NEAR(magenta.r, plain.r, 4);
+    EXPECT_NEAR(magenta.b, plain.b, 4);
+    EXPECT_LT(magenta.g, plain.g / 8);
+    EXPECT_GT(withDetail({188, 188, 188, 255}, true).r, plain.r + 40);
+    EXPECT_EQ(withDetail({0, 0, 0, 255}, false), plain);
+}
+
 TEST_F(Drawing, AShadowFallsAwayFromTheSunAndFollowsItsCaster) {
     camera->orthographic = false;
     camera->GetObject().SetPosition({0, 12, 0});

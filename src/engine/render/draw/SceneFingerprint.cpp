@@ -6,10 +6,16 @@
 #include "engine/render/ReflectionProbe.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace Engine {
 namespace {
+
+/// A rewritten mesh keeps its id.
+std::array<std::uint64_t, 2> MeshPrint(const Shared<Mesh>& mesh) {
+    return {mesh.Id(), mesh ? mesh->Revision() : 0u};
+}
 
 void AddLighting(Fingerprint& print) {
     const Rendering& settings = Rendering::Get();
@@ -53,13 +59,13 @@ Fingerprint FingerprintOfScene(std::span<const Ref<Camera>> cameras, std::span<c
         const Object& object = renderer->GetObject();
         if (!seen.Contains(object.GetLayer()))
             continue;
-        print.Add(object.LocalToWorld(), object.GetLayer(), renderer->GetMesh().Id(), renderer->lightmapIndex,
+        print.Add(object.LocalToWorld(), object.GetLayer(), MeshPrint(renderer->GetMesh()), renderer->lightmapIndex,
                   renderer->lightmapTiling,
                   std::array{renderer->castShadows, renderer->receiveShadows, renderer->staticBatch});
         std::ranges::for_each(renderer->materials, addMaterial);
     }
     for (const MeshDraw& extra : extras) {
-        print.Add(extra.objectToWorld, extra.layer, extra.mesh.Id(), extra.camera.Id());
+        print.Add(extra.objectToWorld, extra.layer, MeshPrint(extra.mesh), extra.camera.Id());
         addMaterial(extra.material);
     }
     return print;

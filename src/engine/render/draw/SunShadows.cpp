@@ -100,7 +100,7 @@ void SunShadows::UpdateMap(int layer, const std::vector<ShadowCaster>& casters) 
         if (!frustum.Touches(*bounds))
             continue;
         items.push_back({item.mesh, item.part, item.material, item.objectToWorld});
-        content.Add(*item.objectToWorld, item.mesh->Id(), item.part);
+        content.Add(*item.objectToWorld, item.mesh->Id(), item.mesh->Revision(), item.part);
         if (item.material->HasKeyword(Material::kAlphaTestKeyword))
             item.material->AddTo(content);
     }

@@ -1,5 +1,6 @@
 // The lit surface. A shader that includes it names its properties by defining BASE_COLOR and SMOOTHNESS,
-// and BASE_MAP when that texture is set.
+// and BASE_MAP when that texture is set. With the keyword _DETAIL_MULX2, `_DetailAlbedoMap` multiplies the colour by
+// twice its own.
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec2 vUv;
@@ -42,6 +43,10 @@ uniform sampler2D _MetallicRoughnessMap;
 uniform sampler2D BASE_MAP;
 #endif
 uniform sampler2D _EmissionMap;
+#if defined(_DETAIL_MULX2) && defined(HAS_DetailAlbedoMap)
+#define DETAIL_MAP
+uniform sampler2D _DetailAlbedoMap;
+#endif
 uniform sampler2D uLightmap;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -83,6 +88,10 @@ Surface ReadSurface() {
 #ifdef BASE_MAP
     vec4 texel = texture(BASE_MAP, vUv);
     surface.base *= vec4(ToLinear(texel.rgb), texel.a);
+#endif
+#ifdef DETAIL_MAP
+    // Twice the detail as it is stored, so that its middle grey leaves the colour as it is: 2 ^ 2.2 once linear.
+    surface.base.rgb *= ToLinear(texture(_DetailAlbedoMap, vUv).rgb) * 4.595;
 #endif
 #ifdef VERTEX_COLORS
     surface.base *= vColor;
