@@ -4,6 +4,7 @@
 #include "morvana/motion/AnimatorHelpers.h"
 #include "morvana/motion/CameraAnimation.h"
 #include "morvana/motion/CaptureTransformAnimationClip.h"
+#include "morvana/motion/Manipulators.h"
 #include "morvana/motion/SaveAnimatorsState.h"
 #include "morvana/motion/SmallMotions.h"
 #include "morvana/motion/StateMachineMessages.h"
@@ -24,6 +25,8 @@ void RegisterMotion() {
     RegisterTypes<WheelAnimation, MoveObject, FloatingTransform, TransformNoise, RotateBehaviour, MoveUV,
                   ParticlesHelper, ForwardFloatValue>();
     RegisterTypes<SunTimeController, AnalogClock, TextClock>();
+    RegisterTypes<MoveObjectLocalSpace, MoveObjectsTS, RotateObjectCamLayerSpace, RotateObjectsTS,
+                  TouchControlAnimation>();
 }
 
 } // namespace Morvana
