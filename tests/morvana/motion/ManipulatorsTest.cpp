@@ -62,6 +62,20 @@ TEST_F(Dragging, ADraggedBodyFloatsWithoutSpinningAndStopsAtAWall) {
     EXPECT_TRUE(body.useGravity);
 }
 
+TEST_F(Dragging, AFlungBodyStopsAtAThinWall) {
+    // The wall is a board; the finger goes past it by 8 units in two frames, far more than the crate's size in a step.
+    ObjectAt("/Wall").SetActive(false);
+    LoadObjects(R"([{ "name": "Board", "position": [3.65, 1, 0],
+                      "components": [{ "type": "BoxCollider", "size": [0.3, 2, 40] }] }])",
+                LoadMode::Additive);
+    StepSeconds(0.5f);
+    DragTo({8, 1, 0}, 2);
+    StepSeconds(0.5f);
+    EXPECT_GT(crate.Position().x, 2);
+    EXPECT_LT(crate.Position().x, 2.55f);
+    Release();
+}
+
 TEST_F(Dragging, ReleasedTheBodyKeepsATenthOfItsDragSpeedAndGravity) {
     // With the simulation held, the drag's velocity stays as the physics step set it.
     Physics::SetAutomatic(false);
