@@ -1,6 +1,8 @@
 #include "engine/input/Gesture.h"
 
+#include "engine/input/TouchLayer.h"
 #include "engine/input/TouchManager.h"
+#include "engine/scene/Object.h"
 
 #include <algorithm>
 
@@ -123,6 +125,8 @@ bool TransformGesture::OnPointersMoved() {
     const Twist twist = MeasureTwist(ActivePointers(), PreviousScreenPosition(), ScreenPosition());
     mDeltaRotation = rotates ? twist.degrees : 0;
     mDeltaScale = scales ? twist.scale : 1;
+    const bool starting = !mStarted;
+    Measure(starting);
     if (!std::exchange(mStarted, true))
         started.Raise();
     // A handler may have disabled the gesture.
@@ -134,6 +138,51 @@ bool TransformGesture::OnPointersMoved() {
 void TransformGesture::OnPointersGone(bool) {
     if (std::exchange(mStarted, false))
         completed.Raise();
+}
+
+void WorldTransformGesture::Describe(Type<WorldTransformGesture>& type) {
+    type.Inherits<TransformGesture>()
+        .Setting("plane", &WorldTransformGesture::plane)
+        .Setting("planeNormal", &WorldTransformGesture::planeNormal);
+}
+
+void WorldTransformGesture::Measure(bool starting) {
+    if (starting)
+        ChoosePlane();
+    mWorldDelta = {};
+    const std::optional<Ray> now = RayAt(ScreenPosition());
+    const std::optional<Ray> before = RayAt(PreviousScreenPosition());
+    if (!now || !before)
+        return;
+    const std::optional<float> reachNow = mPlane.Intersect(*now);
+    const std::optional<float> reachBefore = mPlane.Intersect(*before);
+    if (!reachNow || !reachBefore || *reachNow < 0 || *reachBefore < 0)
+        return;
+    const Vector3 delta = now->PointAt(*reachNow) - before->PointAt(*reachBefore);
+    if (IsFinite(delta))
+        mWorldDelta = delta;
+}
+
+std::optional<Ray> WorldTransformGesture::RayAt(Vector2 screenPosition) const {
+    const TouchLayer* layer = ActivePointers().front().pressHit.layer.Get();
+    return layer ? layer->ScreenRay(screenPosition) : std::nullopt;
+}
+
+void WorldTransformGesture::ChoosePlane() {
+    const PointerHit& hit = ActivePointers().front().pressHit;
+    const TouchLayer* layer = hit.layer.Get();
+    Vector3 normal = planeNormal;
+    if (plane == PlaneKind::FacingView)
+        normal = layer ? layer->GetObject().Forward() : kForward;
+    else if (plane == PlaneKind::Object)
+        normal = GetObject().TransformDirection(planeNormal);
+    if (normal.Normalized() == Vector3())
+        normal = kForward;
+
+    const Vector3 through = hit.point.value_or(GetObject().Position());
+    const std::optional<Ray> ray = RayAt(ScreenPosition());
+    const Vector3 look = ray ? ray->direction : through - (layer ? layer->GetObject().Position() : Vector3());
+    mPlane = Plane::Through(through, Dot(normal, look) < 0 ? -normal : normal);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/maths/Shapes.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
 
@@ -82,6 +83,10 @@ public:
 
     static void Describe(Type<TransformGesture>& type);
 
+protected:
+    /// Called in each step before its events; `starting` in the step that raises `started`.
+    virtual void Measure(bool /*starting*/) {}
+
 private:
     bool OnPointersMoved() override;
     void OnPointersGone(bool cancelled) override;
@@ -89,6 +94,40 @@ private:
     float mDeltaRotation = 0;
     float mDeltaScale = 1;
     bool mStarted = false;
+};
+
+/// Recognises the same moves as its base, and tells them in the world: each step's move of the pointers' centre on a
+/// plane that is fixed when the gesture starts, through the point that the first pointer pressed on.
+///
+/// The screen position is cast into the scene through the touch layer that the first pointer landed on; a layer that
+/// sees no scene, and a ray that runs along the plane or meets it behind the eye, give no move.
+class WorldTransformGesture : public TransformGesture {
+public:
+    enum class PlaneKind {
+        FacingView, ///< Square to the direction in which the layer's object looks: a camera's view.
+        Object,     ///< `planeNormal` is an axis of the gesture's object, as it stands at the start.
+        World,      ///< `planeNormal` is in world axes.
+    };
+
+    PlaneKind plane = PlaneKind::FacingView;
+    Vector3 planeNormal = kUp;
+
+    /// The move in the world since the previous step, on the plane.
+    Vector3 WorldDelta() const { return mWorldDelta; }
+    /// Of length 1, pointing away from the view, so that turning by `DeltaRotation` about it follows the pointers.
+    Vector3 PlaneNormal() const { return mPlane.normal; }
+    /// The plane of the current or last gesture.
+    const Plane& ProjectionPlane() const { return mPlane; }
+
+    static void Describe(Type<WorldTransformGesture>& type);
+
+private:
+    void Measure(bool starting) override;
+    std::optional<Ray> RayAt(Vector2 screenPosition) const;
+    void ChoosePlane();
+
+    Plane mPlane;
+    Vector3 mWorldDelta;
 };
 
 } // namespace Engine

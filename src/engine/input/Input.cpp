@@ -139,7 +139,7 @@ void Input::ApplyCancel() {
 }
 
 void RegisterInput() {
-    RegisterTypes<FullScreenLayer, TapGesture, TransformGesture>();
+    RegisterTypes<FullScreenLayer, TapGesture, TransformGesture, WorldTransformGesture>();
     Runtime::AddSystem(Stage::Input, [] { Input::Get().Update(); });
 }
 

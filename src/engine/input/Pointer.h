@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Engine {
 
@@ -35,6 +36,8 @@ struct PointerHit {
     Ref<Object> target;    ///< Empty over nothing.
     Ref<TouchLayer> layer; ///< Empty on the UI.
     bool onUi = false;
+    /// Where the pointer met the target in the world, for a layer that looks into the scene.
+    std::optional<Vector3> point;
 };
 
 /// One frame's state of the mouse, a finger or a pen. Positions are pixels from the bottom left.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/maths/Shapes.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +25,8 @@ public:
 
     /// The base misses while the layer is disabled, and otherwise hits with no target.
     virtual Answer Hit(const Pointer& pointer, PointerHit& hit);
+    /// Where a screen position looks into the scene, for a layer that sees one through a camera.
+    virtual std::optional<Ray> ScreenRay(Vector2 /*position*/) const { return std::nullopt; }
 
     static void Describe(Type<TouchLayer>& type);
 

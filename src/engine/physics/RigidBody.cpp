@@ -12,6 +12,9 @@ struct RigidBody::Simulation {
     // As the last step left them, to tell when code has moved the object.
     Vector3 position;
     Quaternion rotation;
+    /// How far the body may go in one step of the simulation: it must not sink into a wall so far that the wall
+    /// pushes it out on the other side.
+    float reach = kInfinity;
 
     explicit Simulation(const RigidBody& owner)
         : position(owner.GetObject().Position()), rotation(owner.GetObject().Rotation()) {
@@ -30,8 +33,17 @@ struct RigidBody::Simulation {
         body.emplace(mass, nullptr, &shape, inertia);
         body->setCenterOfMassTransform(pose);
         body->setUserPointer(&parts);
+        if (shape.getNumChildShapes() > 0) {
+            btVector3 least;
+            btVector3 most;
+            shape.getAabb(btTransform::getIdentity(), least, most);
+            const btVector3 size = most - least;
+            reach = size[size.minAxis()] / 4;
+        }
         if (!owner.useGravity)
             body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        if (owner.freezeRotation)
+            body->setAngularFactor(0);
         PhysicsScene::Get().world.Add(*body);
     }
 
@@ -46,6 +58,7 @@ void RigidBody::Describe(Type<RigidBody>& type) {
         .Setting("mass", &RigidBody::mass)
         .Setting("useGravity", &RigidBody::useGravity)
         .Setting("isKinematic", &RigidBody::isKinematic)
+        .Setting("freezeRotation", &RigidBody::freezeRotation)
         .Setting("velocity", &RigidBody::velocity)
         .Setting("angularVelocity", &RigidBody::angularVelocity)
         .Operation("AddForce", &RigidBody::AddForce);
@@ -91,6 +104,13 @@ void RigidBody::BeforeStep() {
     body.setLinearVelocity(ToBullet(velocity));
     body.setAngularVelocity(ToBullet(angularVelocity));
     body.applyCentralForce(ToBullet(force));
+}
+
+int RigidBody::StepsToCover(float seconds) const {
+    if (!mSimulation || !(mSimulation->reach > 0))
+        return 1;
+    const float parts = FromBullet(mSimulation->body->getLinearVelocity()).Length() * seconds / mSimulation->reach;
+    return parts > 1 ? int(std::ceil(std::min(parts, float(kMostSteps)))) : 1;
 }
 
 void RigidBody::AfterStep() {

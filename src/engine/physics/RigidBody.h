@@ -11,6 +11,8 @@ public:
     bool useGravity = true;
     /// Moved by code alone. It still sets off triggers.
     bool isKinematic = false;
+    /// Contacts and forces never turn it, as for furniture that must stay upright; code still may.
+    bool freezeRotation = false;
     Vector3 velocity;
     /// In radians per second, about the world's axes.
     Vector3 angularVelocity;
@@ -35,7 +37,12 @@ private:
     /// Leaves the simulation until the next step, which puts the body together anew.
     void Dismantle();
     void BeforeStep();
+    /// In how many parts a step of `seconds` must be simulated for the body to meet whatever lies on its way rather
+    /// than pass through it: it moves at most a quarter of its thinnest size in each.
+    int StepsToCover(float seconds) const;
     void AfterStep();
+
+    static constexpr int kMostSteps = 32;
 
     std::unique_ptr<Simulation> mSimulation;
     Vector3 mForce;

@@ -7,6 +7,7 @@
 #include "morvana/motion/CameraAnimation.h"
 #include "morvana/motion/CaptureTransformAnimationClip.h"
 #include "morvana/motion/EqualizerAnimator.h"
+#include "morvana/motion/Manipulators.h"
 #include "morvana/motion/SaveAnimatorsState.h"
 #include "morvana/motion/SmallMotions.h"
 #include "morvana/motion/StateMachineMessages.h"
@@ -29,6 +30,8 @@ void RegisterMotion() {
     RegisterTypes<SunTimeController, AnalogClock, TextClock>();
     RegisterTypes<AudioSoundPlayTrigger, SnapshotTrigger, SnapshotActivator, EqualizerAnimator>();
     RegisterTypes<AnimatedItemSpawner, AnimatedItemLife>();
+    RegisterTypes<MoveObjectLocalSpace, MoveObjectsTS, RotateObjectCamLayerSpace, RotateObjectsTS,
+                  TouchControlAnimation>();
 }
 
 } // namespace Morvana

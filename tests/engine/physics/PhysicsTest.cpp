@@ -117,6 +117,23 @@ TEST_F(PhysicsTest, BodiesFallRestAndWakeWhenPushed) {
     EXPECT_LT(crate.Position().y, -1);
 }
 
+TEST_F(PhysicsTest, AFrozenBodyLandsOnItsEdgeWithoutTurning) {
+    Block("Ground", {-50, -1, -50}, {50, 0, 50});
+    std::vector<Ref<Object>> crates;
+    for (const bool frozen : {false, true}) {
+        Object& crate = Object::Create("Crate");
+        crate.SetPosition({frozen ? 5.0f : -5.0f, 2, 0});
+        crate.SetEulerAngles({0, 0, 30});
+        crate.Add<BoxCollider>();
+        crate.Add<RigidBody>([=](RigidBody& body) { body.freezeRotation = frozen; });
+        crates.emplace_back(crate);
+    }
+    StepSeconds(3);
+    // Left free, it tips over onto a face; frozen, it rests on its edge.
+    EXPECT_NEAR(crates[0]->EulerAngles().z, 0, 1);
+    EXPECT_NEAR(crates[1]->EulerAngles().z, 30, 0.01);
+}
+
 TEST_F(PhysicsTest, ABodyTouchesWhatItLandsOnUntilLiftedAndATriggerIsNoTouch) {
     Object& ground = Block("Ground", {-50, -1, -50}, {50, 0, 50});
     Object& zone = Object::Create("Zone");

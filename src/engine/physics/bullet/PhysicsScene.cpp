@@ -109,9 +109,12 @@ void PhysicsScene::Step() {
     if (!automatic)
         return;
     UpToDateWorld();
-    for (const Ref<RigidBody>& body : bodies)
+    int parts = 1;
+    for (const Ref<RigidBody>& body : bodies) {
         body->BeforeStep();
-    world.Simulate(Time::kPhysicsStep);
+        parts = std::max(parts, body->StepsToCover(Time::kPhysicsStep));
+    }
+    world.Simulate(Time::kPhysicsStep, parts);
     for (const Ref<RigidBody>& body : bodies)
         body->AfterStep();
     UpToDateWorld();

@@ -44,9 +44,13 @@ void World::Remove(btRigidBody& body) {
     mDynamics.removeRigidBody(&body);
 }
 
-void World::Simulate(float seconds) {
-    if (mDynamics.getNonStaticRigidBodies().size() > 0)
-        mDynamics.stepSimulation(seconds, 0);
+void World::Simulate(float seconds, int parts) {
+    if (mDynamics.getNonStaticRigidBodies().size() == 0)
+        return;
+    parts = std::max(parts, 1);
+    // One call for each part: Bullet's own sub-steps would carry rounding over to the next step.
+    for (int part = 0; part < parts; ++part)
+        mDynamics.stepSimulation(seconds / float(parts), 0);
 }
 
 void World::ForEachContact(

@@ -19,7 +19,8 @@ public:
 
     void Add(btRigidBody& body);
     void Remove(btRigidBody& body);
-    void Simulate(float seconds);
+    /// In `parts` equal steps.
+    void Simulate(float seconds, int parts = 1);
 
     /// Calls `touch` with the two objects of each contact point of the last step that lies within `tolerance`, and the
     /// indices of the parts of compound shapes that touch.

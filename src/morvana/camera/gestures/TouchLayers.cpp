@@ -22,7 +22,13 @@ TouchLayer::Answer SceneTouchLayer::Hit(const Pointer& pointer, PointerHit& hit)
     if (!found)
         return Answer::Miss;
     hit.target = found->collider->GetObject();
+    hit.point = found->point;
     return Answer::Hit;
+}
+
+std::optional<Ray> SceneTouchLayer::ScreenRay(Vector2 position) const {
+    const Camera* camera = Get<Camera>();
+    return camera ? std::optional(camera->ScreenRay(position)) : std::nullopt;
 }
 
 void uiCameraLayer::Describe(Type<uiCameraLayer>& type) {

@@ -10,6 +10,7 @@ public:
     Engine::LayerMask mask = Engine::LayerMask::Everything();
 
     Answer Hit(const Engine::Pointer& pointer, Engine::PointerHit& hit) override;
+    std::optional<Engine::Ray> ScreenRay(Engine::Vector2 position) const override;
 
     static void Describe(Engine::Type<SceneTouchLayer>& type);
 };
