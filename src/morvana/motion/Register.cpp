@@ -8,6 +8,7 @@
 #include "morvana/motion/SmallMotions.h"
 #include "morvana/motion/StateMachineMessages.h"
 #include "morvana/motion/SunAndClocks.h"
+#include "morvana/motion/TimelinePhaseButtons.h"
 #include "morvana/motion/Tweens.h"
 #include "morvana/motion/WheelAnimation.h"
 
@@ -24,6 +25,7 @@ void RegisterMotion() {
     RegisterTypes<WheelAnimation, MoveObject, FloatingTransform, TransformNoise, RotateBehaviour, MoveUV,
                   ParticlesHelper, ForwardFloatValue>();
     RegisterTypes<SunTimeController, AnalogClock, TextClock>();
+    RegisterTypes<TimelineUiPhaseBtnController>();
 }
 
 } // namespace Morvana
