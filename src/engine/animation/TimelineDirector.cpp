@@ -110,6 +110,7 @@ void TimelineDirector::OnEnabled() {
 void TimelineDirector::OnDisabled() {
     DestroyGraph();
     mState = PlayState::Paused;
+    mTime = 0;
 }
 
 void TimelineDirector::OnFrame() {

@@ -19,7 +19,7 @@ class Animator;
 ///
 /// The tracks take hold of their objects in a graph, built by the first play or evaluation, or by `RebuildGraph`; the
 /// graph carries the speed. Disabling the director destroys the graph, and the objects get back what they had when
-/// it was built: activity, transforms, and the animators' own pace.
+/// it was built: activity, transforms, and the animators' own pace; its time goes back to 0.
 ///
 /// Setting the time only moves the director: a playing one shows it on its next frame, a paused one when evaluated.
 /// At the end it holds the last picture and pauses, or starts over when it loops; played again, it starts over.

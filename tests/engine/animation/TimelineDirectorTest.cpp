@@ -118,6 +118,7 @@ TEST_F(Sequence, TheSpeedBelongsToTheGraphWhichARebuildOrADisableStartsAfresh) {
     EXPECT_TRUE(sign.IsActive());
     EXPECT_EQ(slab.LocalPosition().y, -3);
     EXPECT_EQ(door.speed, 0.5f);
+    EXPECT_EQ(director.Time(), 0);
 }
 
 TEST_F(Sequence, ARebuiltGraphTakesTheTracksAsTheyNowStandAndALoopWraps) {
