@@ -50,10 +50,10 @@ TEST_F(Phases, TheToggleOfThePhaseUnderWayIsOnAndSpansAreOpenAtTheirEnd) {
         double time;
         V shown;
     };
-    for (const Case& each : {Case{0, V{true, false, false}}, Case{5, V{true, false, false}},
-                             Case{9.99, V{true, false, false}}, Case{10, V{false, true, false}},
-                             Case{19.99, V{false, true, false}}, Case{20, V{false, false, false}},
-                             Case{30, V{false, false, false}}}) {
+    for (const Case& each :
+         {Case{0, V{true, false, false}}, Case{5, V{true, false, false}}, Case{9.99, V{true, false, false}},
+          Case{10, V{false, true, false}}, Case{19.99, V{false, true, false}}, Case{20, V{false, false, false}},
+          Case{30, V{false, false, false}}}) {
         director.SetTime(each.time);
         EXPECT_EQ(Shown(), each.shown) << each.time;
     }

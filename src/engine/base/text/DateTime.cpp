@@ -311,8 +311,7 @@ TimeSpan ScaleTimeSpan(TimeSpan span, double factor) {
 
 std::optional<std::string> FormatTimeSpan(TimeSpan span, std::string_view format) {
     // The magnitude, without overflow for the shortest span.
-    const std::uint64_t ticks =
-        span.count() < 0 ? std::uint64_t(-(span.count() + 1)) + 1 : std::uint64_t(span.count());
+    const std::uint64_t ticks = span.count() < 0 ? std::uint64_t(-(span.count() + 1)) + 1 : std::uint64_t(span.count());
     constexpr std::uint64_t kPerSecond = 10'000'000;
     const std::uint64_t seconds = ticks / kPerSecond;
     const std::uint64_t fraction = ticks % kPerSecond;

@@ -84,9 +84,9 @@ TEST(TimeSpans, SecondsRoundToTheMillisecondHalfToEvenAndStopAtTheEnds) {
         double seconds;
         std::int64_t ticks;
     };
-    for (const Case& each : {Case{0, 0}, Case{1.2344, 12'340'000}, Case{1.2346, 12'350'000},
-                             Case{0.0005, 0}, Case{0.0015, 20'000}, Case{-2.5, -25'000'000},
-                             Case{3725, 37'250'000'000}, Case{std::nan(""), 0}})
+    for (const Case& each :
+         {Case{0, 0}, Case{1.2344, 12'340'000}, Case{1.2346, 12'350'000}, Case{0.0005, 0}, Case{0.0015, 20'000},
+          Case{-2.5, -25'000'000}, Case{3725, 37'250'000'000}, Case{std::nan(""), 0}})
         EXPECT_EQ(TimeSpanFromSeconds(each.seconds).count(), each.ticks) << each.seconds;
     EXPECT_EQ(TimeSpanFromSeconds(1e300), TimeSpan::max());
     EXPECT_EQ(TimeSpanFromSeconds(-1e300), TimeSpan::min());
