@@ -140,11 +140,17 @@ void TimelineDirector::BuildGraph() {
     for (const TransformTrack& track : transformTracks)
         if (track.target)
             graph.clips.push_back({ClipBinding(track.clip, *track.target), track.start});
-    for (const AnimatorTrack& track : animatorTracks)
-        if (track.animator) {
-            graph.animators.push_back({track, track.animator->speed});
-            track.animator->speed = 0;
+    for (const AnimatorTrack& track : animatorTracks) {
+        if (!track.animator)
+            continue;
+        if (!track.animator->HasState(track.state, track.layer)) {
+            Log::Warning("{}: {} has no state \"{}\" in its layer {}, so its track is left out", Address(),
+                         track.animator->Address(), track.state, track.layer);
+            continue;
         }
+        graph.animators.push_back({track, track.animator->speed});
+        track.animator->speed = 0;
+    }
     mGraph = std::move(graph);
 }
 
@@ -185,7 +191,7 @@ void TimelineDirector::Show() {
         const AnimatorTrack& track = bound.track;
         const double span = track.end - track.start;
         const double played = span > 0 ? (mTime - track.start) / span : (mTime < track.start ? 0 : 1);
-        animator->Play(track.state, track.layer, float(std::clamp(played, 0.0, 1.0)));
+        animator->Hold(track.state, track.layer, float(std::clamp(played, 0.0, 1.0)));
     }
 }
 

@@ -54,7 +54,8 @@ public:
     };
 
     /// Holds the animator in a state, played once from its start at `start` to its end at `end`; it stays at its
-    /// start before and at its end after. The animator's own pace is held at 0 meanwhile.
+    /// start before and at its end after. The animator's own pace is held at 0 meanwhile, but its transitions still
+    /// hold: a state held should be one that no exit time leaves.
     struct AnimatorTrack {
         Ref<Animator> animator;
         std::string state;

@@ -7,11 +7,22 @@ using namespace Engine;
 
 namespace {
 
+/// Counts the times that its state is entered.
+class EnterCounter : public StateBehaviour {
+public:
+    int entered = 0;
+
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { ++entered; }
+
+    static void Describe(Type<EnterCounter>& type) { type.Inherits<StateBehaviour>(); }
+};
+
 /// A 10 s sequence: a crane stands from 0 to 4 s, a slab rises from 2 to 6 s, a door opens from 6 to 8 s, and a
 /// sign stands from 8 s to the end.
 class Sequence : public Testing::EngineTest {
 protected:
     bool Load() {
+        RegisterTypes<EnterCounter>();
         LoadObjects(R"([
             {"name": "Site", "components": [{"type": "TimelineDirector", "duration": 10,
               "activationTracks": [
@@ -26,7 +37,8 @@ protected:
             {"name": "Door", "components": [{"type": "Animator", "speed": 0.5, "states": [
                 {"name": "Closed"},
                 {"name": "Opening", "clip": {"curves": [
-                  {"path": "", "property": "localPosition.x", "curve": [[0, 0, 1, 1], [1, 1, 1, 1]]}]}}]}]}])");
+                  {"path": "", "property": "localPosition.x", "curve": [[0, 0, 1, 1], [1, 1, 1, 1]]}]}}]},
+              {"type": "EnterCounter", "state": "Opening"}]}])");
         return true;
     }
 
@@ -69,6 +81,23 @@ TEST_F(Sequence, PlayingMovesTheTracksAndTheEndHoldsItsLastPicture) {
     Step();
     EXPECT_LT(director.Time(), 0.1);
     EXPECT_TRUE(crane.IsActive());
+}
+
+TEST_F(Sequence, AHeldAnimatorIsEnteredOnceAndATrackOfAnUnknownStateIsLeftOut) {
+    const EnterCounter& counter = ComponentAt<EnterCounter>("/Door");
+    director.SetTime(5.5);
+    director.Play();
+    StepSeconds(3);
+    EXPECT_EQ(counter.entered, 1);
+    EXPECT_EQ(door.GetObject().LocalPosition().x, 1);
+
+    director.animatorTracks[0].state = "Ajar";
+    director.RebuildGraph();
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("has no state \"Ajar\"")));
+    EXPECT_EQ(door.speed, 0.5f);
+    director.SetTime(7);
+    director.Evaluate();
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(Sequence, ASeekWhilePausedShowsOnlyWhenEvaluated) {
