@@ -51,12 +51,9 @@ public:
 
     bool IsSliderPressed() const { return isSliderPressed; }
 
-    virtual void OnSliderPointerDown();
+    void OnSliderPointerDown();
     virtual void OnSliderPointerUp() = 0;
     void OnPlayToggleValueChanged(bool playMode);
-
-    /// The labels' text now: the position's, then the length's.
-    std::pair<std::string, std::string> TimeTexts() const;
 
     static void Describe(Engine::Type<PlayerControlBar>& type);
 
@@ -69,6 +66,8 @@ protected:
     /// By how much the labels' spans are multiplied.
     virtual double TimeFactor() const { return 1; }
     virtual void SetProgress(float p) = 0;
+    /// The labels' text now: the position's, then the length's.
+    std::pair<std::string, std::string> TimeTexts() const;
     void ShowTimes() const;
     void FollowToggle() const;
     /// Lets go of the bar: moving it seeks no more.
