@@ -138,8 +138,15 @@ float ClipBinding::Value(const Channelled& channelled, const Object& object, flo
 }
 
 void ClipBinding::Sample(float time, float weight) const {
-    if (!(weight > 0))
-        return;
+    if (weight > 0)
+        Write(time, weight);
+}
+
+void ClipBinding::Restore() const {
+    Write(0, 0);
+}
+
+void ClipBinding::Write(float time, float weight) const {
     const Channelled* const channels = mChannels.data();
     for (const Target& target : mTargets) {
         Object* object = target.object.Get();

@@ -54,6 +54,8 @@ public:
     /// Writes the clip's values at `time`. A `weight` below 1 blends them with the values that the properties had
     /// when the clip was bound.
     void Sample(float time, float weight = 1) const;
+    /// Gives back the values that the properties had when the clip was bound.
+    void Restore() const;
 
     bool IsEmpty() const { return mTargets.empty(); }
 
@@ -95,6 +97,7 @@ private:
     static bool ChannelOf(std::string_view property, Channel& channel);
     static float Current(const Object& object, Channel channel);
     float Value(const Channelled& channelled, const Object& object, float time, float weight) const;
+    void Write(float time, float weight) const;
 
     std::vector<Target> mTargets;
     std::vector<Channelled> mChannels;

@@ -349,6 +349,25 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     Log::Warning("{} has no state of hash {}", Address(), stateHash);
 }
 
+void Animator::Hold(std::string_view state, int layer, float normalizedTime) {
+    Build();
+    const int found = FindState(layer, Hash(state));
+    if (found < 0) {
+        Log::Warning("{} has no state \"{}\" in its layer {}", Address(), state, layer);
+        return;
+    }
+    Touch();
+    Playing& playing = mLayers.at(layer);
+    const float length = StatesOf(layer)[found].Length();
+    const float time = normalizedTime * (length > 0 ? length : 1);
+    if (!playing.entered || playing.state != found) {
+        Enter(layer, found, time);
+        return;
+    }
+    playing.time = time;
+    Show(layer);
+}
+
 void Animator::Restart() {
     Touch();
     Enter(0, mLayers[0].state, 0);

@@ -159,6 +159,12 @@ public:
     /// and changes nothing.
     void Play(std::string_view state, int layer = kAnyLayer, float normalizedTime = kFromStart);
     void Play(int stateHash, int layer = kAnyLayer, float normalizedTime = kFromStart);
+    /// Holds a state at a point of its play, shown at once: entered when it is not the layer's current state, and
+    /// otherwise only moved there, so that its behaviours are not told again. An unknown state is logged.
+    void Hold(std::string_view state, int layer, float normalizedTime);
+    bool HasState(std::string_view state, int layer) const {
+        return layer >= 0 && layer < LayerCount() && FindState(layer, Hash(state)) >= 0;
+    }
     /// The current state of the base layer, from its start.
     void Restart();
 

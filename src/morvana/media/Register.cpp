@@ -14,6 +14,7 @@
 #include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
 #include "morvana/media/video/MorvanaVideoPlayer.h"
 #include "morvana/media/video/MorvanaVideoPlayer360.h"
+#include "morvana/media/video/PlayerControls.h"
 
 using namespace Engine;
 
@@ -29,6 +30,7 @@ void RegisterMedia() {
     RegisterTypes<Filter>();
     RegisterTypes<GalerieListGenerator, GalerieVideoListGenerator, Galerie360ListGenerator>();
     RegisterTypes<GalerieListItem, GalerieVideoListItem, Galerie360ListItem>();
+    RegisterTypes<MorvanaVideoPlayerUiController, MorvanaVideoPlayer360UiController, TimelineUiController>();
 }
 
 } // namespace Morvana

@@ -12,6 +12,7 @@
 #include "morvana/motion/SmallMotions.h"
 #include "morvana/motion/StateMachineMessages.h"
 #include "morvana/motion/SunAndClocks.h"
+#include "morvana/motion/TimelinePhaseButtons.h"
 #include "morvana/motion/Tweens.h"
 #include "morvana/motion/WheelAnimation.h"
 
@@ -32,6 +33,7 @@ void RegisterMotion() {
     RegisterTypes<AnimatedItemSpawner, AnimatedItemLife>();
     RegisterTypes<MoveObjectLocalSpace, MoveObjectsTS, RotateObjectCamLayerSpace, RotateObjectsTS,
                   TouchControlAnimation>();
+    RegisterTypes<TimelineUiPhaseBtnController>();
 }
 
 } // namespace Morvana

@@ -282,6 +282,94 @@ std::optional<Culture> StandardCulture(std::string_view code) {
     return Culture::Named(code);
 }
 
+namespace {
+
+/// A count of steps from a real number, half to even, stopping at the ends of the range.
+TimeSpan SaturatedTicks(double ticks) {
+    if (std::isnan(ticks))
+        return TimeSpan::zero();
+    // The largest doubles below the limits of a 64-bit count.
+    constexpr double kLimit = 9.2233720368547748e18;
+    if (ticks >= kLimit)
+        return TimeSpan::max();
+    if (ticks <= -kLimit)
+        return TimeSpan::min();
+    return TimeSpan(std::int64_t(std::nearbyint(ticks)));
+}
+
+} // namespace
+
+TimeSpan TimeSpanFromSeconds(double seconds) {
+    constexpr double kTicksPerMillisecond = 10'000;
+    const double milliseconds = std::nearbyint(seconds * 1000);
+    return SaturatedTicks(milliseconds * kTicksPerMillisecond);
+}
+
+TimeSpan ScaleTimeSpan(TimeSpan span, double factor) {
+    return SaturatedTicks(double(span.count()) * factor);
+}
+
+std::optional<std::string> FormatTimeSpan(TimeSpan span, std::string_view format) {
+    // The magnitude, without overflow for the shortest span.
+    const std::uint64_t ticks = span.count() < 0 ? std::uint64_t(-(span.count() + 1)) + 1 : std::uint64_t(span.count());
+    constexpr std::uint64_t kPerSecond = 10'000'000;
+    const std::uint64_t seconds = ticks / kPerSecond;
+    const std::uint64_t fraction = ticks % kPerSecond;
+    std::string text = span.count() < 0 ? "-" : "";
+    for (std::size_t at = 0; at < format.size();) {
+        const char c = format[at];
+        const std::size_t run = RunOf(format.substr(at), c);
+        switch (c) {
+        case 'd':
+            if (run > 8)
+                return std::nullopt;
+            text += fmt::format("{:0{}}", seconds / 86'400, run);
+            at += run;
+            break;
+        case 'h':
+        case 'm':
+        case 's': {
+            if (run > 2)
+                return std::nullopt;
+            const std::uint64_t value = c == 'h' ? seconds / 3600 % 24 : c == 'm' ? seconds / 60 % 60 : seconds % 60;
+            text += fmt::format("{:0{}}", value, run);
+            at += run;
+            break;
+        }
+        case 'f':
+        case 'F': {
+            if (run > 7)
+                return std::nullopt;
+            std::string digits = fmt::format("{:07}", fraction).substr(0, run);
+            if (c == 'F')
+                digits.erase(digits.find_last_not_of('0') + 1);
+            text += digits;
+            at += run;
+            break;
+        }
+        case '\\':
+            if (at + 1 >= format.size())
+                return std::nullopt;
+            text += format[at + 1];
+            at += 2;
+            break;
+        case '\'':
+        case '"': {
+            const std::size_t end = format.find(c, at + 1);
+            if (end == std::string_view::npos)
+                return std::nullopt;
+            text += format.substr(at + 1, end - at - 1);
+            at = end + 1;
+            break;
+        }
+        default:
+            text += c;
+            ++at;
+        }
+    }
+    return text;
+}
+
 DateTimeOffset InTimeZone(system_clock::time_point instant, const std::string& timeZone) {
     std::unique_ptr<icu::TimeZone> zone;
     if (!timeZone.empty()) {

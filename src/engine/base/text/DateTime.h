@@ -44,6 +44,21 @@ std::string FormatDateTime(const DateTimeOffset& date, std::string_view format, 
 /// no longer in use or were never ISO codes ("IW-IL", "SH", "NO-NB") give nothing.
 std::optional<Culture> StandardCulture(std::string_view code);
 
+/// A length of time, in steps of 100 ns, as the dates count them.
+using TimeSpan = UtcTime::duration;
+
+/// Rounded to the millisecond, half to even. Not a number gives zero; beyond the range it stops at the longest span.
+TimeSpan TimeSpanFromSeconds(double seconds);
+/// Rounded to the step, with the same limits.
+TimeSpan ScaleTimeSpan(TimeSpan span, double factor);
+
+/// Writes a span by a custom format, as "mm\:ss" or "h\:mm\:ss\.fff": d… (whole days, at least that many digits),
+/// h hh (hours of the day), m mm (minutes of the hour), s ss (seconds of the minute), f… and F… (up to seven digits of
+/// the fraction, F without its trailing zeros), 'quoted' or "quoted" text, and a backslash before a character written
+/// as is. Any other character stands for itself. A negative span starts with "-". Nothing for a format with a run of
+/// letters too long, an unclosed quote or a trailing backslash.
+std::optional<std::string> FormatTimeSpan(TimeSpan span, std::string_view format);
+
 /// The time of a time zone at an instant. An empty or unknown zone is the system's own.
 DateTimeOffset InTimeZone(std::chrono::system_clock::time_point instant, const std::string& timeZone);
 

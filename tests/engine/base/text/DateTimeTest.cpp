@@ -79,4 +79,53 @@ TEST(DateTime, TheTimeOfAZoneFollowsItsRulesAndAnUnknownZoneIsTheSystems) {
     EXPECT_EQ(InTimeZone(summer, "Nowhere/Atlantis"), InTimeZone(summer, ""));
 }
 
+TEST(TimeSpans, SecondsRoundToTheMillisecondHalfToEvenAndStopAtTheEnds) {
+    struct Case {
+        double seconds;
+        std::int64_t ticks;
+    };
+    for (const Case& each :
+         {Case{0, 0}, Case{1.2344, 12'340'000}, Case{1.2346, 12'350'000}, Case{0.0005, 0}, Case{0.0015, 20'000},
+          Case{-2.5, -25'000'000}, Case{3725, 37'250'000'000}, Case{std::nan(""), 0}})
+        EXPECT_EQ(TimeSpanFromSeconds(each.seconds).count(), each.ticks) << each.seconds;
+    EXPECT_EQ(TimeSpanFromSeconds(1e300), TimeSpan::max());
+    EXPECT_EQ(TimeSpanFromSeconds(-1e300), TimeSpan::min());
+    EXPECT_EQ(TimeSpanFromSeconds(std::numeric_limits<double>::infinity()), TimeSpan::max());
+
+    EXPECT_EQ(ScaleTimeSpan(TimeSpan(7), 0.5).count(), 4);
+    EXPECT_EQ(ScaleTimeSpan(TimeSpan(5), 0.5).count(), 2);
+    EXPECT_EQ(ScaleTimeSpan(TimeSpanFromSeconds(60), 0.5), TimeSpanFromSeconds(30));
+    EXPECT_EQ(ScaleTimeSpan(TimeSpanFromSeconds(60), std::numeric_limits<double>::infinity()), TimeSpan::max());
+}
+
+TEST(TimeSpans, CustomFormatsWriteTheComponentsAndRefuseMalformedOnes) {
+    struct Case {
+        double seconds;
+        std::string_view format;
+        std::optional<std::string> text;
+    };
+    // 1 d 02:03:04.5670.
+    constexpr double kLong = 86'400 + 2 * 3600 + 3 * 60 + 4.567;
+    const Case cases[] = {
+        {0, "mm\\:ss", "00:00"},
+        {1, "mm\\:ss", "00:01"},
+        {3725, "mm\\:ss", "02:05"},
+        {59.9996, "mm\\:ss", "01:00"},
+        {kLong, "d\\.hh\\:mm\\:ss\\.fff", "1.02:03:04.567"},
+        {kLong, "dd' days 'h'h'm", "01 days 2h3"},
+        {kLong, "s\\.FFFFFFF", "4.567"},
+        {4, "s\\.FF", "4."},
+        {kLong, "\"t=\"ss", "t=04"},
+        {-65, "mm\\:ss", "-01:05"},
+        {5, "mm:ss", "00:05"},
+        {5, "mmm", std::nullopt},
+        {5, "fffffffff", std::nullopt},
+        {5, "ss\\", std::nullopt},
+        {5, "'ss", std::nullopt},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(FormatTimeSpan(TimeSpanFromSeconds(each.seconds), each.format), each.text) << each.format;
+    EXPECT_EQ(FormatTimeSpan(TimeSpan::min(), "d"), "-10675199");
+}
+
 } // namespace
