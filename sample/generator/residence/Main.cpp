@@ -1,5 +1,6 @@
 #include "Building.h"
 #include "Figures.h"
+#include "Cutouts.h"
 #include "FloorPlans.h"
 #include "Furniture.h"
 #include "Lighting.h"
@@ -40,6 +41,8 @@ void GenerateChoices(const std::string& folder) {
     SaveImage(OakFinish(), folder + "/textures/finish-oak.jpg", kQuality);
     SaveImage(WalnutFinish(), folder + "/textures/finish-walnut.jpg", kQuality);
     SaveImage(TerrazzoFinish(), folder + "/textures/finish-terrazzo.jpg", kQuality);
+    SaveImage(TreeCutout(), folder + "/textures/cutout-tree.png");
+    SaveImage(PersonCutout(), folder + "/textures/cutout-person.png");
 
     Node sofa{"Sofa"}, armchairs{"Armchairs"}, dining{"Dining"};
     AddSofaGroup(Sculptor(sofa["Pieces"]), Matte(0x6F859C));

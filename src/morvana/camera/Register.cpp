@@ -36,7 +36,7 @@ void RegisterCameras() {
                   ConstantObjectPixelSizeScale, ConstantObjectSizeScale, NorthCameraArrowRotation>();
     RegisterTypes<VrCamsController, VrUiController>();
     RegisterTypes<ACameraTransitionBehaviour, FadeCameraTransitionBehaviour, SmoothLerpCameraTransitionBehaviour,
-                  TransitionBehaviour, TestTransition>();
+                  TransitionBehaviour, TestTransition, CameraModeTransitions>();
 }
 
 } // namespace Morvana

@@ -139,6 +139,32 @@ TEST_F(CameraTransitionTest, ATransitionCutShortEndsOnTheTargetAndLetsTheNextOne
     EXPECT_THAT(Active(), ElementsAre("Orbit"));
 }
 
+TEST_F(CameraTransitionTest, TheModesNodeCatchesUpWithAModeChangedDuringATransition) {
+    auto& follower = Object::Create("Modes").Add<CameraModeTransitions>([&](CameraModeTransitions& added) {
+        added.transitions = transitions;
+        added.mode = MakeAsset<IntVariable>();
+        added.modeNodes = {orbit, walk, plan, {}};
+    });
+    Step();
+    follower.mode->Set(1);
+    EXPECT_TRUE(transitions.IsTransitioning());
+    StepSeconds(0.5f);
+    // Dropped by the behaviour, which is still fading to the walk; then a mode without a node and back.
+    follower.mode->Set(2);
+    StepSeconds(0.3f);
+    follower.mode->Set(3);
+    follower.mode->Set(2);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(transitions.IsTransitioning());
+    StepSeconds(2.1f);
+    EXPECT_THAT(Active(), ElementsAre("Plan"));
+    EXPECT_FALSE(transitions.IsTransitioning());
+
+    follower.mode->Set(4);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Modes: no camera node for the mode 4")));
+    EXPECT_THAT(Active(), ElementsAre("Plan"));
+}
+
 TEST_F(CameraTransitionTest, TheTestToggleGoesThereAndBack) {
     auto& toggle = Object::Create("Toggle").Add<TestTransition>([&](TestTransition& added) {
         added.node1 = walk;

@@ -86,6 +86,15 @@ TEST_F(WalkerCameraTest, ATeleportLandsOnTheGroundAndWalkingEasesThePitch) {
     EXPECT_THAT(body.Position(), IsAt(100, 5, 0));
 }
 
+TEST_F(WalkerCameraTest, AWalkerThatIsOffIsTeleportedAllTheSame) {
+    body.SetActive(false);
+    ComponentAt<TeleportWalkerHelper>("/Spot").Teleport();
+    body.SetActive(true);
+    Step();
+    EXPECT_THAT(body.Position(), IsAt(8, 1.1f, -3, 0.01f));
+    EXPECT_THAT(eye.EulerAngles(), IsAt(60, 90, 0, 0.05f));
+}
+
 TEST_F(WalkerCameraTest, DisabledInMidDragItDoesNotWalkOn) {
     Press({kCentre});
     MoveTo({{640, 480}});

@@ -321,4 +321,48 @@ void TestTransition::Describe(Type<TestTransition>& type) {
         .Operation("DoTransition", &TestTransition::DoTransition);
 }
 
+// ---------------------------------------------------------------------------------------------------------------------
+
+void CameraModeTransitions::OnEnabled() {
+    if (!transitions || !mode) {
+        Log::Warning("{}: camera mode transitions without {}", GetObject().Path(),
+                     transitions ? "a mode" : "a transition behaviour");
+        return;
+    }
+    mode->onChanged.Add(this, &CameraModeTransitions::Follow);
+    Follow();
+}
+
+void CameraModeTransitions::OnDisabled() {
+    if (mode)
+        mode->onChanged.Remove(this, &CameraModeTransitions::Follow);
+    mPending = false;
+}
+
+void CameraModeTransitions::Follow() {
+    mPending = true;
+    if (!transitions || !mode || transitions->IsTransitioning())
+        return;
+    mPending = false;
+    const int index = mode->Value();
+    if (index < 0 || index >= int(modeNodes.size())) {
+        Log::Warning("{}: no camera node for the mode {}", GetObject().Path(), index);
+        return;
+    }
+    if (const Ref<Object>& node = modeNodes[size_t(index)])
+        transitions->DoTransitionToSceneObject(node);
+}
+
+void CameraModeTransitions::OnFrame() {
+    if (mPending)
+        Follow();
+}
+
+void CameraModeTransitions::Describe(Type<CameraModeTransitions>& type) {
+    type.Setting("transitions", &CameraModeTransitions::transitions)
+        .Setting("mode", &CameraModeTransitions::mode)
+        .Setting("modeNodes", &CameraModeTransitions::modeNodes)
+        .Operation("Follow", &CameraModeTransitions::Follow);
+}
+
 } // namespace Morvana

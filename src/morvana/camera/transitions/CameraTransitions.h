@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "morvana/data/Variables.h"
 
 namespace Morvana {
 
@@ -153,6 +154,29 @@ private:
     CameraTransitionItem camItem2;
     Engine::RoutineHandle transitionCoroutine;
     bool mIsInit = false;
+};
+
+/// Shows the node of the current camera mode through a `TransitionBehaviour`: a change of `mode` asks for the node at
+/// that index of `modeNodes`. The behaviour drops a request made while it plays a transition; this one asks again
+/// once that has ended, so that the node shown always catches up with the mode.
+class CameraModeTransitions : public Engine::Component {
+public:
+    Engine::Ref<TransitionBehaviour> transitions;
+    Engine::Shared<IntVariable> mode;
+    /// One per mode, by the mode's number; an empty entry leaves the node as it is.
+    std::vector<Engine::Ref<Engine::Object>> modeNodes;
+
+    /// Asks for the current mode's node now, or once the transition that plays has ended.
+    void Follow();
+
+    static void Describe(Engine::Type<CameraModeTransitions>& type);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+
+    bool mPending = false;
 };
 
 } // namespace Morvana

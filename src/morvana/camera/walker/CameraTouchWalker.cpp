@@ -195,8 +195,9 @@ void TeleportWalkerHelper::Describe(Type<TeleportWalkerHelper>& type) {
 }
 
 void TeleportWalkerHelper::Teleport() {
-    if (auto* walker = Scenes::FindFirst<CameraTouchWalker>())
-        walker->SpawnAtPosition(*target, lookAtTargetDirection, true, false);
+    // The walker may still be off while a camera transition brings it in: it lands there all the same.
+    if (auto* walker = Scenes::FindFirst<CameraTouchWalker>(Search::IncludeInactive))
+        walker->SpawnAtPosition(*target, lookAtTargetDirection, true, !walker->IsActiveAndEnabled());
 }
 
 } // namespace Morvana

@@ -75,7 +75,7 @@ private:
     Engine::Vector3 mGravityVector; ///< The next frame's fall.
 };
 
-/// Makes the active walker jump to a spot.
+/// Makes the walker jump to a spot, also while it is off.
 class TeleportWalkerHelper : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> target;
