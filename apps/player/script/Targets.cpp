@@ -46,11 +46,16 @@ Vector3 Middle(const Object& object) {
 std::optional<Vector2> Project(const Object& object) {
     if (const UiRect* rect = object.Get<UiRect>())
         return rect->LocalToScreen(rect->LocalRect().Center());
+    // Where several cameras see it, a person looks at the one that fills the most of the screen, not at an inset.
     std::optional<Vector2> position;
+    float largest = 0;
     for (const Ref<Camera>& camera : Camera::AllEnabled()) {
         const Vector3 point = camera->WorldToScreen(Middle(object));
-        if (!camera->target && camera->cullingMask.Contains(object.GetLayer()) && point.z > 0)
+        const float area = camera->viewport.width * camera->viewport.height;
+        if (!camera->target && camera->cullingMask.Contains(object.GetLayer()) && point.z > 0 && area >= largest) {
             position = point.XY();
+            largest = area;
+        }
     }
     return position;
 }
