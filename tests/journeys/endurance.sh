@@ -75,7 +75,7 @@ until Selector/Steps/Levels
 tap Steps/Down
 tap Steps/Down
 tap Modes/Lots
-until Screen/Legend
+until Screen/Key/Legend
 tap Modes/Explode
 wait 2
 tap 50% 50%
