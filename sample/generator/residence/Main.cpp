@@ -1,6 +1,6 @@
 #include "Building.h"
-#include "Figures.h"
 #include "Cutouts.h"
+#include "Figures.h"
 #include "FloorPlans.h"
 #include "Furniture.h"
 #include "Lighting.h"
