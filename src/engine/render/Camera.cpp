@@ -165,6 +165,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Setting("clear", &Camera::clear)
         .Setting("background", &Camera::background)
         .Setting("target", &Camera::target)
+        .Setting("presented", &Camera::presented)
         .Operation("Render", &Camera::Render);
 }
 

@@ -51,6 +51,10 @@ struct CameraProjection {
 /// their z is the depth in front of the camera. Behind it, x and y come out mirrored.
 class Camera : public Component, public CameraSettings {
 public:
+    /// When set, the camera draws none of the scene: it stretches this picture over its viewport instead, with the
+    /// picture's own filter, and runs no camera pass.
+    Shared<Texture> presented;
+
     /// The first enabled camera whose object is tagged "MainCamera".
     static Ref<Camera> Main();
     /// The enabled ones, by rising depth and then in the order in which they were enabled.

@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
+#include "engine/render/draw/MeshDrawer.h"
 #include "engine/render/draw/SceneDrawer.h"
 #include "engine/render/draw/SceneFingerprint.h"
 #include "engine/render/draw/ScreenPicture.h"
@@ -31,6 +32,17 @@ void ClearToBlack() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Present(Texture& picture, const DrawView& view) {
+    static constexpr std::string_view kCopyShader = "Copy";
+    static constexpr Matrix4 kInPlace;
+    Material copy(kCopyShader);
+    copy.SetMainTexture(Shared<Texture>(&picture));
+    const Shared<Mesh> quad = Mesh::Quad();
+    glViewport(view.x, view.y, view.width, view.height);
+    glDisable(GL_SCISSOR_TEST);
+    MeshDrawer([](const ShaderVariant&) {}).Draw({quad.Get(), quad->Data().parts[0], &copy, &kInPlace});
 }
 
 bool PaintsEverything(const Camera& camera) {
@@ -162,6 +174,11 @@ void Rendering::DrawCamera(Camera& camera, RenderTexture& target) {
                         int(pixels.y),
                         int(pixels.width),
                         int(pixels.height)};
+    if (camera.presented) {
+        target.BeginScene();
+        Present(*camera.presented, view);
+        return;
+    }
     mSceneDrawer->Draw(view, target, mFrameDraws);
     RunPasses(mCameraPasses, view);
 }

@@ -33,7 +33,9 @@ Fingerprint FingerprintOfScene(std::span<const Ref<Camera>> cameras, std::span<c
     LayerMask seen;
     for (const Ref<Camera>& camera : cameras) {
         print.Add(camera.Id(), camera->Projection(), camera->WorldToView(), camera->PixelRect(), camera->cullingMask,
-                  camera->clear, camera->background);
+                  camera->clear, camera->background, camera->presented.Id());
+        if (camera->presented)
+            camera->presented->AddTo(print);
         seen = seen | camera->cullingMask;
     }
 
