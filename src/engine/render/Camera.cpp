@@ -52,6 +52,10 @@ Rect Camera::PixelRect() const {
     return Rect::FromCorners(toPixels(viewport.Min()), toPixels(viewport.Max()));
 }
 
+Rect Camera::ScreenRect() const {
+    return presentedBy ? presentedBy->PixelRect() : PixelRect();
+}
+
 float Camera::Aspect() const {
     const Rect pixels = PixelRect();
     return customAspect.value_or(pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1);
@@ -89,7 +93,7 @@ Vector2 CameraProjection::ScreenToViewport(Vector2 point) const {
 }
 
 CameraProjection Camera::Snapshot() const {
-    return {.worldToView = WorldToView(), .projection = Projection(), .pixels = PixelRect()};
+    return {.worldToView = WorldToView(), .projection = Projection(), .pixels = ScreenRect()};
 }
 
 Vector3 Camera::ViewportToWorld(Vector3 point) const {

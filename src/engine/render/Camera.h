@@ -54,6 +54,8 @@ public:
     /// When set, the camera draws none of the scene: it stretches this picture over its viewport instead, with the
     /// picture's own filter, and runs no camera pass.
     Shared<Texture> presented;
+    /// The camera that shows this one's target on the screen, if any: screen points are then that camera's.
+    Ref<Camera> presentedBy;
 
     /// The first enabled camera whose object is tagged "MainCamera".
     static Ref<Camera> Main();
@@ -65,7 +67,10 @@ public:
     /// Takes over the other's settings and its place in the world.
     void CopyFrom(const Camera& other);
 
+    /// Of what it draws into.
     Rect PixelRect() const;
+    /// Where its picture stands on the screen: its own pixels, or those of the camera that presents it.
+    Rect ScreenRect() const;
     float Aspect() const;
     Matrix4 Projection() const;
     Matrix4 WorldToView() const;
@@ -77,7 +82,7 @@ public:
     Vector3 ViewportToWorld(Vector3 point) const;
     Vector3 ScreenToWorld(Vector3 point) const;
     Vector2 ScreenToViewport(Vector2 point) const {
-        return CameraProjection{.pixels = PixelRect()}.ScreenToViewport(point);
+        return CameraProjection{.pixels = ScreenRect()}.ScreenToViewport(point);
     }
     /// Rays start on the near plane.
     Ray ViewportRay(Vector2 point) const;

@@ -93,9 +93,20 @@ TEST_F(DownscaleRendering, APresentingChildShowsTheSmallPictureAndTakesTheTag) {
     EXPECT_EQ(camera->GetObject().Tag(), "Untagged");
     EXPECT_EQ(presenter.Get<Camera>()->cullingMask, LayerMask());
     ExpectQuarters(Screen());
-    const Vector3 onScreen = Camera::Main()->WorldToScreen({-0.5f, 0.5f, 0});
-    EXPECT_NEAR(onScreen.x, kSide / 4, 1e-3f) << "points are found on the screen as without the effect";
-    EXPECT_NEAR(onScreen.y, kSide * 3 / 4, 1e-3f);
+    for (const Camera* seeing : {Camera::Main().Get(), camera.Get()}) {
+        const Vector3 onScreen = seeing->WorldToScreen({-0.5f, 0.5f, 0});
+        EXPECT_NEAR(onScreen.x, kSide / 4, 1e-3f) << "points are found on the screen as without the effect";
+        EXPECT_NEAR(onScreen.y, kSide * 3 / 4, 1e-3f);
+        const Ray ray = seeing->ScreenRay({kSide / 4, kSide * 3 / 4});
+        EXPECT_NEAR(ray.origin.x, -0.5f, 1e-4f);
+        EXPECT_NEAR(ray.origin.y, 0.5f, 1e-4f);
+    }
+
+    camera->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(presenter.Get<Camera>()->IsEnabled()) << "nothing is shown for a camera that is off";
+    camera->SetEnabled(true);
+    Step();
 
     effect.SetState(false);
     EXPECT_FALSE(presenter.IsActive());

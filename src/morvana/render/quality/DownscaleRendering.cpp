@@ -95,6 +95,7 @@ void DownscaleRenderingImageEffect::SetStateOn() {
     presenter.SetTag(currentTag);
     GetObject().SetTag(std::string(kUntagged));
     presenter.SetActive(true);
+    mCamera->presentedBy = Ref(presenter.Get<Camera>());
 }
 
 void DownscaleRenderingImageEffect::SetStateOff() {
@@ -102,6 +103,7 @@ void DownscaleRenderingImageEffect::SetStateOff() {
     mState = false;
     mRenderer->GetObject().SetActive(false);
     mCamera->target = {};
+    mCamera->presentedBy = {};
     GetObject().SetTag(currentTag);
     mRenderer->Show({});
     mTexture = {};
@@ -148,9 +150,13 @@ void DownscaleRenderingImageEffect::OnFrame() {
         mViewport = mCamera->viewport;
     }
     ProcessScaleFactor();
-    if (mState)
-        if (Camera* presenting = mRenderer->Get<Camera>())
-            presenting->customProjection = mCamera->Projection();
+    if (!mState)
+        return;
+    // It shows what the camera draws: nothing, while the camera is switched off.
+    if (Camera* presenting = mRenderer->Get<Camera>()) {
+        presenting->customProjection = mCamera->Projection();
+        presenting->SetEnabled(mCamera->IsEnabled());
+    }
 }
 
 void DownscaleRenderingImageEffect::ProcessScaleFactor() {
