@@ -125,6 +125,25 @@ Bitmap Camera::RenderToBitmap(int width, int height, int samples) {
     return target->Read();
 }
 
+void Camera::RenderToCubemap(CubeRenderTexture& cube, int faceMask) {
+    Object& object = GetObject();
+    const ScopeGuard restore([&, settings = CameraSettings(*this), rotation = object.LocalRotation()] {
+        static_cast<CameraSettings&>(*this) = settings;
+        object.SetLocalRotation(rotation);
+    });
+    fieldOfView = 90;
+    orthographic = false;
+    viewport = {0, 0, 1, 1};
+    customAspect = 1;
+    customProjection.reset();
+    for (int face = 0; face < CubeRenderTexture::kFaces; ++face) {
+        if (faceMask & (1 << face)) {
+            object.SetRotation(CubeRenderTexture::FaceRotation(face));
+            Rendering::Get().DrawCameraFace(*this, cube, face);
+        }
+    }
+}
+
 Bitmap Camera::RenderPanorama(int width) {
     Object& object = GetObject();
     const Quaternion facing = object.Rotation();

@@ -92,6 +92,9 @@ public:
     void Render();
     /// Draws now into a picture of its own, and leaves `target` as it was.
     Bitmap RenderToBitmap(int width, int height, int samples = 4);
+    /// Draws the faces of the cube in `faceMask` (bit i for face i) from where it stands, along the world's axes, and
+    /// leaves its settings and its turn as they were.
+    void RenderToCubemap(CubeRenderTexture& cube, int faceMask = CubeRenderTexture::kAllFaces);
     /// Likewise, all that is around it: an equirectangular picture, half as high as wide, centred on its forward axis.
     Bitmap RenderPanorama(int width);
 

@@ -44,6 +44,7 @@ void AddBuiltInAssets() {
 
 void RegisterRender() {
     RegisterTypes<Texture, RenderTexture, Sprite, Mesh, Shader, Material>();
+    RegisterTypes<CubeRenderTexture>();
     RegisterTypes<Camera, MeshShape, MeshRenderer, Light, Environment, Highlighter, ParticleSystem>();
     RegisterTypes<LightProbeGroup>();
     AddImporters();

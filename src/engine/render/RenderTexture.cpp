@@ -107,4 +107,84 @@ void RenderTexture::Describe(Type<RenderTexture>& type) {
         .Setting("samples", &RenderTexture::mSamples);
 }
 
+CubeRenderTexture::CubeRenderTexture(int side) : mSide(side) {
+    if (side < 1)
+        throw GraphicsError(fmt::format("A cube render texture cannot measure {} pixels a side", side));
+    filter = TextureFilter::Bilinear;
+    wrap = TextureWrap::Clamp;
+    for (int face = 0; face < kFaces; ++face)
+        mFaces.emplace_back(*this, face);
+}
+
+CubeRenderTexture::~CubeRenderTexture() {
+    if (!mDepth)
+        return;
+    glDeleteFramebuffers(kFaces, mFramebuffers.data());
+    glDeleteRenderbuffers(1, &mDepth);
+}
+
+Quaternion CubeRenderTexture::FaceRotation(int face) {
+    // Up and down trade places, and the sides are seen upright: GL's faces hold the world upside down.
+    static constexpr std::array<Vector3, kFaces> kAngles{
+        {{0, 90, 0}, {0, -90, 0}, {90, 0, 0}, {-90, 0, 0}, {0, 0, 0}, {0, 180, 0}}};
+    return Quaternion::Euler(kAngles.at(face));
+}
+
+Bitmap CubeRenderTexture::ReadFace(int face) {
+    BindFace(face);
+    Bitmap picture(mSide, mSide);
+    glReadPixels(0, 0, mSide, mSide, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    return picture;
+}
+
+RenderTarget& CubeRenderTexture::Face(int face) {
+    return mFaces.at(face);
+}
+
+void CubeRenderTexture::FaceTarget::BeginScene() {
+    mCube.BindFace(mFace);
+    mCube.NoteChange();
+}
+
+void CubeRenderTexture::BindFace(int face) {
+    if (!mDepth)
+        CreateBuffers();
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers.at(face));
+}
+
+void CubeRenderTexture::Upload() {
+    const int limit = std::min(GlLimit(GL_MAX_CUBE_MAP_TEXTURE_SIZE), GlLimit(GL_MAX_RENDERBUFFER_SIZE));
+    if (mSide > limit)
+        throw GraphicsError(
+            fmt::format("Cannot draw into a cube of {} pixels a side: the GPU's limit is {}", mSide, limit));
+    for (int face = 0; face < kFaces; ++face)
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, mSide, mSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+}
+
+unsigned CubeRenderTexture::GlTarget() const {
+    return GL_TEXTURE_CUBE_MAP;
+}
+
+void CubeRenderTexture::CreateBuffers() {
+    Bind(0);
+    glGenRenderbuffers(1, &mDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, mSide, mSide);
+    glGenFramebuffers(kFaces, mFramebuffers.data());
+    for (int face = 0; face < kFaces; ++face) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[face]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, GlName(),
+                               0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw GraphicsError(fmt::format("The GPU has no room to draw into a cube of {} pixels a side", mSide));
+        Clear();
+    }
+}
+
+void CubeRenderTexture::Describe(Type<CubeRenderTexture>& type) {
+    type.Inherits<Texture>().Setting("side", &CubeRenderTexture::mSide);
+}
+
 } // namespace Engine

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 namespace Engine {
 
@@ -80,6 +81,8 @@ public:
     float shadowDistance = kQualityLevels.back().shadowDistance;
     /// Raised with each camera just before it draws, so that what it sees can turn towards it.
     Event<Camera&> beforeCameraDraws;
+    /// Whether cameras draw through their effects; a device that cannot draw into textures says no.
+    bool effectsSupported = true;
 
     Rendering();
     ~Rendering();
@@ -103,9 +106,18 @@ public:
     /// Draws every enabled camera and the overlay, at the device's screen size. A screen without area draws nothing.
     void DrawFrame() { Draw(true); }
     void DrawCamera(Camera& camera);
+    /// Draws the camera as it stands into one face of the cube.
+    void DrawCameraFace(Camera& camera, CubeRenderTexture& cube, int face);
     /// Draws the frame at its best and gives its pixels, all opaque.
     Bitmap ReadScreen();
     void CopyScreenToWindow(int width, int height);
+    /// Values that shaders find by name when neither their material nor their own defaults have it.
+    void SetGlobalTexture(const std::string& name, Shared<Texture> texture);
+    void SetGlobalFloat(const std::string& name, float value);
+    /// None, or 0, when not set.
+    Shared<Texture> GlobalTexture(std::string_view name) const;
+    float GlobalFloat(std::string_view name) const;
+
     /// Forgets what was to be drawn once; the frame loop calls it.
     void BeginFrame() { mFrameDraws.clear(); }
 
@@ -116,7 +128,8 @@ private:
     bool FitScreen();
     void Draw(bool allowDraft);
     void ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowDraft);
-    void DrawCamera(Camera& camera, RenderTexture& target);
+    void DrawCamera(Camera& camera, RenderTarget& target, Rect pixels);
+    void DrawScene(Camera& camera, RenderTarget& target, Rect pixels);
 
     int mQualityLevel = int(kQualityLevels.size()) - 1;
     std::vector<MeshDraw> mFrameDraws;
@@ -126,6 +139,10 @@ private:
     Shared<RenderTexture> mScreen;
     std::unique_ptr<SceneDrawer> mSceneDrawer;
     std::unique_ptr<ScreenPicture> mPicture;
+    /// What a camera with effects draws into, kept for its size.
+    Shared<RenderTexture> mEffectSource;
+    std::map<std::string, Shared<Texture>, std::less<>> mGlobalTextures;
+    std::map<std::string, float, std::less<>> mGlobalFloats;
     RenderStats mStats;
     RenderStats mPictureStats;
 };

@@ -47,6 +47,8 @@ public:
 protected:
     /// Brings the bound GL texture up to date.
     virtual void Upload();
+    /// GL_TEXTURE_2D, or another kind of GL texture.
+    virtual unsigned GlTarget() const;
     unsigned GlName() const { return mName; }
     void NoteChange();
 
@@ -59,7 +61,7 @@ private:
         bool operator==(const Sampling&) const = default;
     };
 
-    static void Apply(const Sampling& sampling);
+    void Apply(const Sampling& sampling) const;
 
     Bitmap mPixels;
     unsigned mName = 0;

@@ -72,7 +72,7 @@ unsigned FeaturesOf(const Mesh& mesh) {
 
 SceneDrawer::SceneDrawer() : mSky(kSkyShader) {}
 
-void SceneDrawer::Draw(const DrawView& view, RenderTexture& target, std::span<const MeshDraw> extras) {
+void SceneDrawer::Draw(const DrawView& view, RenderTarget& target, std::span<const MeshDraw> extras) {
     const Rendering& settings = Rendering::Get();
     const Quality& quality = kQualityLevels[settings.QualityLevel()];
     const Ref<Light> sun = Light::Sun();

@@ -11,7 +11,7 @@ public:
     SceneDrawer();
 
     /// Leaves `target` ready for more drawing in the same view.
-    void Draw(const DrawView& view, RenderTexture& target, std::span<const MeshDraw> extras);
+    void Draw(const DrawView& view, RenderTarget& target, std::span<const MeshDraw> extras);
 
 private:
     struct Entry {

@@ -1,5 +1,6 @@
 #include "engine/render/draw/SceneFingerprint.h"
 
+#include "engine/render/CameraEffect.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,6 +37,8 @@ Fingerprint FingerprintOfScene(std::span<const Ref<Camera>> cameras, std::span<c
                   camera->clear, camera->background, camera->presented.Id());
         if (camera->presented)
             camera->presented->AddTo(print);
+        for (const CameraEffect* effect : CameraEffect::Of(*camera))
+            effect->AddTo(print);
         seen = seen | camera->cullingMask;
     }
 
