@@ -13,6 +13,7 @@
 #include "morvana/media/panorama/CustomSO.h"
 #include "morvana/media/panorama/EquirectangularEffect.h"
 #include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
+#include "morvana/media/panorama/Load360.h"
 #include "morvana/media/video/MorvanaVideoPlayer.h"
 #include "morvana/media/video/MorvanaVideoPlayer360.h"
 
@@ -28,7 +29,7 @@ void RegisterMedia() {
     RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
     RegisterTypes<MailSender, MailLink>();
     RegisterTypes<Filter>();
-    RegisterTypes<EquirectangularEffect>();
+    RegisterTypes<EquirectangularEffect, Load360>();
     RegisterTypes<GalerieListGenerator, GalerieVideoListGenerator, Galerie360ListGenerator>();
     RegisterTypes<GalerieListItem, GalerieVideoListItem, Galerie360ListItem>();
 }
