@@ -52,6 +52,10 @@ Rect Camera::PixelRect() const {
     return Rect::FromCorners(toPixels(viewport.Min()), toPixels(viewport.Max()));
 }
 
+Rect Camera::ScreenRect() const {
+    return presentedBy ? presentedBy->PixelRect() : PixelRect();
+}
+
 float Camera::Aspect() const {
     const Rect pixels = PixelRect();
     return customAspect.value_or(pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1);
@@ -89,7 +93,7 @@ Vector2 CameraProjection::ScreenToViewport(Vector2 point) const {
 }
 
 CameraProjection Camera::Snapshot() const {
-    return {.worldToView = WorldToView(), .projection = Projection(), .pixels = PixelRect()};
+    return {.worldToView = WorldToView(), .projection = Projection(), .pixels = ScreenRect()};
 }
 
 Vector3 Camera::ViewportToWorld(Vector3 point) const {
@@ -119,6 +123,26 @@ Bitmap Camera::RenderToBitmap(int width, int height, int samples) {
     target = MakeAsset<RenderTexture>(width, height, samples);
     Render();
     return target->Read();
+}
+
+void Camera::RenderToCubemap(CubeRenderTexture& cube, int faceMask) {
+    Object& object = GetObject();
+    const ScopeGuard restore([&, settings = CameraSettings(*this), rotation = object.LocalRotation()] {
+        static_cast<CameraSettings&>(*this) = settings;
+        object.SetLocalRotation(rotation);
+    });
+    fieldOfView = 90;
+    orthographic = false;
+    viewport = {0, 0, 1, 1};
+    customAspect = 1;
+    customProjection.reset();
+    for (int face = 0; face < CubeRenderTexture::kFaces; ++face) {
+        if (faceMask & (1 << face)) {
+            object.SetRotation(CubeRenderTexture::FaceRotation(face));
+            Rendering::Get().DrawCameraFace(*this, cube, face);
+        }
+    }
+    cube.FinishFaces();
 }
 
 Bitmap Camera::RenderPanorama(int width) {
@@ -165,6 +189,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Setting("clear", &Camera::clear)
         .Setting("background", &Camera::background)
         .Setting("target", &Camera::target)
+        .Setting("presented", &Camera::presented)
         .Operation("Render", &Camera::Render);
 }
 

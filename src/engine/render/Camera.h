@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/CubeRenderTexture.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -51,6 +51,12 @@ struct CameraProjection {
 /// their z is the depth in front of the camera. Behind it, x and y come out mirrored.
 class Camera : public Component, public CameraSettings {
 public:
+    /// When set, the camera draws none of the scene: it stretches this picture over its viewport instead, with the
+    /// picture's own filter, and runs no camera pass.
+    Shared<Texture> presented;
+    /// The camera that shows this one's target on the screen, if any: screen points are then that camera's.
+    Ref<Camera> presentedBy;
+
     /// The first enabled camera whose object is tagged "MainCamera".
     static Ref<Camera> Main();
     /// The enabled ones, by rising depth and then in the order in which they were enabled.
@@ -61,7 +67,10 @@ public:
     /// Takes over the other's settings and its place in the world.
     void CopyFrom(const Camera& other);
 
+    /// Of what it draws into.
     Rect PixelRect() const;
+    /// Where its picture stands on the screen: its own pixels, or those of the camera that presents it.
+    Rect ScreenRect() const;
     float Aspect() const;
     Matrix4 Projection() const;
     Matrix4 WorldToView() const;
@@ -73,7 +82,7 @@ public:
     Vector3 ViewportToWorld(Vector3 point) const;
     Vector3 ScreenToWorld(Vector3 point) const;
     Vector2 ScreenToViewport(Vector2 point) const {
-        return CameraProjection{.pixels = PixelRect()}.ScreenToViewport(point);
+        return CameraProjection{.pixels = ScreenRect()}.ScreenToViewport(point);
     }
     /// Rays start on the near plane.
     Ray ViewportRay(Vector2 point) const;
@@ -83,6 +92,9 @@ public:
     void Render();
     /// Draws now into a picture of its own, and leaves `target` as it was.
     Bitmap RenderToBitmap(int width, int height, int samples = 4);
+    /// Draws the faces of the cube in `faceMask` (bit i for face i) from where it stands, along the world's axes, then
+    /// the cube's mip maps, and leaves its settings and its turn as they were.
+    void RenderToCubemap(CubeRenderTexture& cube, int faceMask = CubeRenderTexture::kAllFaces);
     /// Likewise, all that is around it: an equirectangular picture, half as high as wide, centred on its forward axis.
     Bitmap RenderPanorama(int width);
 

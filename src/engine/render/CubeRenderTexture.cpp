@@ -9,13 +9,16 @@ namespace Engine {
 CubeRenderTexture::CubeRenderTexture(int side) : mSide(side) {
     if (side < 1)
         throw GraphicsError(fmt::format("A cube render texture cannot measure {} pixels a side", side));
+    filter = TextureFilter::Bilinear;
+    wrap = TextureWrap::Clamp;
+    for (int face = 0; face < kFaces; ++face)
+        mFaces.emplace_back(*this, face);
 }
 
 CubeRenderTexture::~CubeRenderTexture() {
-    if (!mName)
+    if (!mDepth)
         return;
-    glDeleteTextures(1, &mName);
-    glDeleteFramebuffers(1, &mFramebuffer);
+    glDeleteFramebuffers(kFaces, mFramebuffers.data());
     glDeleteRenderbuffers(1, &mDepth);
 }
 
@@ -27,68 +30,68 @@ Quaternion CubeRenderTexture::FaceRotation(int face) {
     return Quaternion::Look(forward, up);
 }
 
+RenderTarget& CubeRenderTexture::Face(int face) {
+    return mFaces.at(face);
+}
+
 void CubeRenderTexture::BeginFace(int face) {
-    if (!mName)
-        Create();
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, mName, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw GraphicsError(fmt::format("The GPU has no room to draw into a cube of {} pixels a side", mSide));
-    ++mRevision;
+    BindFace(face);
+    NoteDrawn();
 }
 
 void CubeRenderTexture::FinishFaces() {
-    if (!mName)
-        Create();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, mName);
-    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    NoteChange();
+    Bind(0);
 }
 
 Bitmap CubeRenderTexture::Read(int face) {
-    BeginFace(face);
-    --mRevision; // Reading changes nothing.
+    BindFace(face);
     Bitmap picture(mSide, mSide);
     glReadPixels(0, 0, mSide, mSide, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     return picture;
 }
 
-void CubeRenderTexture::Bind(int unit) {
-    if (!mName)
-        Create();
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, mName);
+void CubeRenderTexture::BindFace(int face) {
+    if (face < 0 || face >= kFaces)
+        throw GraphicsError(fmt::format("A cube has no face {}", face));
+    if (!mDepth)
+        CreateBuffers();
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[face]);
 }
 
-void CubeRenderTexture::Create() {
-    Window::RequireContext();
-    const int limit = GlLimit(GL_MAX_CUBE_MAP_TEXTURE_SIZE);
+void CubeRenderTexture::Upload() {
+    const int limit = std::min(GlLimit(GL_MAX_CUBE_MAP_TEXTURE_SIZE), GlLimit(GL_MAX_RENDERBUFFER_SIZE));
     if (mSide > limit)
         throw GraphicsError(
             fmt::format("Cannot draw into a cube of {} pixels a side: the GPU's limit is {}", mSide, limit));
-    glGenTextures(1, &mName);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, mName);
     const std::vector<Color32> black(size_t(mSide) * size_t(mSide), Color32{0, 0, 0, 255});
     for (int face = 0; face < kFaces; ++face)
         glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, mSide, mSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      black.data());
-    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
-        glTexParameteri(GL_TEXTURE_CUBE_MAP, axis, GL_CLAMP_TO_EDGE);
+}
 
+unsigned CubeRenderTexture::GlTarget() const {
+    return GL_TEXTURE_CUBE_MAP;
+}
+
+void CubeRenderTexture::CreateBuffers() {
+    Bind(0);
     glGenRenderbuffers(1, &mDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, mSide, mSide);
-    glGenFramebuffers(1, &mFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mDepth);
+    glGenFramebuffers(kFaces, mFramebuffers.data());
+    for (int face = 0; face < kFaces; ++face) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[face]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, GlName(),
+                               0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw GraphicsError(fmt::format("The GPU has no room to draw into a cube of {} pixels a side", mSide));
+    }
 }
 
 void CubeRenderTexture::Describe(Type<CubeRenderTexture>& type) {
-    type.Property("side", &CubeRenderTexture::Side);
+    type.Inherits<Texture>().Setting("side", &CubeRenderTexture::mSide);
 }
 
 } // namespace Engine

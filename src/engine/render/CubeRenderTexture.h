@@ -1,52 +1,66 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/RenderTexture.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine {
 
-/// A cube map that cameras draw into, face by face, with 8-bit RGBA colour, one depth buffer for all faces, and mip
-/// maps made once the faces are drawn. It starts black.
+/// Six square pictures that cameras draw into face by face, with 8-bit RGBA colour and one 24-bit depth buffer for all
+/// faces. It starts black, and has mip maps only when its filter asks for them, made by `FinishFaces`.
 ///
-/// Faces follow the GL order (+X, -X, +Y, -Y, +Z, -Z). A lookup by world direction d reads the cube at
-/// (d.x, -d.y, d.z), so that every face holds an upright, unmirrored picture taken along `FaceRotation`.
-class CubeRenderTexture : public Asset {
+/// Faces follow the GL order (+X, -X, +Y, -Y, +Z, -Z). Each holds the world's view along its axis as `FaceRotation`
+/// turns a camera, which stands the cube upside down for GL: a lookup by world direction d reads the cube at
+/// (d.x, -d.y, d.z), so that every face holds an upright, unmirrored picture.
+class CubeRenderTexture : public Texture {
 public:
     static constexpr int kFaces = 6;
+    static constexpr int kAllFaces = (1 << kFaces) - 1;
 
     /// Throws `GraphicsError` for a side below 1.
     explicit CubeRenderTexture(int side = 128);
-    CubeRenderTexture(const CubeRenderTexture&) = delete;
     ~CubeRenderTexture() override;
 
     int Side() const { return mSide; }
+    int Width() const override { return mSide; }
+    int Height() const override { return mSide; }
+
     /// How a camera that draws a face is turned.
     static Quaternion FaceRotation(int face);
 
-    /// Directs drawing to a face; the depth buffer keeps what the last face left. Throws `GraphicsError` when the GPU
-    /// has no room.
+    /// A target that directs drawing to one face; valid while the cube lives.
+    RenderTarget& Face(int face);
+    /// Directs drawing to a face; the depth buffer keeps what the last face left, and the mip maps what they held.
+    /// Throws `GraphicsError` when the GPU has no room.
     void BeginFace(int face);
-    /// Makes the mip maps of what the faces hold now.
+    /// Makes the mip maps of what the faces hold now, when the filter uses them.
     void FinishFaces();
-    /// What a face holds, rows from the bottom.
+    /// What a face holds, as a camera turned by `FaceRotation` saw it; rows from the bottom.
     Bitmap Read(int face);
-    /// For code that draws.
-    void Bind(int unit);
-    /// Changes with every face drawn.
-    std::uint64_t Revision() const { return mRevision; }
 
     static void Describe(Type<CubeRenderTexture>& type);
 
 private:
-    void Create();
+    class FaceTarget : public RenderTarget {
+    public:
+        FaceTarget(CubeRenderTexture& cube, int face) : mCube(cube), mFace(face) {}
+        void BeginScene() override { mCube.BeginFace(mFace); }
+
+    private:
+        CubeRenderTexture& mCube;
+        int mFace;
+    };
+
+    void Upload() override;
+    unsigned GlTarget() const override;
+    void CreateBuffers();
+    void BindFace(int face);
 
     int mSide;
-    unsigned mName = 0;
-    unsigned mFramebuffer = 0;
+    std::array<unsigned, kFaces> mFramebuffers{};
     unsigned mDepth = 0;
-    std::uint64_t mRevision = 0;
-    LiveCount<Texture> mCount;
+    std::vector<FaceTarget> mFaces;
 };
 
 } // namespace Engine

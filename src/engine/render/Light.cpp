@@ -1,6 +1,8 @@
 #include "engine/render/Light.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 
 namespace Engine {
 namespace {
@@ -10,6 +12,12 @@ PerRun<std::vector<Ref<Light>>> enabledLights;
 } // namespace
 
 Ref<Light> Light::Sun() {
+    if (!Runtime::IsRunning()) {
+        // While authoring no component is woken: the sun is the last light that the scenes say would be enabled.
+        std::vector<Light*> lights = Scenes::FindAll<Light>();
+        std::erase_if(lights, [](const Light* light) { return !light->IsEnabled(); });
+        return lights.empty() ? nullptr : Ref(lights.back());
+    }
     return enabledLights->empty() ? nullptr : enabledLights->back();
 }
 

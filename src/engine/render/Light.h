@@ -15,6 +15,7 @@ public:
     ShadowType shadows = ShadowType::Soft;
     float shadowStrength = 1;
 
+    /// The last enabled light; while authoring, the last that the scenes would enable.
     static Ref<Light> Sun();
 
     static void Describe(Type<Light>& type);

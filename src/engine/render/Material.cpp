@@ -116,6 +116,18 @@ void Material::Set(std::string_view property, MaterialValue value) {
     mLook.values[std::string(property)] = std::move(value);
 }
 
+Matrix4 Material::GetMatrix(std::string_view property) const {
+    const std::vector<Vector4> columns = GetVectors(property);
+    Matrix4 matrix;
+    if (columns.size() == 4)
+        std::ranges::copy(columns, matrix.columns);
+    return matrix;
+}
+
+void Material::SetMatrix(std::string_view property, const Matrix4& value) {
+    SetVectors(property, {value.columns[0], value.columns[1], value.columns[2], value.columns[3]});
+}
+
 const MaterialValue* Material::Find(std::string_view property) const {
     for (const MaterialValues* values : {&mLook.values, &mLook.shader->Declared().properties}) {
         if (const auto found = values->find(property); found != values->end())

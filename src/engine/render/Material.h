@@ -46,6 +46,9 @@ public:
     void SetColor(std::string_view property, Color value) { Set(property, value); }
     void SetVector(std::string_view property, Vector4 value) { Set(property, value); }
     void SetVectors(std::string_view property, std::vector<Vector4> values) { Set(property, std::move(values)); }
+    /// Kept as its four columns; anything else reads as the identity.
+    Matrix4 GetMatrix(std::string_view property) const;
+    void SetMatrix(std::string_view property, const Matrix4& value);
     void SetTexture(std::string_view property, Shared<Texture> value) { Set(property, std::move(value)); }
     void Set(std::string_view property, MaterialValue value);
     /// The material's own value, else the shader's default, else null.

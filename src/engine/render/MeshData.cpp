@@ -117,4 +117,14 @@ MeshData InwardSphereShape() {
     return data;
 }
 
+MeshData InwardCubeShape() {
+    MeshData data;
+    for (size_t face = 0; face < std::tuple_size_v<CubeMap>; ++face) {
+        const auto first = std::uint32_t(data.indices.size());
+        AddSquare(data, CubeFaceRotation(face), 0.5f);
+        data.parts.push_back({first, std::uint32_t(data.indices.size()) - first});
+    }
+    return data;
+}
+
 } // namespace Engine

@@ -42,5 +42,7 @@ MeshData CylinderShape();
 MeshData SphereShape();
 /// A sphere seen from within, which shows an equirectangular picture with its centre towards +Z.
 MeshData InwardSphereShape();
+/// Seen from within: one part per face, upright, in the order of `CubeFaceRotation`.
+MeshData InwardCubeShape();
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -54,6 +56,11 @@ const Box& MeshRenderer::Bounds() const {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled() {
+    if (Runtime::IsRunning())
+        return *enabledRenderers;
+    // While authoring no component is woken: what a camera draws is what the scenes say would be enabled.
+    *enabledRenderers = Scenes::FindAll<MeshRenderer>();
+    std::erase_if(*enabledRenderers, [](const MeshRenderer* renderer) { return !renderer->IsEnabled(); });
     return *enabledRenderers;
 }
 

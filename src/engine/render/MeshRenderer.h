@@ -47,7 +47,7 @@ public:
     /// In the world; without a mesh, a point at the object.
     const Box& Bounds() const;
 
-    /// In no particular order.
+    /// In no particular order. While authoring, those that the scenes would enable.
     static const std::vector<MeshRenderer*>& AllEnabled();
 
     static void Describe(Type<MeshRenderer>& type);

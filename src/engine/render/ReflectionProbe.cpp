@@ -71,8 +71,11 @@ void ReflectionProbe::DrawStaggeredFace() {
 
 void ReflectionProbe::DrawFace(int face, int slice, int slices) {
     const int side = std::max(resolution, 1);
-    if (!mCube || mCube->Side() != side)
+    if (!mCube || mCube->Side() != side) {
         mCube = MakeAsset<CubeRenderTexture>(side);
+        // Rougher surfaces read the coarser mip levels.
+        mCube->filter = TextureFilter::Trilinear;
+    }
     Rendering::Get().DrawCubeFace(
         {.position = GetObject().Position(), .nearClip = nearClip, .farClip = farClip, .cullingMask = cullingMask},
         *mCube, face, slice, slices);

@@ -32,7 +32,8 @@ void AddBuiltInAssets() {
                                                              {"cube", &CubeShape},
                                                              {"cylinder", &CylinderShape},
                                                              {"sphere", &SphereShape},
-                                                             {"inward-sphere", &InwardSphereShape}};
+                                                             {"inward-sphere", &InwardSphereShape},
+                                                             {"inward-cube", &InwardCubeShape}};
     for (const auto& shape : shapes)
         AddBuiltInAsset(shape.first, [make = shape.second] { return MakeAsset<Mesh>(make()); });
     for (const ShaderFile& file : BuiltInShaderFiles()) {

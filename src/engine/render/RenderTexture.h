@@ -4,8 +4,16 @@
 
 namespace Engine {
 
+/// Where a camera draws.
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    /// Directs drawing to its buffers that have the samples and the depth.
+    virtual void BeginScene() = 0;
+};
+
 /// A texture that cameras draw into, with 8-bit RGBA colour and a 24-bit depth buffer. It starts transparent.
-class RenderTexture : public Texture {
+class RenderTexture : public Texture, public RenderTarget {
 public:
     /// More than one sample smooths edges. Throws `GraphicsError` for a size below 1.
     explicit RenderTexture(int width = 256, int height = 256, int samples = 1);
@@ -20,8 +28,7 @@ public:
 
     // For code that draws. These throw `GraphicsError` when the GPU has no room for the texture.
 
-    /// Directs drawing to the buffers that have the samples and the depth.
-    void BeginScene();
+    void BeginScene() override;
     /// Turns those samples into the texture's pixels, and directs drawing and reading to these.
     void BindResult();
     /// Stretches the pixels over another texture or, given none, over the window; and directs drawing there.

@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
+#include "engine/render/CameraEffect.h"
 #include "engine/render/draw/SceneDrawer.h"
 #include "engine/render/draw/SceneFingerprint.h"
 #include "engine/render/draw/ScreenPicture.h"
@@ -63,12 +64,34 @@ void Rendering::AddCameraPass(Pass pass, PassFingerprint fingerprint) {
 
 void Rendering::DrawCamera(Camera& camera) {
     if (const Shared<RenderTexture> target = camera.target) {
-        DrawCamera(camera, *target);
+        DrawCamera(camera, *target, camera.PixelRect());
         target->BindResult();
     } else if (FitScreen()) {
-        DrawCamera(camera, mPicture->Result());
+        DrawCamera(camera, mPicture->Result(), camera.PixelRect());
         mPicture->Invalidate();
     }
+}
+
+void Rendering::DrawCameraFace(Camera& camera, CubeRenderTexture& cube, int face) {
+    DrawCamera(camera, cube.Face(face), Rect(0, 0, float(cube.Width()), float(cube.Height())));
+}
+
+void Rendering::SetGlobalTexture(const std::string& name, Shared<Texture> texture) {
+    mGlobalTextures[name] = std::move(texture);
+}
+
+void Rendering::SetGlobalFloat(const std::string& name, float value) {
+    mGlobalFloats[name] = value;
+}
+
+Shared<Texture> Rendering::GlobalTexture(std::string_view name) const {
+    const auto found = mGlobalTextures.find(name);
+    return found != mGlobalTextures.end() ? found->second : nullptr;
+}
+
+float Rendering::GlobalFloat(std::string_view name) const {
+    const auto found = mGlobalFloats.find(name);
+    return found != mGlobalFloats.end() ? found->second : 0;
 }
 
 Bitmap Rendering::ReadScreen() {
@@ -141,7 +164,7 @@ void Rendering::ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowD
             ClearToBlack();
         }
         for (const Ref<Camera>& camera : cameras)
-            DrawCamera(*camera, target);
+            DrawCamera(*camera, target, camera->PixelRect());
         mPictureStats = mStats;
     });
     mStats = {before.drawCalls + mPictureStats.drawCalls, before.triangles + mPictureStats.triangles};
@@ -164,12 +187,41 @@ void Rendering::DrawCubeFace(const CubeView& view, CubeRenderTexture& cube, int 
     mCubeDrawer->Draw(eye, {}, slice, slices);
 }
 
-void Rendering::DrawCamera(Camera& camera, RenderTexture& target) {
-    const Rect pixels = camera.PixelRect();
+void Rendering::DrawCamera(Camera& camera, RenderTarget& target, Rect pixels) {
     if (pixels.width < 1 || pixels.height < 1)
         return;
     Window::RequireContext();
     beforeCameraDraws.Raise(camera);
+    if (camera.presented) {
+        CameraEffect::Copy(*camera.presented, {target, pixels});
+        return;
+    }
+    const std::vector<CameraEffect*> effects = CameraEffect::Of(camera);
+    if (effects.empty())
+        return DrawScene(camera, target, pixels);
+
+    // The camera draws into a picture of its own, which each effect draws anew into the next.
+    const int width = int(pixels.width);
+    const int height = int(pixels.height);
+    if (!mEffectSource || mEffectSource->Width() != width || mEffectSource->Height() != height)
+        mEffectSource = MakeAsset<RenderTexture>(width, height);
+    Shared<RenderTexture> source = mEffectSource;
+    const Rect whole(0, 0, pixels.width, pixels.height);
+    DrawScene(camera, *source, whole);
+    source->BindResult();
+    for (size_t index = 0; index < effects.size(); ++index) {
+        if (index + 1 == effects.size()) {
+            effects[index]->Guarded([&] { effects[index]->DrawEffect(*source, {target, pixels}); });
+            break;
+        }
+        const auto next = MakeAsset<RenderTexture>(width, height);
+        effects[index]->Guarded([&] { effects[index]->DrawEffect(*source, {*next, whole}); });
+        next->BindResult();
+        source = next;
+    }
+}
+
+void Rendering::DrawScene(Camera& camera, RenderTarget& target, Rect pixels) {
     if (!mSceneDrawer)
         mSceneDrawer = std::make_unique<SceneDrawer>();
     const DrawView view{camera,

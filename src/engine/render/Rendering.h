@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 namespace Engine {
 
@@ -89,6 +90,8 @@ public:
     float shadowDistance = kQualityLevels.back().shadowDistance;
     /// Raised with each camera just before it draws, so that what it sees can turn towards it.
     Event<Camera&> beforeCameraDraws;
+    /// Whether cameras draw through their effects; a device that cannot draw into textures says no.
+    bool effectsSupported = true;
 
     Rendering();
     ~Rendering();
@@ -115,9 +118,18 @@ public:
     /// Draws one face now, turned by `CubeRenderTexture::FaceRotation`, under the sky; or one of `slices` parts of its
     /// meshes, in order, the first clearing the face.
     void DrawCubeFace(const CubeView& view, CubeRenderTexture& cube, int face, int slice = 0, int slices = 1);
+    /// Draws the camera as it stands into one face of the cube.
+    void DrawCameraFace(Camera& camera, CubeRenderTexture& cube, int face);
     /// Draws the frame at its best and gives its pixels, all opaque.
     Bitmap ReadScreen();
     void CopyScreenToWindow(int width, int height);
+    /// Values that shaders find by name when neither their material nor their own defaults have it.
+    void SetGlobalTexture(const std::string& name, Shared<Texture> texture);
+    void SetGlobalFloat(const std::string& name, float value);
+    /// None, or 0, when not set.
+    Shared<Texture> GlobalTexture(std::string_view name) const;
+    float GlobalFloat(std::string_view name) const;
+
     /// Forgets what was to be drawn once; the frame loop calls it.
     void BeginFrame() { mFrameDraws.clear(); }
 
@@ -128,7 +140,8 @@ private:
     bool FitScreen();
     void Draw(bool allowDraft);
     void ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowDraft);
-    void DrawCamera(Camera& camera, RenderTexture& target);
+    void DrawCamera(Camera& camera, RenderTarget& target, Rect pixels);
+    void DrawScene(Camera& camera, RenderTarget& target, Rect pixels);
 
     int mQualityLevel = int(kQualityLevels.size()) - 1;
     std::vector<MeshDraw> mFrameDraws;
@@ -140,6 +153,10 @@ private:
     /// Apart from the cameras' own, whose shadow maps fit their view.
     std::unique_ptr<SceneDrawer> mCubeDrawer;
     std::unique_ptr<ScreenPicture> mPicture;
+    /// What a camera with effects draws into, kept for its size.
+    Shared<RenderTexture> mEffectSource;
+    std::map<std::string, Shared<Texture>, std::less<>> mGlobalTextures;
+    std::map<std::string, float, std::less<>> mGlobalFloats;
     RenderStats mStats;
     RenderStats mPictureStats;
 };

@@ -36,7 +36,7 @@ Bitmap& Texture::EditPixels() {
 }
 
 void Texture::NoteChange() {
-    ++mRevision;
+    NoteDrawn();
     mHasMips = false;
 }
 
@@ -46,13 +46,13 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
         glGenTextures(1, &mName);
     }
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, mName);
+    glBindTexture(GlTarget(), mName);
     if (!mUploaded) {
         Upload();
         mUploaded = true;
     }
     if (filter == TextureFilter::Trilinear && !std::exchange(mHasMips, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
+        glGenerateMipmap(GlTarget());
 
     const Sampling sampling{wrap == TextureWrap::Usual ? usualWrap : wrap, filter, mipBias};
     if (std::exchange(mSampling, sampling) != sampling)
@@ -69,15 +69,21 @@ void Texture::Upload() {
         Send(mPixels);
 }
 
-void Texture::Apply(const Sampling& sampling) {
+unsigned Texture::GlTarget() const {
+    return GL_TEXTURE_2D;
+}
+
+void Texture::Apply(const Sampling& sampling) const {
     constexpr GLint kWraps[] = {GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
     constexpr GLint kReductions[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kWraps[int(sampling.wrap)]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kWraps[int(sampling.wrap)]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kReductions[int(sampling.filter)]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
-                    sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, sampling.mipBias);
+    const GLenum target = GlTarget();
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, kWraps[int(sampling.wrap)]);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, kWraps[int(sampling.wrap)]);
+    if (target == GL_TEXTURE_CUBE_MAP)
+        glTexParameteri(target, GL_TEXTURE_WRAP_R, kWraps[int(sampling.wrap)]);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, kReductions[int(sampling.filter)]);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameterf(target, GL_TEXTURE_MIN_LOD, sampling.mipBias);
 }
 
 void Texture::Describe(Type<Texture>& type) {

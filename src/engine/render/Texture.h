@@ -47,7 +47,11 @@ public:
 protected:
     /// Brings the bound GL texture up to date.
     virtual void Upload();
+    /// GL_TEXTURE_2D, or another kind of GL texture.
+    virtual unsigned GlTarget() const;
     unsigned GlName() const { return mName; }
+    /// For a change to the pixels that leaves the mip maps as they were.
+    void NoteDrawn() { ++mRevision; }
     void NoteChange();
 
 private:
@@ -59,7 +63,7 @@ private:
         bool operator==(const Sampling&) const = default;
     };
 
-    static void Apply(const Sampling& sampling);
+    void Apply(const Sampling& sampling) const;
 
     Bitmap mPixels;
     unsigned mName = 0;

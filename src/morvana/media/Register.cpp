@@ -11,7 +11,9 @@
 #include "morvana/media/panorama/App360Loader.h"
 #include "morvana/media/panorama/App360LoaderWithSphere.h"
 #include "morvana/media/panorama/CustomSO.h"
+#include "morvana/media/panorama/EquirectangularEffect.h"
 #include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
+#include "morvana/media/panorama/Load360.h"
 #include "morvana/media/video/MorvanaVideoPlayer.h"
 #include "morvana/media/video/MorvanaVideoPlayer360.h"
 #include "morvana/media/video/PlayerControls.h"
@@ -28,6 +30,7 @@ void RegisterMedia() {
     RegisterTypes<GalerieItem360, GalerieItem360Equirectangulaire, ViewportPage>();
     RegisterTypes<MailSender, MailLink>();
     RegisterTypes<Filter>();
+    RegisterTypes<EquirectangularEffect, Load360>();
     RegisterTypes<GalerieListGenerator, GalerieVideoListGenerator, Galerie360ListGenerator>();
     RegisterTypes<GalerieListItem, GalerieVideoListItem, Galerie360ListItem>();
     RegisterTypes<MorvanaVideoPlayerUiController, MorvanaVideoPlayer360UiController, TimelineUiController>();

@@ -1,6 +1,7 @@
 #include "morvana/render/Register.h"
 
 #include "morvana/render/capture/CameraCaptures.h"
+#include "morvana/render/capture/MorvanaCapture360.h"
 #include "morvana/render/capture/RuntimeScreenshot.h"
 #include "morvana/render/capture/VideoCaptures.h"
 #include "morvana/render/customizer/CustomizerControllers.h"
@@ -14,6 +15,7 @@
 #include "morvana/render/links/ContactLinks.h"
 #include "morvana/render/probes/LightProbeGrids.h"
 #include "morvana/render/quality/DetectHeavyObject.h"
+#include "morvana/render/quality/DownscaleRendering.h"
 #include "morvana/render/scenes/SceneConfiguration.h"
 #include "morvana/render/settings/RenderSettings.h"
 #include "morvana/render/settings/ShadowDistance.h"
@@ -43,6 +45,8 @@ void RegisterSceneRendering() {
     RegisterTypes<SceneConfiguration, ImportSceneConfiguration, LoadAdditiveScene, SiblingIndex>();
     RegisterTypes<ChangeCameraCullingMask, ChangeLightShadowType, MaterialSetSwitcher, ChangeFogSettings, SwapMaterial,
                   OffsetRenderQueue, AndroidAdjustShader, ChangeMaterial, ChangeEmissive, UpdateReflectionProbes>();
+    RegisterTypes<DownscaleRenderer, DownscaleRenderingImageEffect>();
+    RegisterTypes<MorvanaCapture360>();
 }
 
 } // namespace Morvana

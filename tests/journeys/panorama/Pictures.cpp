@@ -179,5 +179,8 @@ int main(int argc, char** argv) {
     WriteSphere(
         data + "/Spheres/Roof", [](Vector3 d) { return Outside(d, true, "#7A7A80"); }, 2048);
     Files::Write(data + "/Spheres/Terrace/Minimap.png", EncodePng(Minimap({190, 50})));
+    // The built-in resources of the older cube loader.
+    WriteCube(
+        data + "/../resources/Older", [](Vector3 d) { return Hall(d, false); }, 256);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "morvana/render/capture/RuntimeScreenshot.h"
+#include "morvana/render/quality/DownscaleRendering.h"
 #include "morvana/ui/messages/InfoNotificationSingleton.h"
 #include "support/RenderTest.h"
 
@@ -75,6 +76,29 @@ TEST_F(Screenshot, SaysWhereThePictureWent) {
     ASSERT_EQ(files.size(), 1U);
     ASSERT_EQ(InfoNotifItem::ItemList().size(), 1U);
     EXPECT_EQ(InfoNotifItem::ItemList()[0]->Text(), fmt::format("Picture saved as {} in {}", files[0], folder));
+}
+
+TEST_F(Screenshot, APanoramaOfTheSceneCameraHasTheMetadataOf360Pictures) {
+    camera->orthographic = false;
+    AddBox(Unlit(), {0, 0, -5}, kUnitScale * 4);
+    // A camera that only shows another's smaller picture is not the one that is copied.
+    camera->GetObject().Add<DownscaleRenderingImageEffect>([](auto& effect) { effect.onlyDoScaleDown = false; });
+    Step();
+    ASSERT_TRUE(camera->presentedBy);
+    ComponentAt<RuntimeScreenshot>("/Shot").TakePanorama();
+    const std::vector<std::string> files = Files::ListFiles(folder);
+    ASSERT_THAT(files, ElementsAre(testing::MatchesRegex("Capture_360_[0-9]{8}_[0-9]{6}\\.jpg")));
+    EXPECT_THAT(openedUrls, ElementsAre(HasSubstr(files[0])));
+    const Bitmap picture = DecodeImage(Files::Read(folder + "/" + files[0]));
+    ASSERT_EQ(picture.Width(), 200);
+    EXPECT_EQ(picture.Height(), 100);
+    EXPECT_THAT(picture.At(100, 50), LooksLike("#FFF")) << "the box ahead, at the centre";
+    EXPECT_THAT(picture.At(2, 50), LooksLike("#000")) << "nothing behind";
+    const std::string command =
+        fmt::format("exiftool -s3 -ProjectionType -FullPanoWidthPixels '{0}/{1}' >'{0}/tags'", folder, files[0]);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Files::ReadText(folder + "/tags"), "equirectangular\n200\n");
+    EXPECT_EQ(camera->GetObject().ChildCount(), 1) << "the copy is gone";
 }
 
 TEST_F(Screenshot, NothingIsSharedWithoutACameraOrAFile) {

@@ -71,7 +71,7 @@ unsigned FeaturesOf(const Mesh& mesh) {
 
 SceneDrawer::SceneDrawer() : mSky(kSkyShader) {}
 
-void SceneDrawer::Draw(const DrawView& view, RenderTexture& target, std::span<const MeshDraw> extras) {
+void SceneDrawer::Draw(const DrawView& view, RenderTarget& target, std::span<const MeshDraw> extras) {
     const Camera& camera = *view.camera;
     const Eye eye{.position = camera.GetObject().Position(),
                   .rotation = camera.GetObject().Rotation(),

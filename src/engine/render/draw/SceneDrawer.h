@@ -31,7 +31,7 @@ public:
     SceneDrawer();
 
     /// Leaves `target` ready for more drawing in the same view.
-    void Draw(const DrawView& view, RenderTexture& target, std::span<const MeshDraw> extras);
+    void Draw(const DrawView& view, RenderTarget& target, std::span<const MeshDraw> extras);
     /// Into whatever framebuffer is bound: the whole view, or one of `slices` parts of its meshes, each drawn over
     /// what the ones before left, the first clearing.
     void Draw(const Eye& eye, std::span<const MeshDraw> extras, int slice = 0, int slices = 1);

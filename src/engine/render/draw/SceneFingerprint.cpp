@@ -1,5 +1,6 @@
 #include "engine/render/draw/SceneFingerprint.h"
 
+#include "engine/render/CameraEffect.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,9 +29,10 @@ void AddLighting(Fingerprint& print) {
     if (const Ref<Light> sun = Light::Sun())
         print.Add(sun->GetObject().Rotation(), sun->color, sun->intensity, sun->shadows, sun->shadowStrength);
     for (const Ref<ReflectionProbe>& probe : ReflectionProbe::AllEnabled()) {
-        if (const Shared<CubeRenderTexture>& cube = probe->Cube())
-            print.Add(cube.Id(), cube->Revision(), probe->Bounds(), probe->GetObject().Position(), probe->intensity,
-                      probe->boxProjection);
+        if (const Shared<CubeRenderTexture>& cube = probe->Cube()) {
+            cube->AddTo(print);
+            print.Add(probe->Bounds(), probe->GetObject().Position(), probe->intensity, probe->boxProjection);
+        }
     }
     const Atmosphere& air = Environment::Current();
     print.Add(air.zenithColor, air.horizonColor, air.groundColor, air.clouds, air.ambientSky, air.ambientGround,
@@ -45,7 +47,11 @@ Fingerprint FingerprintOfScene(std::span<const Ref<Camera>> cameras, std::span<c
     LayerMask seen;
     for (const Ref<Camera>& camera : cameras) {
         print.Add(camera.Id(), camera->Projection(), camera->WorldToView(), camera->PixelRect(), camera->cullingMask,
-                  camera->clear, camera->background);
+                  camera->clear, camera->background, camera->presented.Id());
+        if (camera->presented)
+            camera->presented->AddTo(print);
+        for (const CameraEffect* effect : CameraEffect::Of(*camera))
+            effect->AddTo(print);
         seen = seen | camera->cullingMask;
     }
 

@@ -1,5 +1,6 @@
 #include "engine/render/draw/ShaderVariant.h"
 
+#include "engine/render/Rendering.h"
 #include "engine/render/gl/Gl.h"
 
 namespace Engine {
@@ -27,14 +28,30 @@ void ShaderVariant::Use() const {
 }
 
 void ShaderVariant::SetProperties(const Material& material) const {
+    const Rendering& rendering = Rendering::Get();
+    // A name that neither the material nor its shader's defaults hold is looked up among the global values.
+    const auto texture = [&](const std::string& name) {
+        return material.Find(name) ? material.GetTexture(name) : rendering.GlobalTexture(name);
+    };
     int unit = kLightmapUnit;
     for (const auto& [name, location, type, count] : mProperties) {
         if (type == GL_SAMPLER_2D) {
-            const Shared<Texture> texture = material.GetTexture(name);
-            (texture ? texture : Texture::White())->Bind(++unit, TextureWrap::Repeat);
+            const Shared<Texture> found = texture(name);
+            (found ? found : Texture::White())->Bind(++unit, TextureWrap::Repeat);
+            glUniform1i(location, unit);
+        } else if (type == GL_SAMPLER_CUBE) {
+            if (const Shared<Texture> found = texture(name)) {
+                found->Bind(++unit);
+            } else {
+                glActiveTexture(GL_TEXTURE0 + ++unit);
+                glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+            }
             glUniform1i(location, unit);
         } else if (type == GL_FLOAT) {
-            glUniform1f(location, material.GetFloat(name));
+            glUniform1f(location, material.Find(name) ? material.GetFloat(name) : rendering.GlobalFloat(name));
+        } else if (type == GL_FLOAT_MAT4) {
+            const Matrix4 value = material.GetMatrix(name);
+            glUniformMatrix4fv(location, 1, GL_FALSE, value.Data());
         } else if (type == GL_FLOAT_VEC4 && count > 1) {
             std::vector<Vector4> values = material.GetVectors(name);
             values.resize(count);

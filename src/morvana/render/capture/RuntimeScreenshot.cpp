@@ -4,8 +4,10 @@
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
 #include "engine/image/Codecs.h"
+#include "engine/image/Panorama.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Rendering.h"
+#include "morvana/media/panorama/EquirectangularEffect.h"
 #include "morvana/render/capture/CameraCaptures.h"
 #include "morvana/render/capture/CaptureFiles.h"
 #include "morvana/ui/messages/InfoNotificationSingleton.h"
@@ -31,6 +33,14 @@ std::string ShownFolder(const std::string& folder) {
     return !prefix.empty() && folder.starts_with(prefix) ? "~/" + folder.substr(prefix.size()) : folder;
 }
 
+/// The enabled cameras that draw the scene, by rising depth: one that only shows another's picture is left out, and so
+/// is the composer's.
+std::vector<Ref<Camera>> SceneCameras(const Ref<Camera>& composer) {
+    std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
+    std::erase_if(cameras, [&](const Ref<Camera>& camera) { return camera == composer || camera->presented; });
+    return cameras;
+}
+
 } // namespace
 
 Shared<Texture> RuntimeScreenshot::GetRTPixels(RenderTexture& renderTexture) {
@@ -38,8 +48,7 @@ Shared<Texture> RuntimeScreenshot::GetRTPixels(RenderTexture& renderTexture) {
 }
 
 Routine RuntimeScreenshot::Capture() {
-    std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
-    std::erase(cameras, screenCam);
+    const std::vector<Ref<Camera>> cameras = SceneCameras(screenCam);
     if (cameras.empty()) {
         Log::Info("No camera found for screenshot");
         co_return;
@@ -55,11 +64,40 @@ Routine RuntimeScreenshot::Capture() {
     // Kept where the user keeps their pictures, and never over one taken in the same second.
     const std::string file =
         UnusedFileName(device.folders.pictures, fmt::format("{}_{}", screenName, LocalTimeStamp()), ".png");
-    if (!WriteCapture(file, EncodePng(GetRTPixels(*result)->Pixels())))
-        co_return;
+    if (WriteCapture(file, EncodePng(GetRTPixels(*result)->Pixels())))
+        Announce(file);
+}
+
+void RuntimeScreenshot::TakePanorama() {
+    const std::vector<Ref<Camera>> cameras = SceneCameras(screenCam);
+    if (cameras.empty())
+        return Log::Info("No camera found for screenshot");
+    const Camera& source = *cameras.back();
+    const int width = std::max(4, maxClampedSize);
+
+    // A copy of the camera, where it stands, drawn once through the effect.
+    Object& holder = Object::Create("Panorama", &source.GetObject());
+    const ScopeGuard removeHolder([&holder] { holder.DestroyNow(); });
+    Camera& camera = holder.Add<Camera>([](Camera& added) { added.SetEnabled(false); });
+    camera.CopyFrom(source);
+    holder.Add<EquirectangularEffect>([width](EquirectangularEffect& effect) {
+        effect.cubemapSize = width / 4;
+        effect.equirectangularSize = width / 2;
+    });
+    const Bitmap panorama = camera.RenderToBitmap(width, width / 2, 1);
+
+    const Device& device = Device::Current();
+    const std::string file =
+        UnusedFileName(device.folders.pictures, fmt::format("{}_360_{}", screenName, LocalTimeStamp()), ".jpg");
+    if (WriteCapture(file,
+                     EncodeJpeg(panorama, kDefaultJpegQuality, PanoramaMetadata(panorama.Width(), panorama.Height()))))
+        Announce(file);
+}
+
+void RuntimeScreenshot::Announce(const std::string& file) {
     InfoNotificationSingleton::ShowNotication(
         Text::Replace(Text::Replace(Localization::Get().Translate("Ui/CAPTURE_SAVED"), "{file}", Paths::FileName(file)),
-                      "{folder}", ShownFolder(device.folders.pictures)));
+                      "{folder}", ShownFolder(Device::Current().folders.pictures)));
     documentShare->ShareDocument(file);
 }
 
@@ -91,7 +129,8 @@ void RuntimeScreenshot::Describe(Type<RuntimeScreenshot>& type) {
         .Setting("clampSize", &RuntimeScreenshot::clampSize)
         .Setting("maxClampedSize", &RuntimeScreenshot::maxClampedSize)
         .Setting("documentShare", &RuntimeScreenshot::documentShare)
-        .Operation("TakeScreenshot", &RuntimeScreenshot::TakeScreenshot);
+        .Operation("TakeScreenshot", &RuntimeScreenshot::TakeScreenshot)
+        .Operation("TakePanorama", &RuntimeScreenshot::TakePanorama);
 }
 
 } // namespace Morvana

@@ -21,12 +21,17 @@ public:
 
     /// Takes a few frames.
     void TakeScreenshot() { Start(Capture()); }
+    /// Saves all that surrounds the frontmost camera as an equirectangular JPEG, `maxClampedSize` wide, with the
+    /// metadata by which 360 viewers know it; then says so and shares it as a screenshot is.
+    void TakePanorama();
     static Engine::Shared<Engine::Texture> GetRTPixels(Engine::RenderTexture& renderTexture);
 
     static void Describe(Engine::Type<RuntimeScreenshot>& type);
 
 private:
     Engine::Routine Capture();
+    /// Tells the user where the file is, and offers it for sharing.
+    void Announce(const std::string& file);
     Engine::Routine Compose(Engine::Shared<Engine::RenderTexture> view, Engine::Shared<Engine::RenderTexture> result);
     /// With neither texture, puts the composition away.
     void SetUpComposition(const Engine::Shared<Engine::RenderTexture>& view,

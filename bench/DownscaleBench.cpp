@@ -1,0 +1,84 @@
+#include "Bench.h"
+#include "engine/assets/Content.h"
+#include "engine/device/Device.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "morvana/render/quality/DownscaleRendering.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+using namespace Engine;
+
+namespace {
+
+/// The work of every thread of the process, the renderer's among them, which other processes leave as it is.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// The least work of a frame of the residence in its daylight, drawn whole and finished, with the camera at that scale
+/// of the screen (1 for none).
+double ResidenceFrame(float scale) {
+    const Testing::TemporaryFolder home;
+    const std::string residence = InstallationFolder() + "/share/sample/residence";
+    Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
+    Device::Current().screenWidth = 1280;
+    Device::Current().screenHeight = 800;
+    Runtime runtime;
+    Rendering::Get().SetQualityLevel(2);
+    Scenes::LoadFile(residence + "/scenes/ResidenceDay.json");
+    const Shared<Content> content = Content::Mounted().back();
+    for (const char* model : {"models/residence.glb", "models/environment.glb"})
+        content->Load<Template>(model)->Instantiate();
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({-40, 30, -60});
+    eye.LookAt({0, 8, 0});
+    eye.SetTag("MainCamera");
+    eye.Add<Camera>().fieldOfView = 40;
+    if (scale < 1)
+        eye.Add<Morvana::DownscaleRenderingImageEffect>([&](Morvana::DownscaleRenderingImageEffect& effect) {
+            effect.mode = Morvana::DownscaleRenderingImageEffect::Mode::ConstantScale;
+            effect.scale = scale;
+            effect.checkMinResolution = effect.checkMaxResolution = false;
+        });
+
+    const auto frame = [&] {
+        // A scene that stood still would not be drawn again.
+        eye.SetPosition(eye.Position() + kRight * 1e-4f);
+        runtime.Step();
+        const double start = ProcessSeconds();
+        Rendering::Get().DrawFrame();
+        glFinish();
+        return ProcessSeconds() - start;
+    };
+    for (int warm = 0; warm < 5; ++warm)
+        frame();
+    double least = kInfinity;
+    for (int run = 0; run < 15; ++run)
+        least = std::min(least, frame());
+    return least;
+}
+
+} // namespace
+
+BENCH(Downscale) {
+    // In turns, so that what the first frames of the process cost falls on neither.
+    double half = kInfinity;
+    double full = kInfinity;
+    for (int round = 0; round < 2; ++round) {
+        full = std::min(full, ResidenceFrame(1));
+        half = std::min(half, ResidenceFrame(0.5f));
+    }
+    Bench::Report("A frame of the residence drawn at half scale, over one at full resolution", half / full, 0.4);
+    // What does not follow the pixels (the shadow map, the vertices, the stretch to the screen) shows at a tenth.
+    Bench::Explain(fmt::format("{:.1f} ms and {:.1f} ms of work a frame at 1280x800; {:.1f} ms at a tenth of the scale",
+                               half * 1e3, full * 1e3, ResidenceFrame(0.1f) * 1e3));
+}
