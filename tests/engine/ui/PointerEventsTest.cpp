@@ -1,6 +1,6 @@
 #include "engine/input/Gesture.h"
-#include "engine/input/TouchManager.h"
 #include "engine/input/TouchLayer.h"
+#include "engine/input/TouchManager.h"
 #include "engine/ui/events/Handlers.h"
 #include "engine/ui/events/PointerTrigger.h"
 #include "engine/ui/events/SceneHandOver.h"
