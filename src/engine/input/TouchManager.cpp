@@ -142,15 +142,16 @@ bool TouchManager::HandOverToScene(int pointerId) {
     Pointer* pointer = Find(pointerId);
     if (!pointer || !pointer->IsPressed() || !pointer->pressHit.onUi || pointer->handedOver)
         return false;
-    PointerHit hit = HitLayers(*pointer);
-    if (!hit.target)
-        return false;
-    pointer->pressHit = std::move(hit);
-    pointer->handedOver = true;
-    // The gestures follow it from here: what it moved on the UI is not theirs.
     Pointer taken = *pointer;
+    taken.pressHit = HitLayers(*pointer);
+    taken.handedOver = true;
+    // The gestures follow it from here: what it moved on the UI is not theirs.
     taken.previousPosition = taken.position;
-    return Capture(taken);
+    if (!taken.pressHit.target || !Capture(taken))
+        return false;
+    pointer->pressHit = taken.pressHit;
+    pointer->handedOver = true;
+    return true;
 }
 
 } // namespace Engine

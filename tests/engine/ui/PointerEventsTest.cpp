@@ -239,6 +239,16 @@ TEST_F(PointerEventsTest, ADragHandedToTheSceneGoesOnThere) {
     Lift();
     EXPECT_EQ(taps, 1) << "a still press handed over is no tap";
     EXPECT_FALSE(touches.HandOverToScene(onPanel)) << "up";
+
+    // With no gesture there to take it, a pointer stays the UI's alone, and can still be handed over later.
+    gesture.SetEnabled(false);
+    Input::Get().PressFinger(0, kMiddle);
+    Step();
+    const int refused = latest();
+    EXPECT_FALSE(touches.HandOverToScene(refused));
+    gesture.SetEnabled(true);
+    EXPECT_TRUE(touches.HandOverToScene(refused));
+    Lift();
 }
 
 TEST_F(PointerEventsTest, APinchComesAsAnEventOrAsAGestureButNotBoth) {
