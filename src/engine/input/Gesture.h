@@ -28,6 +28,9 @@ public:
     Vector2 PreviousNormalizedPosition() const;
     Vector2 NormalizedDelta() const { return NormalizedPosition() - PreviousNormalizedPosition(); }
 
+    /// Whether it takes a pointer that a drag on the UI hands to the scene (`TouchManager::HandOverToScene`).
+    virtual bool TakesHandedOver() const { return true; }
+
 protected:
     void OnDisabled() override;
 
@@ -53,6 +56,9 @@ private:
 class TapGesture : public Gesture {
 public:
     Event<> tapped;
+
+    /// A pointer handed over from a drag is no tap.
+    bool TakesHandedOver() const override { return false; }
 
     static void Describe(Type<TapGesture>& type);
 

@@ -56,6 +56,9 @@ struct Pointer {
     bool justReleased = false; ///< Its last button went up this frame.
     bool cancelled = false;    ///< The release is the system's doing, and must not count as a tap.
     PointerHit pressHit;       ///< What its latest press landed on.
+    /// Pressed on the UI and handed to the scene since, by `TouchManager::HandOverToScene`: `pressHit` is then what the
+    /// scene had under it at the hand-over, and the UI still hears it.
+    bool handedOver = false;
 
     static constexpr int kMouseId = -1;
 

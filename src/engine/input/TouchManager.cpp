@@ -57,6 +57,10 @@ void TouchManager::RemoveLayer(const TouchLayer& layer) {
 PointerHit TouchManager::HitTest(const Pointer& pointer) const {
     if (const Ref<Object> widget = mUiHitTest ? mUiHitTest(pointer.position) : nullptr)
         return {widget, {}, true};
+    return HitLayers(pointer);
+}
+
+PointerHit TouchManager::HitLayers(const Pointer& pointer) const {
     for (const Ref<TouchLayer>& layer : mLayers) {
         if (!layer)
             continue;
@@ -96,8 +100,10 @@ Pointer& TouchManager::Add(int id, PointerKind kind, Vector2 position) {
 
 void TouchManager::Dispatch() {
     for (Pointer& pointer : mPointers) {
-        if (pointer.justPressed)
+        if (pointer.justPressed) {
             pointer.pressHit = HitTest(pointer);
+            pointer.handedOver = false;
+        }
     }
     // Moves and releases come before presses: a finger that lands adds nothing to this frame's step.
     for (const Ref<Gesture>& gesture : mBusyGestures) {
@@ -117,16 +123,35 @@ void TouchManager::Dispatch() {
         pointersUpdated.Raise(changed);
 }
 
-void TouchManager::Capture(const Pointer& pointer) {
+bool TouchManager::Capture(const Pointer& pointer) {
+    bool taken = false;
     for (const Object* object = pointer.pressHit.target.Get(); object; object = object->Parent()) {
         for (Gesture* gesture : object->GetAll<Gesture>()) {
-            if (!gesture->IsActiveAndEnabled())
+            if (!gesture->IsActiveAndEnabled() || (pointer.handedOver && !gesture->TakesHandedOver()))
                 continue;
             if (gesture->PointerCount() == 0)
                 mBusyGestures.push_back(gesture);
             gesture->Take(pointer);
+            taken = true;
         }
     }
+    return taken;
+}
+
+bool TouchManager::HandOverToScene(int pointerId) {
+    Pointer* pointer = Find(pointerId);
+    if (!pointer || !pointer->IsPressed() || !pointer->pressHit.onUi || pointer->handedOver)
+        return false;
+    Pointer taken = *pointer;
+    taken.pressHit = HitLayers(*pointer);
+    taken.handedOver = true;
+    // The gestures follow it from here: what it moved on the UI is not theirs.
+    taken.previousPosition = taken.position;
+    if (!taken.pressHit.target || !Capture(taken))
+        return false;
+    pointer->pressHit = taken.pressHit;
+    pointer->handedOver = true;
+    return true;
 }
 
 } // namespace Engine

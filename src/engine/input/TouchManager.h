@@ -44,6 +44,12 @@ public:
     /// What is under a pointer now.
     PointerHit HitTest(const Pointer& pointer) const;
 
+    /// Gives a pointer that is held down on the UI to the scene behind it as well: the gestures of what the touch
+    /// layers have under it now take it, as if it had been pressed there, and follow it from where it is. This lets a
+    /// drag begun on a panel go on in the scene. Returns whether some gesture took it; a pointer that is not pressed,
+    /// was pressed on the scene or was handed over already is left as it is.
+    bool HandOverToScene(int pointerId);
+
 private:
     friend class Input;
 
@@ -51,7 +57,9 @@ private:
     Pointer* Find(int id);
     Pointer& Add(int id, PointerKind kind, Vector2 position);
     void Dispatch();
-    void Capture(const Pointer& pointer);
+    /// Returns whether some gesture took it.
+    bool Capture(const Pointer& pointer);
+    PointerHit HitLayers(const Pointer& pointer) const;
 
     std::vector<Pointer> mPointers;
     std::vector<Ref<TouchLayer>> mLayers;

@@ -1,7 +1,9 @@
 #include "engine/input/Gesture.h"
 #include "engine/input/TouchLayer.h"
+#include "engine/input/TouchManager.h"
 #include "engine/ui/events/Handlers.h"
 #include "engine/ui/events/PointerTrigger.h"
+#include "engine/ui/events/SceneHandOver.h"
 #include "engine/ui/widgets/Button.h"
 #include "support/WidgetTest.h"
 
@@ -26,6 +28,17 @@ struct DragDiarist : Diarist, DragHandler, ScrollHandler {
     void OnBeginDrag(PointerEvent&) override { Note("begin"); }
     void OnEndDrag(PointerEvent&) override { Note("end"); }
     void OnScroll(PointerEvent&) override { Note("scroll"); }
+};
+
+/// Passes its drags on, as a panel does to the view behind it.
+struct Forwarder : Diarist, DragHandler {
+    Ref<SceneHandOver> to;
+
+    void OnBeginDrag(PointerEvent& event) override {
+        Note("begin");
+        to->OnBeginDrag(event);
+    }
+    void OnEndDrag(PointerEvent&) override { Note("end"); }
 };
 
 struct HoverDiarist : Diarist, HoverHandler {
@@ -174,6 +187,68 @@ TEST_F(PointerEventsTest, ADragBegunOnAPanelNeverReachesTheScene) {
     Lift();
     EXPECT_EQ(gestures, 1);
     EXPECT_THAT(Diary(), ElementsAre());
+}
+
+// Handed over, a drag's pointer drives the scene's gestures from where it is, and is no tap there; the panel still
+// hears it to its end. Two fingers handed over pinch the scene.
+TEST_F(PointerEventsTest, ADragHandedToTheSceneGoesOnThere) {
+    Object& camera = Object::Create("Camera");
+    camera.Add<FullScreenLayer>();
+    TransformGesture& gesture = camera.Add<TransformGesture>();
+    Vector2 moved;
+    float scale = 1;
+    gesture.transformed.Add(&listener, [&] {
+        moved += gesture.ScreenPosition() - gesture.PreviousScreenPosition();
+        scale *= gesture.DeltaScale();
+    });
+    int taps = 0;
+    camera.Add<TapGesture>().tapped.Add(&listener, [&] { ++taps; });
+    std::vector<int> handed;
+    SceneHandOver& handOver = camera.Add<SceneHandOver>();
+    handOver.onHandedOver.Add(&listener, [&](int pointer) { handed.push_back(pointer); });
+    Listen<Forwarder>(kOuter).to = handOver;
+
+    // Ten steps of 20 pixels: the drag begins, and is handed over, at the first.
+    Swipe(kMiddle, kMiddle + Vector2(200, 0));
+    StepSeconds(0.5);
+    Lift();
+    EXPECT_EQ(moved, Vector2(180, 0));
+    EXPECT_EQ(taps, 0);
+    EXPECT_THAT(handed, ElementsAre(0));
+    EXPECT_THAT(Diary(), ElementsAre("Outer begin", "Outer end"));
+
+    Spread();
+    EXPECT_NEAR(scale, 80.f / 50.f, 1e-3);
+    EXPECT_THAT(handed, ElementsAre(0, 1, 2));
+    EXPECT_THAT(Diary(), ElementsAre("Outer begin", "Outer begin", "Outer end", "Outer end"));
+
+    // Nothing to hand over: a pointer pressed on the scene, one handed over already, one that is up. Pointers are
+    // numbered anew for each press.
+    TouchManager& touches = TouchManager::Get();
+    const auto latest = [&] { return touches.Pointers().back().id; };
+    Input::Get().PressFinger(0, {20, 20});
+    Step();
+    EXPECT_FALSE(touches.HandOverToScene(latest())) << "pressed on the scene";
+    Lift();
+    EXPECT_EQ(taps, 1) << "a tap on the scene itself";
+    Input::Get().PressFinger(0, kMiddle);
+    Step();
+    const int onPanel = latest();
+    EXPECT_TRUE(touches.HandOverToScene(onPanel));
+    EXPECT_FALSE(touches.HandOverToScene(onPanel)) << "handed over already";
+    Lift();
+    EXPECT_EQ(taps, 1) << "a still press handed over is no tap";
+    EXPECT_FALSE(touches.HandOverToScene(onPanel)) << "up";
+
+    // With no gesture there to take it, a pointer stays the UI's alone, and can still be handed over later.
+    gesture.SetEnabled(false);
+    Input::Get().PressFinger(0, kMiddle);
+    Step();
+    const int refused = latest();
+    EXPECT_FALSE(touches.HandOverToScene(refused));
+    gesture.SetEnabled(true);
+    EXPECT_TRUE(touches.HandOverToScene(refused));
+    Lift();
 }
 
 TEST_F(PointerEventsTest, APinchComesAsAnEventOrAsAGestureButNotBoth) {

@@ -15,24 +15,37 @@ namespace {
 struct ScrollGalleryTest : Testing::DataFolderTest {
     void Open(Platform platform = Platform::Linux) {
         Launch(platform);
-        LoadUi(R"([
-          { "name": "Galleries", "components": [{ "type": "VornGalleryBehaviour", "standaloneGallery": "/UI/Viewer" }] },
-          { "name": "Viewer", "active": false,
-            "components": [
-              { "type": "UiRect", "anchor": "fill" }, { "type": "Mask" },
-              { "type": "ScrollView", "content": "Content", "horizontal": true, "vertical": false },
-              { "type": "ScrollGallery", "scrollItemBlueprints": "/UI/Blueprints/Page", "imgTitle": "Title" }],
-            "children": [
-              { "name": "Content", "components": [
-                  { "type": "UiRect", "anchor": "leftBar" }, { "type": "HorizontalLayout" },
-                  { "type": "ContentFitter", "width": "preferred" }] },
-              { "name": "Title", "components": [{ "type": "UiRect" }, { "type": "Label" }] }] },
-          { "name": "Blueprints", "active": false, "children": [
-            { "name": "Page", "components": [
-                { "type": "UiRect" }, { "type": "LayoutElement", "width": 200, "height": 100 },
-                { "type": "ScrollGalleryItem", "rImage": "Picture" }],
-              "children": [{ "name": "Picture", "components": [{ "type": "UiRect", "anchor": "fill" }, { "type": "RawImage" }] }] }] }])");
+        LoadUi(fmt::format(fmt::runtime(kScene),
+                           R"({ "type": "ScrollView", "content": "Content", "horizontal": true, "vertical": false })",
+                           R"(, { "type": "HorizontalLayout" }, { "type": "ContentFitter", "width": "preferred" })"));
     }
+
+    /// The viewer on a page-snap view with a swipe, 1000 pixels wide.
+    void OpenOnPages() {
+        Launch(Platform::Linux);
+        LoadUi(fmt::format(fmt::runtime(kScene), R"({ "type": "PageSnapView", "content": "Content", "horizontal": true,
+                                        "hidesPagesOutOfView": false, "snapSeconds": 0.2 },
+                                      { "type": "ScrollSnapSwipe" })",
+                           ""));
+        UiRect& viewer = ComponentAt<UiRect>("/UI/Viewer");
+        viewer.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        viewer.SetSizeDelta({1000, 100});
+    }
+
+    static constexpr const char* kScene = R"([
+          {{ "name": "Galleries", "components": [{{ "type": "VornGalleryBehaviour", "standaloneGallery": "/UI/Viewer" }}] }},
+          {{ "name": "Viewer", "active": false,
+            "components": [
+              {{ "type": "UiRect", "anchor": "fill" }}, {{ "type": "Mask" }}, {},
+              {{ "type": "ScrollGallery", "scrollItemBlueprints": "/UI/Blueprints/Page", "imgTitle": "Title" }}],
+            "children": [
+              {{ "name": "Content", "components": [{{ "type": "UiRect", "anchor": "leftBar" }}{}] }},
+              {{ "name": "Title", "components": [{{ "type": "UiRect" }}, {{ "type": "Label" }}] }}] }},
+          {{ "name": "Blueprints", "active": false, "children": [
+            {{ "name": "Page", "components": [
+                {{ "type": "UiRect" }}, {{ "type": "LayoutElement", "width": 200, "height": 100 }},
+                {{ "type": "ScrollGalleryItem", "rImage": "Picture" }}],
+              "children": [{{ "name": "Picture", "components": [{{ "type": "UiRect", "anchor": "fill" }}, {{ "type": "RawImage" }}] }}] }}] }}])";
 
     static VornGalleryBehaviour& Facade() { return ComponentAt<VornGalleryBehaviour>("/UI/Galleries"); }
     static ScrollGallery& Gallery() { return ComponentAt<ScrollGallery>("/UI/Viewer"); }
@@ -132,6 +145,40 @@ TEST_F(ScrollGalleryTest, ASwipeOfTwoCentimetresTurnsOnePageAndAShorterOneSnapsB
         EXPECT_EQ(Gallery().CurrentIndex(), page) << what;
         EXPECT_NEAR(strip.AnchoredPosition().x, first - 200 * float(page), 1) << what << ": at rest on it";
     }
+}
+
+// On a page-snap view the view and its swipe turn the pages, and the gallery follows: a short quick swipe turns one,
+// a long drag is the view's own, and one too short to be a swipe goes back.
+TEST_F(ScrollGalleryTest, OnAPageSnapViewTheGalleryFollowsTheViewsPage) {
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        AddPicture(fmt::format("Pictures/{}", name));
+    AddFile("Pictures/b.txt", "The pool");
+    OpenOnPages();
+    Facade().ShowGalleryFromStreamingAsset("Pictures");
+    Settle();
+    PageSnapView& view = ComponentAt<PageSnapView>("/UI/Viewer");
+    const Vector2 middle = PointOn("/UI/Viewer");
+    // 2 cm at 160 dots per inch are 126 pixels, and half a page is 500.
+    const std::tuple<float, int, const char*> swipes[] = {
+        {-150, 1, "a short swipe leftwards: the next page"},
+        {-100, 1, "too short: back to the same page"},
+        {150, 0, "rightwards: the previous page"},
+        {-700, 1, "a long drag: the view's own snapping"},
+        {-150, 2, "the last"},
+        {-150, 2, "none after the last"},
+    };
+    for (const auto& [travel, page, what] : swipes) {
+        Swipe(middle, middle + Vector2(travel, 0));
+        Lift();
+        StepSeconds(1);
+        EXPECT_EQ(view.CurrentPage(), page) << what;
+        EXPECT_EQ(Gallery().CurrentIndex(), page) << what;
+    }
+    Gallery().Previous();
+    StepSeconds(1);
+    EXPECT_EQ(view.CurrentPage(), 1) << "the gallery's own buttons turn the view";
+    EXPECT_EQ(Title(), "The pool");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(ScrollGalleryTest, TheBrowsersGalleryListsSortedPicturesForEachShowing) {

@@ -10,6 +10,7 @@
 #include "engine/ui/events/Focus.h"
 #include "engine/ui/events/Handlers.h"
 #include "engine/ui/events/PointerTrigger.h"
+#include "engine/ui/events/SceneHandOver.h"
 
 namespace Engine {
 
@@ -56,7 +57,8 @@ UiHit FrontHit(Vector2 position) {
     return hits.empty() ? UiHit() : hits.front();
 }
 
-/// A pointer that was pressed on the scene belongs to the scene's gestures, wherever it goes.
+/// A pointer that was pressed on the scene belongs to the scene's gestures, wherever it goes. One that the UI handed
+/// to the scene is still the UI's too.
 PointerEvent EventOf(const Pointer& pointer) {
     PointerEvent event;
     event.pointerId = pointer.id;
@@ -64,7 +66,7 @@ PointerEvent EventOf(const Pointer& pointer) {
     event.position = pointer.position;
     event.delta = pointer.Delta();
     event.scroll = pointer.scroll;
-    if (!pointer.IsPressed() || pointer.pressHit.onUi) {
+    if (!pointer.IsPressed() || pointer.pressHit.onUi || pointer.handedOver) {
         const UiHit hit = FrontHit(pointer.position);
         event.target = hit.object;
         event.camera = hit.camera;
@@ -264,7 +266,7 @@ void PointerRouter::Pinch(Press& first, Press& second) {
 }
 
 void RegisterUiEvents() {
-    RegisterTypes<PointerTrigger>();
+    RegisterTypes<PointerTrigger, SceneHandOver>();
     Runtime::AddSystem(Stage::StartUp, [] {
         TouchManager::Get().SetUiHitTest([](Vector2 position) { return FrontHit(position).object; });
     });

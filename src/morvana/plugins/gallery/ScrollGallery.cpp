@@ -83,6 +83,8 @@ void ScrollGallery::OnCreated() {
 }
 
 void ScrollGallery::OnEnabled() {
+    if (PageSnapView* view = SnapView())
+        view->onPageChanged.Add(this, &ScrollGallery::OnPageChanged);
     InitPath();
     mCurrentIndex = Clamp(startIndex, 0, std::max(0, int(itemsInfoList.size()) - 1));
     PopulateGallery();
@@ -92,6 +94,8 @@ void ScrollGallery::OnEnabled() {
 }
 
 void ScrollGallery::OnDisabled() {
+    if (PageSnapView* view = SnapView())
+        view->onPageChanged.Remove(this, &ScrollGallery::OnPageChanged);
     StopRoutines();
     mResizeSnap.Stop();
     for (const Ref<ScrollGalleryItem>& page : std::exchange(mItemsList, {}))
@@ -188,6 +192,10 @@ void ScrollGallery::MoveContentTo(Vector2 position) {
 void ScrollGallery::SnapToChild(int index) {
     if (!isValidIndex(index))
         return;
+    if (PageSnapView* view = SnapView()) {
+        view->ChangePage(index);
+        return UpdateItemList();
+    }
     mSnap.Stop();
     mSnap = Start(Snap(index));
 }
@@ -205,7 +213,10 @@ Routine ScrollGallery::Snap(int index) {
 void ScrollGallery::SnapToChildImmediate(int index) {
     if (!isValidIndex(index))
         return;
-    MoveContentTo(View().content->AnchoredPosition() - OffsetOfPage(index).XY());
+    if (PageSnapView* view = SnapView())
+        view->GoToPage(index);
+    else
+        MoveContentTo(View().content->AnchoredPosition() - OffsetOfPage(index).XY());
     mCurrentIndex = index;
     UpdateItemList();
 }
@@ -238,6 +249,8 @@ void ScrollGallery::OnBeginDrag(PointerEvent& event) {
 }
 
 void ScrollGallery::OnEndDrag(PointerEvent& event) {
+    if (SnapView())
+        return;
     const Vector2 drag = (event.position - mDragStart) * AllowedAxes();
     const float swipePixels = minSwipeDistanceInCm * kInchesPerCentimetre * Device::Current().dotsPerInch;
     if (useSwipe && drag.Length() > swipePixels)
@@ -246,7 +259,20 @@ void ScrollGallery::OnEndDrag(PointerEvent& event) {
         SnapToNearest();
 }
 
+// The view has turned a page, from a drag or a swipe: the gallery takes it as its own.
+void ScrollGallery::OnPageChanged(int page) {
+    if (!isValidIndex(page) || page == mCurrentIndex)
+        return;
+    mCurrentIndex = page;
+    UpdateImageInfo(mCurrentIndex);
+    UpdateButtons();
+    UpdateItemList();
+    OnIndexChange.Raise(mCurrentIndex);
+}
+
 void ScrollGallery::OnRectResized() {
+    if (SnapView())
+        return;
     mSnap.Stop();
     mResizeSnap.Stop();
     mResizeSnap = CallAfter(kResizeSnapDelay, [this] {

@@ -3,7 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/widgets/PageSnapView.h"
 #include "morvana/plugins/gallery/ScrollGalleryItem.h"
 
 namespace Morvana {
@@ -12,6 +12,8 @@ namespace Morvana {
 ///
 /// It builds its pages when it is enabled, so callers set it up while it is not. The title of "P.jpg" comes from
 /// "P.json" (`{"title": text or {code: text}}`), else from "P.txt", else it is "P".
+///
+/// On a page-snap view, the view places the pages and snaps them, and the gallery follows its page.
 class ScrollGallery : public Engine::Component,
                       public Engine::PressHandler,
                       public Engine::DragHandler,
@@ -77,6 +79,8 @@ private:
     void OnDisabled() override;
 
     Engine::ScrollView& View() const { return *Engine::Ref(Get<Engine::ScrollView>()); }
+    Engine::PageSnapView* SnapView() const { return dynamic_cast<Engine::PageSnapView*>(&View()); }
+    void OnPageChanged(int page);
     Engine::Vector2 AllowedAxes() const;
     Engine::Vector3 OffsetOfPage(int index) const;
     void MoveContentTo(Engine::Vector2 position);

@@ -1,0 +1,16 @@
+#include "engine/ui/events/SceneHandOver.h"
+
+#include "engine/input/TouchManager.h"
+
+namespace Engine {
+
+void SceneHandOver::Describe(Type<SceneHandOver>& type) {
+    type.Setting("onHandedOver", &SceneHandOver::onHandedOver);
+}
+
+void SceneHandOver::OnBeginDrag(PointerEvent& event) {
+    if (IsActiveAndEnabled() && TouchManager::Get().HandOverToScene(event.pointerId))
+        onHandedOver.Raise(event.pointerId);
+}
+
+} // namespace Engine
