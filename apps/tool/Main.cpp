@@ -19,6 +19,7 @@ std::vector<Command> Commands() {
     commands.push_back(PackCommand());
     commands.push_back(WireCommand());
     commands.push_back(ServeCommand());
+    commands.push_back(RenameCommand());
     return commands;
 }
 
