@@ -29,6 +29,7 @@ struct Command {
 Command CallCommand();
 Command CheckCommand();
 Command IndexCommand();
+Command NewCommand();
 Command PackCommand();
 Command RenameCommand();
 Command WireCommand();

@@ -20,6 +20,7 @@ std::vector<Command> Commands() {
     commands.push_back(WireCommand());
     commands.push_back(ServeCommand());
     commands.push_back(RenameCommand());
+    commands.push_back(NewCommand());
     return commands;
 }
 
