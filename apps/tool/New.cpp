@@ -13,7 +13,10 @@ namespace Tool {
 namespace {
 
 int New(const Arguments& arguments) {
-    const std::string folder = std::filesystem::path(arguments.at("DIR")).lexically_normal().string();
+    std::filesystem::path path = std::filesystem::path(arguments.at("DIR")).lexically_normal();
+    if (!path.has_filename())
+        path = path.parent_path();
+    const std::string folder = path.string();
     if (!Files::ListTree(folder).empty() || Files::IsFile(folder))
         throw std::runtime_error(fmt::format("{} is not empty: a product starts in a folder of its own", folder));
     const std::string source = InstallationFolder() + "/share/product";

@@ -17,7 +17,7 @@ export_model() { python3 "$root/tests/journeys/authoring/export.py" "$@"; }
 # 1. The product's folder, from the template, with the model as it was exported.
 export_model export.glb
 "$tool" new MyBuilding --model export.glb
-"$tool" new MyBuilding >out.txt 2>&1 && fail "new made a product over another"
+"$tool" new MyBuilding/ >out.txt 2>&1 && fail "new made a product over another"
 grep -q "is not empty" out.txt || fail "new did not say why it refused"
 cat >renames.json <<'JSON'
 { "IfcProject": "BATIMENT_PROJET", "IfcBuilding": "BATIMENT",
