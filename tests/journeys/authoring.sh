@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # authoring.sh PLAYER: the road of docs/authoring.md, command by command, from a model exported by another program
 # (storeys named by GUIDs, top down) to the product downloaded from a catalogue and launched with its floors in order.
-# The screenshots land in build/journeys/authoring/1280x800/.
+# It runs in English at 1280x800 and in French at 390x844; the screenshots land in build/journeys/authoring/SIZE/.
 set -euo pipefail
 player=$(realpath "$1")
 build=$(cd "$(dirname "$player")/.." && pwd)
 tool=$build/bin/morvana-tool
 root=$(cd "$(dirname "$0")/../.." && pwd)
-shots=$build/journeys/authoring/1280x800
 work=$(mktemp -d) && cd "$work" || exit
 trap 'rm -rf "$work"' EXIT
 source "$root/scripts/sample-server.sh"
@@ -89,8 +88,11 @@ read -r url <&"$printed" || fail "The server did not start"
 sed -E "s|http://127\.0\.0\.1:[0-9]+/|$url|g" "$root/sample/config.json" >config.json
 
 # Downloaded and launched: the floor selector lists the floors from the bottom up.
-levels="BuildingTab/Screen/Panel/Selector/Steps/Levels/Content"
-cat >road.script <<EOF
+# road SIZE CATEGORY TITLE FLOOR...: the run's script, with the texts of its language.
+road() {
+    local shots=$build/journeys/authoring/$1 levels="BuildingTab/Screen/Panel/Selector/Steps/Levels/Content"
+    mkdir -p "$shots"
+    cat <<EOF
 until Screen/Column/Card/Login
 wait 1.5
 tap Screen/Column/Card/Login
@@ -104,11 +106,11 @@ tap SettingsDialog//Buttons/Close
 until SettingsDialog/Dialog Object.active false
 wait 0.5
 tap "Tiles/Content/Tile[0]"
-until Screen/Column/Header/Heading/Path Label.text "HOMES"
+until Screen/Column/Header/Heading/Path Label.text "$2"
 wait 1
 tap "Tiles/Content/Tile[0]"
 until ProductDialog/Dialog/Card/Buttons/Download
-expect ProductDialog/Dialog/Card/Title Label.text "My Building"
+expect ProductDialog/Dialog/Card/Title Label.text "$3"
 tap ProductDialog/Dialog/Card/Buttons/Download
 until "Tiles/Content/Tile[0]/Picture/Progress" Object.active false
 until ProductDialog/Dialog Object.active false
@@ -120,10 +122,10 @@ wait 1.5
 screenshot $shots/explore.png
 tap Tabs/Building
 wait 1.5
-expect "$levels/Level[0]/Label" Label.text "Basement"
-expect "$levels/Level[1]/Label" Label.text "Ground floor"
-expect "$levels/Level[2]/Label" Label.text "1st floor"
-expect "$levels/Level[3]/Label" Label.text "Roof"
+expect "$levels/Level[0]/Label" Label.text "$4"
+expect "$levels/Level[1]/Label" Label.text "$5"
+expect "$levels/Level[2]/Label" Label.text "$6"
+expect "$levels/Level[3]/Label" Label.text "$7"
 screenshot $shots/building.png
 tap Modes/Lots
 wait 1
@@ -133,10 +135,15 @@ tap Modes/Explode
 wait 2.5
 screenshot $shots/exploded.png
 EOF
-mkdir -p "$shots"
-if ! timeout 600 "$player" --headless --size 1280x800 --home home --language en-US --config config.json \
-    --script road.script >log.txt 2>&1; then
-    tail -n 30 log.txt
-    fail "The product's run failed"
-fi
+}
+road 1280x800 HOMES "My Building" Basement "Ground floor" "1st floor" Roof >en.script
+road 390x844 LOGEMENTS "Mon immeuble" Sous-sol Rez-de-chaussée "1er étage" Toiture >fr.script
+for run in "1280x800 en-US en" "390x844 fr-FR fr"; do
+    read -r size language name <<<"$run"
+    if ! timeout 600 "$player" --headless --size "$size" --home "home-$name" --language "$language" \
+        --config config.json --script "$name.script" >"$name.log" 2>&1; then
+        tail -n 30 "$name.log"
+        fail "The product's run in $language failed"
+    fi
+done
 echo "1 passed, 0 failed"
