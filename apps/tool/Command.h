@@ -29,7 +29,9 @@ struct Command {
 Command CallCommand();
 Command CheckCommand();
 Command IndexCommand();
+Command NewCommand();
 Command PackCommand();
+Command RenameCommand();
 Command WireCommand();
 Command ServeCommand();
 

@@ -19,6 +19,8 @@ std::vector<Command> Commands() {
     commands.push_back(PackCommand());
     commands.push_back(WireCommand());
     commands.push_back(ServeCommand());
+    commands.push_back(RenameCommand());
+    commands.push_back(NewCommand());
     return commands;
 }
 

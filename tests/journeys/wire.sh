@@ -38,3 +38,21 @@ if "$tool" wire "$work/scene.json" --building /Model --environment /Site --envir
     exit 1
 fi
 grep -q "none.json" "$work/out.txt"
+
+# A scene that names nodes the model lacks yet still gets its cards, with what it names listed first; --write is
+# refused, since what could not be read would be lost.
+cat >"$work/partial.json" <<'SCENE'
+{ "objects": [
+  { "name": "Model", "overrides": { "BATIMENT_PROJET/HIGHLIGHT_STRUCTURE": { "active": false } } }] }
+SCENE
+cp "$work/partial.json" "$work/before.json"
+if "$tool" wire "$work/partial.json" --building /Model --write >"$work/out.txt" 2>&1; then
+    echo "wire passed a scene that names missing nodes" >&2
+    exit 1
+fi
+cat "$work/out.txt"
+for expected in "names what is not there" 'unknown object "BATIMENT_PROJET"' "Layer Controller" \
+    "Le noeud BATIMENT_PROJET n'est pas trouvé" "has errors, and is left as it was"; do
+    grep -q "$expected" "$work/out.txt" || { echo "the report does not mention $expected" >&2; exit 1; }
+done
+cmp "$work/partial.json" "$work/before.json"

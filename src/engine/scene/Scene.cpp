@@ -90,9 +90,9 @@ public:
         return scene;
     }
 
-    Scene& Load(const SceneFile& file, LoadMode mode) {
+    Scene& Load(const SceneFile& file, LoadMode mode, std::vector<std::string>* problems = nullptr) {
         std::unique_ptr<Scene> scene = SceneFor(file);
-        SceneReader::ReadAtOnce(*scene);
+        SceneReader::ReadAtOnce(*scene, problems);
         return Activate(std::move(scene), mode);
     }
 
@@ -257,7 +257,7 @@ Scene& Load(std::string_view name, LoadMode mode) {
     return list->Load(Require(name), mode);
 }
 
-Scene& LoadFile(const std::string& file, LoadMode mode) {
+Scene& LoadFile(const std::string& file, LoadMode mode, std::vector<std::string>* problems) {
     const std::filesystem::path path = std::filesystem::absolute(file).lexically_normal();
     const std::size_t scenesFolder = path.string().rfind("/scenes/");
     const std::string folder =
@@ -268,7 +268,7 @@ Scene& LoadFile(const std::string& file, LoadMode mode) {
             content = mounted;
     if (content->Files().Location() != folder)
         content = Content::Mount(Archive::OpenFolder(folder));
-    return list->Load({content, path.lexically_relative(folder)}, mode);
+    return list->Load({content, path.lexically_relative(folder)}, mode, problems);
 }
 
 SceneChange LoadAsync(std::string_view name, LoadMode mode) {

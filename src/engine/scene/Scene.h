@@ -72,7 +72,9 @@ bool Exists(std::string_view name);
 /// Within the call. Throws `ContentError`, leaving the loaded scenes as they were.
 Scene& Load(std::string_view name, LoadMode mode = LoadMode::Replace);
 /// Likewise, from any file. Its content is its folder, or the one above `scenes` if it lies in there.
-Scene& LoadFile(const std::string& file, LoadMode mode = LoadMode::Replace);
+/// With `problems`, a scene with broken references or overrides loads without them, and they are listed there.
+Scene& LoadFile(const std::string& file, LoadMode mode = LoadMode::Replace,
+                std::vector<std::string>* problems = nullptr);
 
 /// Over the next frames; safe from inside any callback. An unknown name has failed by the time this returns.
 SceneChange LoadAsync(std::string_view name, LoadMode mode = LoadMode::Replace);

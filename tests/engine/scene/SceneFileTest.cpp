@@ -241,6 +241,23 @@ TEST_F(SceneFiles, BadContentGivesAClearErrorAndLeavesTheSceneAlone) {
     EXPECT_NE(Scenes::FindObject("/Survivor"), nullptr);
 }
 
+TEST_F(SceneFiles, AToolCanLoadWhatCanBeBuiltAndHearWhatCannot) {
+    const auto load = [this](std::string_view objects, std::vector<std::string>& problems) -> Scene& {
+        WriteContent("scenes/Half.json", fmt::format(R"({{"objects": {}}})", objects));
+        return Scenes::LoadFile(TestContent().Files().Location() + "/scenes/Half.json", LoadMode::Replace, &problems);
+    };
+    std::vector<std::string> problems;
+    load(R"([{"name": "Rex", "template": "templates/dog.json", "overrides": {"Pow": {"active": false}}},
+             {"name": "Fido", "components": [{"type": "Dog", "mate": "/Nobody"}]}, {"name": "Fine"}])",
+         problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr(R"(did you mean "Paw"?)"), HasSubstr(R"(unknown object "Nobody")")));
+    for (const char* path : {"/Rex/Paw", "/Fido", "/Fine"})
+        EXPECT_NE(Scenes::FindObject(path), nullptr) << path;
+
+    // A file that is not JSON has nothing to keep.
+    EXPECT_THROW(load("[{]", problems), ContentError);
+}
+
 TEST_F(SceneFiles, LoadsOverFramesCanBeHeldBackAndFailVisibly) {
     WriteContent("scenes/Next.json", R"({"objects": [{"name": "Arrived"}]})");
     SceneChange load = Scenes::LoadAsync("Next");

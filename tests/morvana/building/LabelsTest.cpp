@@ -4,6 +4,7 @@
 #include "morvana/building/labels/PointOfInterestOverlay2.h"
 #include "morvana/building/labels/PointOfInterestOverlay2Manager.h"
 
+#include "engine/locale/Localization.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -198,6 +199,21 @@ TEST_F(Labels, InfoPointsLabelTheChildrenThatPassTheFilter) {
     EXPECT_EQ(TestContent().Load<StringVariable>("chosen.json")->Value(), "POI_Hall_R0");
     TestContent().Load<BooleanVariable>("flag.json")->Set(false);
     EXPECT_FALSE(hall.Children()[0]->IsActive());
+}
+
+TEST_F(Labels, APointWithoutItsTermGetsNoLabelAndAWarning) {
+    WriteContent("terms.json", R"({"type": "TermSource", "terms": {"Building/POI_Hall_R0": {"en": "Hall"}}})");
+    Localization::Get().AddSource(TestContent().Load<TermSource>("terms.json"));
+    Load(R"({"name": "POI", "children": [{"name": "POI_Hall_R0"}, {"name": "POI_Lift_R0"}, {"name": "Note"}]},
+         {"name": "Helper", "components": [{"type": "InfoPoiHelperBehaviour", "mItems": [{"target": "/POI",
+           "blueprintModel": "/Blueprints/Point", "mState": "flag.json", "mValue": "chosen.json",
+           "regexFilter": "POI_", "valueModifier": {"prefix": "Building/"}}]}]})");
+    Step(4);
+    EXPECT_EQ(ObjectAt("/POI/POI_Hall_R0").Children().size(), 1u);
+    EXPECT_TRUE(ObjectAt("/POI/POI_Lift_R0").Children().empty());
+    // What the filter leaves out is meant to have no label.
+    EXPECT_THAT(TakeWarnings(), ElementsAre(R"(The point of interest /POI/POI_Lift_R0 has no label: there is no term )"
+                                            R"("Building/POI_Lift_R0")"));
 }
 
 } // namespace

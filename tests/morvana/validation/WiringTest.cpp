@@ -200,6 +200,32 @@ TEST_F(Wiring, ColliderMeshesBecomeInvisibleGround) {
     }
 }
 
+TEST_F(Wiring, WithoutASiteTheBuildingIsStillWired) {
+    MorvanaSceneModule_Navigation navigation;
+    CardElement& card = Prepare(navigation);
+    navigation.targetEnv = nullptr;
+    navigation.Test();
+    navigation.Process();
+
+    EXPECT_THAT(Errors(card), IsEmpty());
+    EXPECT_THAT(Warnings(card), ElementsAre("La target Environnement n'est pas trouvée"));
+    EXPECT_TRUE(ObjectAt("/Model/BATIMENT_PROJET/COLLIDERS_BAT/COL_R1").Get<MeshCollider>());
+    EXPECT_FALSE(ObjectAt("/Site/COLLIDERS_ENV/COL_PIETON").Get<MeshCollider>());
+}
+
+TEST_F(Wiring, FloorsOutOfOrderAreNamed) {
+    Object& floors = ObjectAt("/Model/BATIMENT_PROJET/BATIMENT");
+    const auto problems = [&] { return Floors::FloorOrderProblems(&floors, FileStructureNamingFactory::Default); };
+    // The roof may come anywhere, and so may a basement before the storeys: the selector sorts those.
+    EXPECT_THAT(problems(), IsEmpty());
+
+    Grow(floors, "BAT_A_SS2 BAT_R2 BAT_X1");
+    ObjectAt("/Model/BATIMENT_PROJET/BATIMENT/BAT_R0").MoveToLast();
+    EXPECT_THAT(problems(), ElementsAre(testing::AllOf(HasSubstr("BAT_A_SS2 comes after BAT_A_SS1 under BATIMENT"),
+                                                       HasSubstr("from the bottom up")),
+                                        HasSubstr("BAT_R0 comes after BAT_R2")));
+}
+
 TEST_F(Wiring, ATestThatStopsEarlyForgetsTheModelTestedBefore) {
     MorvanaSceneModule_Navigation navigation;
     CardElement& card = Prepare(navigation);

@@ -58,13 +58,16 @@ SceneReader::SceneReader(Scene& scene)
         mRoots = roots->MutableItems();
 }
 
-void SceneReader::ReadAtOnce(Scene& scene) {
+void SceneReader::ReadAtOnce(Scene& scene, std::vector<std::string>* problems) {
     SceneReader reader(scene.Source(), scene.Path(), Json(), scene.Top());
+    reader.mKeepsProblems = problems != nullptr;
     // The parser lets go of each root once it is built.
     reader.mDocument =
         scene.Source().ReadJson(scene.Path(), "objects", [&](Json& root) { reader.BuildChild(root, reader.mTop); });
     reader.CheckDocument();
     reader.ReadAll();
+    if (problems)
+        *problems = reader.Problems();
 }
 
 void SceneReader::CheckDocument() {
@@ -92,7 +95,8 @@ void SceneReader::ReadSome() {
     }
     if (mSettingsRead < mPending.size())
         return ReadSettings(mPending[mSettingsRead++]);
-    ThrowIfFailed();
+    if (!mKeepsProblems)
+        ThrowIfFailed();
     mIsDone = true;
 }
 

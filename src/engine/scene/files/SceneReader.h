@@ -31,7 +31,9 @@ public:
     static Shared<Asset> ImportTemplate(const AssetFile& file);
     /// Reads a whole scene at once, each root object as soon as its part of the file is parsed: a large scene is then
     /// built while what it was read from is still in the cache, and never all held as parsed.
-    static void ReadAtOnce(Scene& scene);
+    /// With `problems`, what is wrong goes there instead of being thrown, and the scene keeps what could be built: a
+    /// tool can then list all that a half-made scene lacks. Only a file that is not JSON still throws.
+    static void ReadAtOnce(Scene& scene, std::vector<std::string>* problems = nullptr);
 
     /// Reads one root object, or the settings of one component.
     void ReadSome();
@@ -68,6 +70,7 @@ private:
     std::size_t mSettingsRead = 0;
     std::size_t mObjectCount = 0;
     bool mIsDone = false;
+    bool mKeepsProblems = false;
 };
 
 } // namespace Engine

@@ -37,16 +37,27 @@ std::vector<Object*> Branch::GetChilds(const Object& parent, bool recursive) {
     return found;
 }
 
-bool Branch::Keeps(const std::string& value) const {
-    if (value.empty() || (filterByLocalization && !Localization::Get().Find(value)))
-        return false;
-    return regexFilter.empty() || Pattern(regexFilter).FoundIn(value) != inverseRegFilter;
+bool Branch::PassesFilter(const std::string& value) const {
+    return !value.empty() && (regexFilter.empty() || Pattern(regexFilter).FoundIn(value) != inverseRegFilter);
+}
+
+std::vector<std::pair<std::string, std::string>> Branch::MissingTerms() const {
+    std::vector<std::pair<std::string, std::string>> missing;
+    if (!target || !filterByLocalization)
+        return missing;
+    for (const Object* child : GetChilds(*target, useRecursive))
+        if (const std::string value = valueModifier.Process(child->Name());
+            PassesFilter(value) && !Localization::Get().Find(value))
+            missing.emplace_back(child->Path(), value);
+    return missing;
 }
 
 void Branch::Init(Trackable& owner) {
+    for (const auto& [path, term] : MissingTerms())
+        Log::Warning("The point of interest {} has no label: there is no term \"{}\"", path, term);
     for (Object* child : GetChilds(*target, useRecursive)) {
         const std::string value = valueModifier.Process(child->Name());
-        if (!Keeps(value))
+        if (!PassesFilter(value) || (filterByLocalization && !Localization::Get().Find(value)))
             continue;
         PointOfInterestOverlay2& label = blueprintModel.Instantiate(child, [&](PointOfInterestOverlay2& copy) {
             copy.GetObject().SetLocalPosition({});

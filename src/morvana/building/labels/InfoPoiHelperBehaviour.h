@@ -51,13 +51,17 @@ public:
         /// With `recursive`, each child comes after all that is below it.
         static std::vector<Engine::Object*> GetChilds(const Engine::Object& parent, bool recursive);
 
+        /// The terms that children of the branch lack, and so the labels that it leaves out, with the children's paths.
+        /// None when the branch does not keep only terms.
+        std::vector<std::pair<std::string, std::string>> MissingTerms() const;
+
         void MState_OnChanged() const;
         void OnPoiToogleChange() const;
 
         static void Describe(Engine::Type<InfoPoiHelperBehaviourItem>& type);
 
     private:
-        bool Keeps(const std::string& value) const;
+        bool PassesFilter(const std::string& value) const;
 
         std::vector<std::pair<Engine::Ref<PointOfInterestOverlay2>, std::string>> mDict;
     };

@@ -1,5 +1,6 @@
 #include "morvana/validation/modules/MorvanaSceneModule_LayerController.h"
 
+#include "engine/base/text/Culture.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/Scene.h"
 #include "morvana/building/layers/LayerController.h"
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Engine;
 
@@ -17,6 +19,27 @@ namespace {
 
 using Module = MorvanaSceneModule_LayerController;
 using Item = LayerModel::LayerModelItem;
+
+/// How high a floor is: basements below 0, the roof above all. None for a name that does not say.
+std::optional<int> Height(const NodeName& name, const FileStructureNaming& naming) {
+    const std::string code = name.LevelCode();
+    const auto number = [&](std::string_view prefix) -> std::optional<int> {
+        const std::string digits = code.substr(prefix.size(), code.find('_') - prefix.size());
+        return Culture::Invariant().ParseInt(digits);
+    };
+    switch (name.Level()) {
+    case LevelClass::Lower:
+        if (const auto depth = number(naming.LEVEL_INFERIOR))
+            return -*depth;
+        return std::nullopt;
+    case LevelClass::Upper:
+        return number(naming.LEVEL_SUPERIOR);
+    case LevelClass::Roof:
+        return std::numeric_limits<int>::max();
+    default:
+        return std::nullopt;
+    }
+}
 
 std::string ListParts(const NodeName& name) {
     return fmt::format("Groups {} _ {} _ {}", name.Part(1), name.Part(2), name.Part(3));
@@ -110,6 +133,35 @@ void Module::AddColliders(const Object* colliders) const {
         else
             Log::Info("Colliders - {}", ListParts(name));
     }
+}
+
+std::vector<std::string> Module::FloorOrderProblems(const Object* building, const FileStructureNaming& naming) {
+    std::vector<const Object*> lower, upper, roof;
+    for (const Object* child : ChildrenOf(building)) {
+        const LevelClass level = NodeName(naming, child->Name()).Level();
+        (level == LevelClass::Lower ? lower : level == LevelClass::Upper ? upper : roof).push_back(child);
+    }
+    std::vector<const Object*> listed = lower;
+    listed.insert(listed.end(), upper.begin(), upper.end());
+    listed.insert(listed.end(), roof.begin(), roof.end());
+
+    std::vector<std::string> problems;
+    std::optional<int> highest;
+    const Object* highestFloor = nullptr;
+    for (const Object* floor : listed) {
+        const std::optional<int> height = Height(NodeName(naming, floor->Name()), naming);
+        if (!height)
+            continue;
+        if (highest && *height < *highest)
+            problems.push_back(fmt::format("{} comes after {} under {}, so the floor selector shows it above: order "
+                                           "the floors from the bottom up",
+                                           floor->Name(), highestFloor->Name(), naming.PROJECT_BATIMENT));
+        if (!highest || *height > *highest) {
+            highest = height;
+            highestFloor = floor;
+        }
+    }
+    return problems;
 }
 
 LayerModel* Module::GetLayerModel() {

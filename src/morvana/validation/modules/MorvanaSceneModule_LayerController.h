@@ -64,6 +64,11 @@ public:
     /// The layers above or below a start, which counts as the lowest when it finds none.
     static Names GetActivationLayers(std::string_view startLayerName, bool toTop, bool includeStartLayer);
 
+    /// The floor selector lists the basements, then the storeys, each in the order of the model, then the roof. One
+    /// line for each floor of `building` (its BATIMENT node) that this puts above a higher one.
+    static std::vector<std::string> FloorOrderProblems(const Engine::Object* building,
+                                                       const FileStructureNaming& naming);
+
 private:
     struct Floor {
         Engine::Object* node;

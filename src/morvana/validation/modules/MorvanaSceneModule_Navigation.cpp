@@ -20,12 +20,12 @@ void MorvanaSceneModule_Navigation::Test() {
     mFound = {};
     ClearResultMessages();
     ReportComponent("LayerController", MorvanaSceneModule_LayerController::GetLayerController());
-    if (targetEnv) {
+    // A building may come without a site: its own colliders are then all the ground there is.
+    if (targetEnv)
         TestEnvironment();
-        TestBuilding();
-    } else {
-        CreateResultMessage("La target Environnement n'est pas trouvée", MessageType::ERROR);
-    }
+    else
+        CreateResultMessage("La target Environnement n'est pas trouvée", MessageType::WARNING);
+    TestBuilding();
     RefreshResultMessageCount();
 }
 
