@@ -70,8 +70,8 @@ struct Process {
     double peakMebibytes = 0;
 };
 
-/// Runs a program to its end, its output thrown away, and measures it whole; throws unless it succeeds and leaves
-/// `picture` behind.
+/// Runs a program to its end, its output thrown away and its errors kept, and measures it whole; throws unless it
+/// succeeds and leaves `picture` behind.
 Process Run(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
             const std::string& picture) {
     std::filesystem::remove(picture);
@@ -92,7 +92,8 @@ Process Run(const std::vector<std::string>& arguments, const std::vector<std::st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string errors = picture + ".errors";
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int failure = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -104,7 +105,8 @@ Process Run(const std::vector<std::string>& arguments, const std::vector<std::st
     wait4(child, &status, 0, &usage);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || Files::Size(picture).value_or(0) == 0)
-        throw std::runtime_error(fmt::format("{} failed or saved no picture", fmt::join(arguments, " ")));
+        throw std::runtime_error(fmt::format("{} failed (status {:#x}) or saved no picture: {}",
+                                             fmt::join(arguments, " "), status, Files::ReadText(errors)));
     const auto seconds = [](timeval time) { return double(time.tv_sec) + double(time.tv_usec) * 1e-6; };
     return {wall, seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024};
 }
@@ -113,23 +115,12 @@ Process Run(const std::vector<std::string>& arguments, const std::vector<std::st
 class XServer {
 public:
     XServer() {
-        int ends[2];
-        if (pipe(ends))
-            throw std::runtime_error("Cannot make a pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], 3);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1920x1080x24", nullptr};
-        const int failure = posix_spawnp(&mProcess, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        char number[16] = {};
-        const ssize_t length = failure ? 0 : read(ends[0], number, sizeof number - 1);
-        close(ends[0]);
-        if (failure || length <= 0)
+        // Another server of the host may hold a low number in the sockets' abstract space, where clients look first.
+        const int first = 100 + getpid() % 800;
+        for (int display = first; display < first + 20 && mDisplay.empty(); ++display)
+            TryToStart(display);
+        if (mDisplay.empty())
             throw std::runtime_error("Cannot start Xvfb (scripts/setup installs it)");
-        mDisplay = fmt::format(":{}", std::atoi(number));
     }
 
     ~XServer() {
@@ -140,6 +131,35 @@ public:
     const std::string& Display() const { return mDisplay; }
 
 private:
+    /// Xvfb writes its number once it accepts clients, or ends without a word when the number is taken.
+    void TryToStart(int display) {
+        int ends[2];
+        if (pipe(ends))
+            throw std::runtime_error("Cannot make a pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 3);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const std::string number = fmt::format(":{}", display);
+        const char* argv[] = {"Xvfb", number.c_str(), "-displayfd", "3", "-nolisten", "tcp", "-screen",
+                              "0",    "1920x1080x24", nullptr};
+        pid_t process = 0;
+        const int failure = posix_spawnp(&process, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        char written[16] = {};
+        const ssize_t length = failure ? 0 : read(ends[0], written, sizeof written - 1);
+        close(ends[0]);
+        if (failure)
+            throw std::runtime_error("Cannot start Xvfb (scripts/setup installs it)");
+        if (length > 0) {
+            mProcess = process;
+            mDisplay = number;
+        } else {
+            waitpid(process, nullptr, 0);
+        }
+    }
+
     pid_t mProcess = 0;
     std::string mDisplay;
 };
@@ -189,6 +209,17 @@ BENCH(PeerStart) {
         return Run({kPeer, "--dry-run", "--resolution=1280,720", "--output=" + picture, file},
                    {"DISPLAY=" + server.Display()}, picture);
     };
+    // Untimed, for both to find their files and Mesa's shader cache as warm as the other. A fresh X server sometimes
+    // makes its very first client crash, whatever it is: the peer is given three tries.
+    ours(modelScene);
+    for (int attempt = 1;; ++attempt)
+        try {
+            peers(model);
+            break;
+        } catch (const std::runtime_error&) {
+            if (attempt == 3)
+                throw;
+        }
     std::vector<Process> ourModel, peerModel, ourEmpty, peerTriangle;
     // In turns, so that a busy spell of the host falls on each.
     for (int round = 0; round < kProcesses; ++round) {
