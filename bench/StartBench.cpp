@@ -114,11 +114,14 @@ Process Run(const std::vector<std::string>& arguments, const std::vector<std::st
 /// An X server of its own for the peer, which cannot draw without one; ours runs headless.
 class XServer {
 public:
-    XServer() {
-        // Another server of the host may hold a low number in the sockets' abstract space, where clients look first.
-        const int first = 100 + getpid() % 800;
+    /// On the first free number from `first`.
+    explicit XServer(int first) {
+        // Skipping the numbers that a server elsewhere on the host holds in the sockets' abstract space, where clients
+        // look first.
+        const std::string sockets = Files::ReadText("/proc/net/unix");
         for (int display = first; display < first + 20 && mDisplay.empty(); ++display)
-            TryToStart(display);
+            if (sockets.find(fmt::format("@/tmp/.X11-unix/X{}\n", display)) == std::string::npos)
+                TryToStart(display);
         if (mDisplay.empty())
             throw std::runtime_error("Cannot start Xvfb (scripts/setup installs it)");
     }
@@ -129,6 +132,7 @@ public:
     }
 
     const std::string& Display() const { return mDisplay; }
+    int Number() const { return std::atoi(mDisplay.c_str() + 1); }
 
 private:
     /// Xvfb writes its number once it accepts clients, or ends without a word when the number is taken.
@@ -204,22 +208,30 @@ BENCH(PeerStart) {
             {player, "--headless", "--size", kSize, "--scene", scene, "--script", script, "--output", folder.Path()},
             {}, picture);
     };
-    const XServer server;
+    // f3d dies of a segmentation fault when it cannot reach its server, which now and then happens here to every
+    // client of a fresh server that said it was ready. A run that fails is run again; after two failures, on another
+    // server. The failures are counted.
+    auto server = std::make_unique<XServer>(100 + getpid() % 800);
+    int peerFailures = 0;
     const auto peers = [&](const std::string& file) {
-        return Run({kPeer, "--dry-run", "--resolution=1280,720", "--output=" + picture, file},
-                   {"DISPLAY=" + server.Display()}, picture);
+        for (int attempt = 1;; ++attempt)
+            try {
+                return Run({kPeer, "--dry-run", "--resolution=1280,720", "--output=" + picture, file},
+                           {"DISPLAY=" + server->Display()}, picture);
+            } catch (const std::runtime_error&) {
+                if (attempt == 6)
+                    throw;
+                ++peerFailures;
+                if (attempt % 2 == 0) {
+                    const int next = server->Number() + 1;
+                    server.reset();
+                    server = std::make_unique<XServer>(next);
+                }
+            }
     };
-    // Untimed, for both to find their files and Mesa's shader cache as warm as the other. A fresh X server sometimes
-    // makes its very first client crash, whatever it is: the peer is given three tries.
+    // Untimed, for both to find their files and Mesa's shader cache as warm as the other.
     ours(modelScene);
-    for (int attempt = 1;; ++attempt)
-        try {
-            peers(model);
-            break;
-        } catch (const std::runtime_error&) {
-            if (attempt == 3)
-                throw;
-        }
+    peers(model);
     std::vector<Process> ourModel, peerModel, ourEmpty, peerTriangle;
     // In turns, so that a busy spell of the host falls on each.
     for (int round = 0; round < kProcesses; ++round) {
@@ -240,5 +252,6 @@ BENCH(PeerStart) {
                                Describe(peersOpening)));
     Bench::Report("Start to the first picture of an empty scene / f3d's of one triangle",
                   oursStarting.wall / peersStarting.wall, 0.3);
-    Bench::Explain(fmt::format("ours {}; f3d {}", Describe(oursStarting), Describe(peersStarting)));
+    Bench::Explain(fmt::format("ours {}; f3d {}; f3d failed {} times and was run again", Describe(oursStarting),
+                               Describe(peersStarting), peerFailures));
 }

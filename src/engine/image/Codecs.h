@@ -25,7 +25,7 @@ Bitmap DecodeJpeg(ByteView file);
 Bitmap DecodeTiff(ByteView file);
 
 /// How hard a PNG encoder works at making the file small. `Fast` suits screenshots, which must not hold up the frames:
-/// some three times as quick, for files up to a fifth larger.
+/// two and a half to three times as quick, for files up to a seventh larger.
 enum class PngEffort { Small, Fast };
 
 /// `xmp` is a metadata packet to embed. An opaque picture is written without its alpha channel.
