@@ -48,9 +48,21 @@ double LabelFrames(int labels) {
         7);
 }
 
-/// The least time of a change of floor, each item on one of ten floors. A change takes some microseconds, and a busy
-/// spell of a shared host far longer: many are timed, for a few to fall in a quiet one.
-double FloorChange(int items) {
+/// An object reduced to its activity, of the same size, each allocated apart as objects are.
+struct PlainObject {
+    bool active = true;
+    char rest[sizeof(Object) - 1] = {};
+};
+
+struct FloorTimes {
+    double model = kInfinity;
+    double bare = kInfinity;
+};
+
+/// The least time of a change of floor, each item on one of ten floors, by the model and by a bare loop that reads each
+/// object's activity and writes where it changes. A change takes some microseconds, and a busy spell of a shared host
+/// far longer: many are timed, for a few to fall in a quiet one.
+FloorTimes FloorChange(int items) {
     Runtime runtime;
     // A floor's items are gathered in rooms, as in a model.
     std::vector<Ref<Object>> targets;
@@ -66,8 +78,28 @@ double FloorChange(int items) {
         for (int item = 0; item < items; ++item)
             floors.layers.push_back({targets[item], "default", false, std::uint64_t(1) << (item % 10)});
     });
+    struct PlainItem {
+        PlainObject* object;
+        std::uint64_t floors;
+    };
+    std::vector<std::unique_ptr<PlainObject>> objects;
+    std::vector<PlainItem> plain;
+    for (int item = 0; item < items; ++item)
+        plain.push_back({objects.emplace_back(std::make_unique<PlainObject>()).get(), std::uint64_t(1) << (item % 10)});
     int floor = 0;
-    return Bench::Seconds([&] { model.SetValue(++floor % 10); }, 201);
+    int plainFloor = 0;
+    const auto bare = [&] {
+        const std::uint64_t shown = std::uint64_t(1) << (++plainFloor % 10);
+        for (const PlainItem& item : plain)
+            if (const bool active = (item.floors & shown) != 0; item.object->active != active)
+                item.object->active = active;
+    };
+    FloorTimes least;
+    for (int round = 0; round < 3; ++round) {
+        least.model = std::min(least.model, Bench::Seconds([&] { model.SetValue(++floor % 10); }, 67));
+        least.bare = std::min(least.bare, Bench::Seconds(bare, 67));
+    }
+    return least;
 }
 
 } // namespace
@@ -77,8 +109,16 @@ BENCH(Labels) {
 }
 
 BENCH(Floors) {
-    Bench::Report("A change of floor among 10,000 items, over one among 1,000", FloorChange(10'000) / FloorChange(1000),
-                  12);
+    const FloorTimes many = FloorChange(10'000);
+    const FloorTimes few = FloorChange(1000);
+    Bench::Report("A change of floor among 10,000 items, over a bare loop writing the same activities",
+                  many.model / many.bare, 2);
+    Bench::Report("A change of floor among 1,000 items, over a bare loop writing the same activities",
+                  few.model / few.bare, 2);
+    Bench::Explain(fmt::format("10,000 in {:.1f} µs, barely {:.1f} µs; 1,000 in {:.2f} µs, barely {:.2f} µs; "
+                               "10,000 over 1,000: {:.2f}",
+                               many.model * 1e6, many.bare * 1e6, few.model * 1e6, few.bare * 1e6,
+                               many.model / few.model));
 }
 
 namespace {

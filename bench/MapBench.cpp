@@ -2,8 +2,11 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "morvana/map/widgets/UiGpsMapV2.h"
 #include "support/TemporaryFolder.h"
+
+#include <bit>
 
 using namespace Engine;
 using namespace Morvana;
@@ -37,17 +40,23 @@ struct PopulationCost {
     double longestFrame = 0;
 };
 
-/// Fills the sample's layer of schools, with its own markers and clusters, until the clusters stand.
-PopulationCost Populate(int markerCount) {
-    const Testing::TemporaryFolder home;
-    Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
-    Runtime runtime;
+/// The sample's map, its layer of schools cleared, ready to be filled.
+UiGpsMapV2& OpenMap(Runtime& runtime) {
     Scenes::LoadFile(InstallationFolder() + "/share/sample/residence/scenes/Location.json");
     UiGpsMapV2& map = *Scenes::FindFirst<UiGpsMapV2>();
     while (!map.isInit)
         runtime.Step();
     map.ResetInitialization();
     map.layers.resize(1);
+    return map;
+}
+
+/// Fills the sample's layer of schools, with its own markers and clusters, until the clusters stand.
+PopulationCost Populate(int markerCount) {
+    const Testing::TemporaryFolder home;
+    Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
+    Runtime runtime;
+    UiGpsMapV2& map = OpenMap(runtime);
     map.layers[0].osmDataSO->osm = MakeData(map.Box(), markerCount, false);
     runtime.Step();
 
@@ -61,6 +70,26 @@ PopulationCost Populate(int markerCount) {
     return cost;
 }
 
+/// Makes as many bare rectangles in the layer, where its markers go, and lays them out in a frame.
+double BareRectangles(int count) {
+    const Testing::TemporaryFolder home;
+    Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
+    Runtime runtime;
+    Object& layer = OpenMap(runtime).layers[0].layerParent->GetObject();
+    runtime.Step();
+    const float side = std::ceil(std::sqrt(float(count)));
+    return Bench::Seconds(
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                Object& rectangle = Object::Create("Marker", &layer);
+                UiRect::Of(rectangle).SetSize({40, 40});
+                rectangle.SetLocalPosition({std::fmod(float(i), side) * 10, std::floor(float(i) / side) * 10, 0});
+            }
+            runtime.Step();
+        },
+        1);
+}
+
 PopulationCost BestOfThree(int markerCount) {
     PopulationCost best = Populate(markerCount);
     for (int run = 1; run < 3; ++run) {
@@ -70,11 +99,60 @@ PopulationCost BestOfThree(int markerCount) {
     return best;
 }
 
-double ResolvingSeconds(int nodeCount) {
-    double least = kInfinity;
-    for (int run = 0; run < 5; ++run) {
+double BareBestOfThree(int count) {
+    return std::min({BareRectangles(count), BareRectangles(count), BareRectangles(count)});
+}
+
+struct ResolvingTimes {
+    double osm = kInfinity;
+    double bare = kInfinity;
+};
+
+/// What resolving cannot do without: a hash map of the nodes' ids (open, with linear probing, at most half full), and
+/// a look-up of each way's references in it.
+std::size_t ResolveBarely(const Osm& osm, std::vector<std::vector<const OsmNode*>>& resolved) {
+    const std::size_t mask = std::bit_ceil(osm.nodes.size() * 2) - 1;
+    std::vector<std::pair<std::uint64_t, const OsmNode*>> byId(mask + 1);
+    const auto place = [&](std::uint64_t id) {
+        std::size_t slot = std::size_t(id * 0x9E3779B97F4A7C15ull >> 32) & mask;
+        while (byId[slot].second && byId[slot].first != id)
+            slot = (slot + 1) & mask;
+        return slot;
+    };
+    for (const auto& node : osm.nodes)
+        byId[place(node->id)] = {node->id, node.get()};
+    std::size_t found = 0;
+    resolved.resize(osm.ways.size());
+    for (std::size_t way = 0; way < osm.ways.size(); ++way) {
+        resolved[way].clear();
+        for (const OsmNodeRef reference : osm.ways[way]->refIds)
+            if (const OsmNode* node = byId[place(reference.refId)].second) {
+                resolved[way].push_back(node);
+                ++found;
+            }
+    }
+    return found;
+}
+
+/// Both on the same data, each first in every other run: the first finds the nodes out of the cache.
+ResolvingTimes ResolvingSeconds(int nodeCount) {
+    ResolvingTimes least;
+    for (int run = 0; run < 6; ++run) {
         Osm osm = MakeData({1, 0, 0, 1}, nodeCount, true);
-        least = std::min(least, Bench::Seconds([&] { osm.InitRefs(); }, 1));
+        std::vector<std::vector<const OsmNode*>> resolved;
+        const auto bare = [&] {
+            least.bare = std::min(least.bare, Bench::Seconds(
+                                                  [&] {
+                                                      if (ResolveBarely(osm, resolved) != std::size_t(nodeCount))
+                                                          throw std::runtime_error("The bare look-ups missed nodes");
+                                                  },
+                                                  1));
+        };
+        if (run % 2)
+            bare();
+        least.osm = std::min(least.osm, Bench::Seconds([&] { osm.InitRefs(); }, 1));
+        if (run % 2 == 0)
+            bare();
     }
     return least;
 }
@@ -86,13 +164,23 @@ BENCH(MapPopulation) {
         [](Log::Level level, std::string_view text) { level == Log::Level::Error ? Log::Print(level, text) : void(); });
     const PopulationCost few = BestOfThree(500);
     const PopulationCost many = BestOfThree(5000);
-    Bench::Report("populating 5,000 markers / 500", many.seconds / few.seconds, 12);
+    const double bareFew = BareBestOfThree(500);
+    const double bareMany = BareBestOfThree(5000);
+    Bench::Report("populating 5,000 markers / making as many bare UI rectangles", many.seconds / bareMany, 2);
+    Bench::Report("populating 500 markers / making as many bare UI rectangles", few.seconds / bareFew, 2);
+    Bench::Explain(fmt::format("5,000 in {:.1f} ms, bare {:.1f} ms; 500 in {:.2f} ms, bare {:.2f} ms; 5,000 over 500: "
+                               "{:.2f}",
+                               many.seconds * 1000, bareMany * 1000, few.seconds * 1000, bareFew * 1000,
+                               many.seconds / few.seconds));
     Bench::Report("longest frame of that / the population's budget", many.longestFrame, 1.5);
 }
 
 BENCH(OsmResolution) {
-    const double many = ResolvingSeconds(200'000);
-    const double few = ResolvingSeconds(20'000);
-    Bench::Report("resolving 200,000 OSM nodes / 20,000", many / few, 12);
-    Bench::Explain(fmt::format("200,000 in {:.2f} ms, 20,000 in {:.3f} ms", many * 1000, few * 1000));
+    const ResolvingTimes many = ResolvingSeconds(200'000);
+    const ResolvingTimes few = ResolvingSeconds(20'000);
+    Bench::Report("resolving 200,000 OSM nodes / a bare hash map's look-ups", many.osm / many.bare, 2);
+    Bench::Report("resolving 20,000 OSM nodes / a bare hash map's look-ups", few.osm / few.bare, 2);
+    Bench::Explain(fmt::format("200,000 in {:.2f} ms, barely {:.2f} ms; 20,000 in {:.3f} ms, barely {:.3f} ms; "
+                               "200,000 over 20,000: {:.2f}",
+                               many.osm * 1000, many.bare * 1000, few.osm * 1000, few.bare * 1000, many.osm / few.osm));
 }

@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "morvana/data/Variables.h"
@@ -48,7 +49,16 @@ Frames MeasureFrames(int objects, int frames) {
     return {Bench::Seconds(run, 9), allocations};
 }
 
-double LoadSeconds(int objects) {
+/// An object as the file gives it, in plain fields.
+struct PlainObject {
+    std::string name;
+    Vector3 position;
+    Vector3 rotation;
+    int parent = -1;
+    std::vector<std::string> components;
+};
+
+std::string MakeSceneFile(const Testing::TemporaryFolder& folder, int objects) {
     Json scene;
     Json& roots = scene.Set("objects", {});
     const Json group = Json::Parse(R"({"name": "Group", "position": [1, 2, 3],
@@ -56,13 +66,56 @@ double LoadSeconds(int objects) {
         "children": [{"name": "A"}, {"name": "B", "rotation": [0, 90, 0]}, {"name": "C"}, {"name": "D"}]})");
     for (int i = 0; i < objects / 5; ++i)
         roots.Append(group);
-    const Testing::TemporaryFolder folder;
-    const std::string file = folder.Write("Large.json", scene.Dump());
+    return folder.Write(fmt::format("Large{}.json", objects), scene.Dump());
+}
 
-    double least = kInfinity;
+Vector3 PlainVector(const Json& json) {
+    return {json[0].AsFloat(), json[1].AsFloat(), json[2].AsFloat()};
+}
+
+void ReadPlain(const Json& object, int parent, std::vector<PlainObject>& into) {
+    PlainObject& plain = into.emplace_back();
+    plain.name = object["name"].AsText();
+    plain.position = PlainVector(object["position"]);
+    plain.rotation = PlainVector(object["rotation"]);
+    plain.parent = parent;
+    for (const Json& component : object["components"].Items())
+        plain.components.push_back(component["type"].AsText());
+    const int self = int(into.size()) - 1;
+    for (const Json& child : object["children"].Items())
+        ReadPlain(child, self, into);
+}
+
+/// What a load cannot do without: reading the file, parsing it and keeping each object's fields.
+std::size_t LoadPlain(const std::string& file) {
+    const Json document = Json::Parse(Files::ReadText(file));
+    std::vector<PlainObject> objects;
+    for (const Json& root : document["objects"].Items())
+        ReadPlain(root, -1, objects);
+    return objects.size();
+}
+
+struct LoadTimes {
+    double engine = kInfinity;
+    double bare = kInfinity;
+};
+
+/// In turns, so that a busy spell of the host falls on both.
+LoadTimes LoadSeconds(int objects) {
+    const Testing::TemporaryFolder folder;
+    const std::string file = MakeSceneFile(folder, objects);
+    LoadTimes least;
     for (int run = 0; run < 7; ++run) {
-        const Runtime runtime;
-        least = std::min(least, Bench::Seconds([&] { Scenes::LoadFile(file); }, 1));
+        {
+            const Runtime runtime;
+            least.engine = std::min(least.engine, Bench::Seconds([&] { Scenes::LoadFile(file); }, 1));
+        }
+        least.bare = std::min(least.bare, Bench::Seconds(
+                                              [&] {
+                                                  if (LoadPlain(file) != std::size_t(objects))
+                                                      throw std::runtime_error("The plain load lost objects");
+                                              },
+                                              1));
     }
     return least;
 }
@@ -91,10 +144,14 @@ BENCH(SceneFrames) {
 }
 
 BENCH(SceneLoading) {
-    const double many = LoadSeconds(50'000);
-    const double few = LoadSeconds(5000);
-    Bench::Report("Loading 50,000 objects, over 5,000", many / few, 12);
-    Bench::Explain(fmt::format("50,000 in {:.1f} ms, 5,000 in {:.2f} ms", many * 1000, few * 1000));
+    const LoadTimes many = LoadSeconds(50'000);
+    const LoadTimes few = LoadSeconds(5000);
+    Bench::Report("Loading 50,000 objects, over parsing the file into plain records", many.engine / many.bare, 2);
+    Bench::Report("Loading 5,000 objects, over parsing the file into plain records", few.engine / few.bare, 2);
+    Bench::Explain(fmt::format("50,000 in {:.1f} ms, plainly {:.1f} ms; 5,000 in {:.2f} ms, plainly {:.2f} ms; "
+                               "50,000 over 5,000: {:.2f}",
+                               many.engine * 1000, many.bare * 1000, few.engine * 1000, few.bare * 1000,
+                               many.engine / few.engine));
 }
 
 BENCH(Variables) {

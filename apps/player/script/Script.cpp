@@ -380,12 +380,13 @@ void Script::Tree(Words& words) {
 void Script::Screenshot(Words& words) {
     const std::string file = words.Take("FILE");
     if (file.starts_with('/'))
-        return SaveImage(Rendering::Get().ReadScreen(), file);
+        return SaveImage(Rendering::Get().ReadScreen(), file, kDefaultJpegQuality, PngEffort::Fast);
     const std::optional<std::string> below = Paths::Confined(file);
     if (!below)
         throw ScriptFailure(fmt::format(
             "\"{}\" leaves the output folder {}: name a file below it, or give a whole path", file, mOptions.output));
-    SaveImage(Rendering::Get().ReadScreen(), Paths::Join(mOptions.output, *below));
+    SaveImage(Rendering::Get().ReadScreen(), Paths::Join(mOptions.output, *below), kDefaultJpegQuality,
+              PngEffort::Fast);
 }
 
 void Script::Stats(Words&) {

@@ -22,8 +22,9 @@ std::string ToFfmpegUrl(const std::string& location) {
 int Check(int result) {
     if (result >= 0)
         return result;
-    char reason[AV_ERROR_MAX_STRING_SIZE];
-    throw std::runtime_error(av_make_error_string(reason, sizeof reason, result));
+    char reason[AV_ERROR_MAX_STRING_SIZE] = "";
+    Api().av_strerror(result, reason, sizeof reason);
+    throw std::runtime_error(reason);
 }
 
 Input::Input(const std::string& location, std::stop_token stop) : mStop(std::move(stop)) {
@@ -47,37 +48,37 @@ Input::Input(ByteView file) : mFile(file) {
         return whence == SEEK_SET && offset >= 0 ? input.mPosition = offset : AVERROR(EINVAL);
     };
     constexpr int kBufferSize = 4096;
-    mReader.reset(avio_alloc_context(static_cast<std::uint8_t*>(av_malloc(kBufferSize)), kBufferSize, 0, this, read,
-                                     nullptr, seek));
+    mReader.reset(Api().avio_alloc_context(static_cast<std::uint8_t*>(Api().av_malloc(kBufferSize)), kBufferSize, 0,
+                                           this, read, nullptr, seek));
     Open("");
 }
 
 void Input::FreeReader(AVIOContext** reader) {
-    av_freep(&(*reader)->buffer);
-    avio_context_free(reader);
+    Api().av_freep(&(*reader)->buffer);
+    Api().avio_context_free(reader);
 }
 
 void Input::Open(const std::string& url) {
     Silence();
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", kFormats, 0);
-    av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
-    av_dict_set(&options, "rw_timeout", kTimeoutMicroseconds, 0);
-    av_dict_set(&options, "tls_verify", "1", 0);
+    Api().av_dict_set(&options, "format_whitelist", kFormats, 0);
+    Api().av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
+    Api().av_dict_set(&options, "rw_timeout", kTimeoutMicroseconds, 0);
+    Api().av_dict_set(&options, "tls_verify", "1", 0);
 
-    AVFormatContext* format = avformat_alloc_context();
+    AVFormatContext* format = Api().avformat_alloc_context();
     format->pb = mReader.get();
     format->interrupt_callback = {
         [](void* token) -> int { return static_cast<std::stop_token*>(token)->stop_requested(); }, &mStop};
-    const int opened = avformat_open_input(&format, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    const int opened = Api().avformat_open_input(&format, url.c_str(), nullptr, &options);
+    Api().av_dict_free(&options);
     mFormat.reset(format);
     Check(opened);
-    Check(avformat_find_stream_info(format, nullptr));
+    Check(Api().avformat_find_stream_info(format, nullptr));
 }
 
 const AVStream* Input::FindStream(AVMediaType type) const {
-    const int index = av_find_best_stream(mFormat.get(), type, -1, -1, nullptr, 0);
+    const int index = Api().av_find_best_stream(mFormat.get(), type, -1, -1, nullptr, 0);
     return index < 0 ? nullptr : mFormat->streams[index];
 }
 
@@ -97,8 +98,8 @@ double Input::StartTime() const {
 }
 
 const AVPacket* Input::Read() {
-    av_packet_unref(mPacket.get());
-    const int result = av_read_frame(mFormat.get(), mPacket.get());
+    Api().av_packet_unref(mPacket.get());
+    const int result = Api().av_read_frame(mFormat.get(), mPacket.get());
     if (result == AVERROR_EOF)
         return nullptr;
     Check(result);
@@ -107,25 +108,25 @@ const AVPacket* Input::Read() {
 
 void Input::Seek(double seconds) {
     const auto stamp = static_cast<int64_t>((seconds + StartTime()) * AV_TIME_BASE);
-    Check(av_seek_frame(mFormat.get(), -1, stamp, AVSEEK_FLAG_BACKWARD));
+    Check(Api().av_seek_frame(mFormat.get(), -1, stamp, AVSEEK_FLAG_BACKWARD));
 }
 
 Decoder::Decoder(const Input& input, const AVStream& stream) : mStream(stream), mStartTime(input.StartTime()) {
-    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    const AVCodec* codec = Api().avcodec_find_decoder(stream.codecpar->codec_id);
     Check(codec ? 0 : AVERROR_DECODER_NOT_FOUND);
-    mCodec.reset(avcodec_alloc_context3(codec));
-    Check(avcodec_parameters_to_context(mCodec.get(), stream.codecpar));
+    mCodec.reset(Api().avcodec_alloc_context3(codec));
+    Check(Api().avcodec_parameters_to_context(mCodec.get(), stream.codecpar));
     mCodec->pkt_timebase = stream.time_base;
     mCodec->thread_count = 2;
-    Check(avcodec_open2(mCodec.get(), codec, nullptr));
+    Check(Api().avcodec_open2(mCodec.get(), codec, nullptr));
 }
 
 void Decoder::Decode(const AVPacket* packet, const Receiver& receive) {
     if (packet && packet->stream_index != mStream.index)
         return;
-    Check(avcodec_send_packet(mCodec.get(), packet));
+    Check(Api().avcodec_send_packet(mCodec.get(), packet));
     for (;;) {
-        const int result = avcodec_receive_frame(mCodec.get(), mFrame.get());
+        const int result = Api().avcodec_receive_frame(mCodec.get(), mFrame.get());
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             return;
         Check(result);
@@ -135,26 +136,26 @@ void Decoder::Decode(const AVPacket* packet, const Receiver& receive) {
 }
 
 void Decoder::Reset() {
-    avcodec_flush_buffers(mCodec.get());
+    Api().avcodec_flush_buffers(mCodec.get());
 }
 
 Samples Resampler::Convert(const AVFrame& frame) {
-    const Frame source(av_frame_clone(&frame));
+    const Frame source(Api().av_frame_clone(&frame));
     if (source->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&source->ch_layout, frame.ch_layout.nb_channels);
-    const Frame converted(av_frame_alloc());
+        Api().av_channel_layout_default(&source->ch_layout, frame.ch_layout.nb_channels);
+    const Frame converted(Api().av_frame_alloc());
     converted->format = AV_SAMPLE_FMT_FLT;
     converted->sample_rate = kSampleRate;
-    av_channel_layout_default(&converted->ch_layout, kSoundChannels);
+    Api().av_channel_layout_default(&converted->ch_layout, kSoundChannels);
 
     // This call sets the context up from the first frame, and refuses a later frame of another format.
-    Check(swr_convert_frame(mContext.get(), converted.get(), source.get()));
+    Check(Api().swr_convert_frame(mContext.get(), converted.get(), source.get()));
     const auto* first = reinterpret_cast<const float*>(converted->data[0]);
     return Samples(first, first + converted->nb_samples * kSoundChannels);
 }
 
 void Silence() {
-    [[maybe_unused]] static const bool once = (av_log_set_level(AV_LOG_QUIET), true);
+    [[maybe_unused]] static const bool once = (Api().av_log_set_level(AV_LOG_QUIET), true);
 }
 
 } // namespace Engine::Ffmpeg

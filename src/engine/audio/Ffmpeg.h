@@ -5,11 +5,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/Files.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-}
+#include "engine/audio/FfmpegLibrary.h"
 
 #include <functional>
 #include <memory>
@@ -25,9 +21,9 @@ struct Deleter {
 template <class T, void (*Free)(T**)>
 using Owned = std::unique_ptr<T, Deleter<T, Free>>;
 
-using Packet = Owned<AVPacket, av_packet_free>;
-using Frame = Owned<AVFrame, av_frame_free>;
-using Codec = Owned<AVCodecContext, avcodec_free_context>;
+using Packet = Owned<AVPacket, FreePacket>;
+using Frame = Owned<AVFrame, FreeFrame>;
+using Codec = Owned<AVCodecContext, FreeCodec>;
 
 /// Throws FFmpeg's reason when `result` is an error code.
 int Check(int result);
@@ -63,8 +59,8 @@ private:
     ByteView mFile;
     std::int64_t mPosition = 0;
     Owned<AVIOContext, FreeReader> mReader;
-    Owned<AVFormatContext, avformat_close_input> mFormat;
-    Packet mPacket{av_packet_alloc()};
+    Owned<AVFormatContext, CloseInput> mFormat;
+    Packet mPacket{Api().av_packet_alloc()};
 };
 
 /// Turns the packets of one stream into frames.
@@ -83,7 +79,7 @@ private:
     const AVStream& mStream;
     double mStartTime;
     Codec mCodec;
-    Frame mFrame{av_frame_alloc()};
+    Frame mFrame{Api().av_frame_alloc()};
 };
 
 /// Converts decoded sound to the mixer's format.
@@ -92,7 +88,7 @@ public:
     Samples Convert(const AVFrame& frame);
 
 private:
-    Owned<SwrContext, swr_free> mContext{swr_alloc()};
+    Owned<SwrContext, FreeResampler> mContext{Api().swr_alloc()};
 };
 
 } // namespace Engine::Ffmpeg

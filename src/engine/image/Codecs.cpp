@@ -15,9 +15,9 @@ Bitmap DecodeImage(ByteView file) {
     throw ImageError("Not a PNG, JPEG or TIFF picture");
 }
 
-void SaveImage(const Bitmap& picture, const std::string& file, int jpegQuality) {
+void SaveImage(const Bitmap& picture, const std::string& file, int jpegQuality, PngEffort effort) {
     const bool isJpeg = Paths::Ending(file) == ".jpg" || Paths::Ending(file) == ".jpeg";
-    Files::Write(file, isJpeg ? EncodeJpeg(picture, jpegQuality) : EncodePng(picture));
+    Files::Write(file, isJpeg ? EncodeJpeg(picture, jpegQuality) : EncodePng(picture, {}, effort));
 }
 
 } // namespace Engine

@@ -24,11 +24,16 @@ Bitmap DecodePng(ByteView file);
 Bitmap DecodeJpeg(ByteView file);
 Bitmap DecodeTiff(ByteView file);
 
+/// How hard a PNG encoder works at making the file small. `Fast` suits screenshots, which must not hold up the frames:
+/// two and a half to three times as quick, for files up to a seventh larger.
+enum class PngEffort { Small, Fast };
+
 /// `xmp` is a metadata packet to embed. An opaque picture is written without its alpha channel.
-Bytes EncodePng(const Bitmap& picture, std::string_view xmp = {});
+Bytes EncodePng(const Bitmap& picture, std::string_view xmp = {}, PngEffort effort = PngEffort::Small);
 Bytes EncodeJpeg(const Bitmap& picture, int quality = kDefaultJpegQuality, std::string_view xmp = {});
 
 /// Writes a JPEG file when the name ends in ".jpg" or ".jpeg", else a PNG file. Throws when it cannot be written.
-void SaveImage(const Bitmap& picture, const std::string& file, int jpegQuality = kDefaultJpegQuality);
+void SaveImage(const Bitmap& picture, const std::string& file, int jpegQuality = kDefaultJpegQuality,
+               PngEffort effort = PngEffort::Small);
 
 } // namespace Engine

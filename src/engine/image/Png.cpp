@@ -9,6 +9,9 @@ namespace Engine {
 namespace {
 
 constexpr int kCompressionLevel = 3; // Thrice as quick as the default, for files a tenth larger.
+// Each row against the one above it, at zlib's quickest level: the adaptive choice of a filter for every row costs
+// more than the compression itself.
+constexpr int kFastCompressionLevel = 1;
 
 /// Owns libpng's writing state and collects what it writes.
 class PngWriter {
@@ -20,19 +23,24 @@ public:
     PngWriter& operator=(const PngWriter&) = delete;
     ~PngWriter() { png_destroy_write_struct(&mPng, &mInfo); }
 
-    Bytes Write(const Bitmap& picture, std::string xmp) {
+    Bytes Write(const Bitmap& picture, std::string xmp, PngEffort effort) {
         if (setjmp(png_jmpbuf(mPng)))
             throw ImageError("Cannot encode a PNG picture: " + mError);
-        WriteFile(picture, xmp);
+        WriteFile(picture, xmp, effort);
         return std::move(mFile);
     }
 
 private:
     /// An error jumps out of this function: it must hold nothing that needs destroying.
-    void WriteFile(const Bitmap& picture, std::string& xmp) {
+    void WriteFile(const Bitmap& picture, std::string& xmp, PngEffort effort) {
         const bool opaque = picture.IsOpaque();
         png_set_write_fn(mPng, this, OnData, [](png_structp) {});
-        png_set_compression_level(mPng, kCompressionLevel);
+        if (effort == PngEffort::Fast) {
+            png_set_compression_level(mPng, kFastCompressionLevel);
+            png_set_filter(mPng, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        } else {
+            png_set_compression_level(mPng, kCompressionLevel);
+        }
         png_set_IHDR(mPng, mInfo, picture.Width(), picture.Height(), 8,
                      opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -89,10 +97,10 @@ Bitmap DecodePng(ByteView file) {
     return picture;
 }
 
-Bytes EncodePng(const Bitmap& picture, std::string_view xmp) {
+Bytes EncodePng(const Bitmap& picture, std::string_view xmp, PngEffort effort) {
     if (picture.IsEmpty())
         throw ImageError("Cannot encode an empty picture");
-    return PngWriter().Write(picture, std::string(xmp));
+    return PngWriter().Write(picture, std::string(xmp), effort);
 }
 
 } // namespace Engine

@@ -93,7 +93,7 @@ public:
         mPictureTrack.Read([&](const AVFrame& frame, double seconds) {
             // Decoding starts at a key frame; only the last picture up to the time sought is wanted.
             if (seconds <= mStart) {
-                mBeforeStart.reset(av_frame_clone(&frame));
+                mBeforeStart.reset(Ffmpeg::Api().av_frame_clone(&frame));
                 return;
             }
             releaseHeldPicture();

@@ -9,27 +9,27 @@ extern "C" {
 namespace Engine {
 
 PixelConverter::~PixelConverter() {
-    sws_freeContext(mContext);
+    Ffmpeg::Api().sws_freeContext(mContext);
 }
 
 Bitmap PixelConverter::ToBitmap(const AVFrame& frame) {
-    mContext =
-        sws_getCachedContext(mContext, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
-                             frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    mContext = Ffmpeg::Api().sws_getCachedContext(mContext, frame.width, frame.height,
+                                                  static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     Ffmpeg::Check(mContext ? 0 : AVERROR_INVALIDDATA);
-    const int* matrix = sws_getCoefficients(frame.colorspace);
+    const int* matrix = Ffmpeg::Api().sws_getCoefficients(frame.colorspace);
     constexpr int kUnchanged = 1 << 16;
-    sws_setColorspaceDetails(mContext, matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, kUnchanged,
-                             kUnchanged);
+    Ffmpeg::Api().sws_setColorspaceDetails(mContext, matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0,
+                                           kUnchanged, kUnchanged);
 
     // The converter writes past the end of a row, which only a frame's padded buffers allow.
-    const Ffmpeg::Frame converted(av_frame_alloc());
+    const Ffmpeg::Frame converted(Ffmpeg::Api().av_frame_alloc());
     converted->format = AV_PIX_FMT_RGBA;
     converted->width = frame.width;
     converted->height = frame.height;
-    Ffmpeg::Check(av_frame_get_buffer(converted.get(), 64));
-    Ffmpeg::Check(
-        sws_scale(mContext, frame.data, frame.linesize, 0, frame.height, converted->data, converted->linesize));
+    Ffmpeg::Check(Ffmpeg::Api().av_frame_get_buffer(converted.get(), 64));
+    Ffmpeg::Check(Ffmpeg::Api().sws_scale(mContext, frame.data, frame.linesize, 0, frame.height, converted->data,
+                                          converted->linesize));
 
     Bitmap picture(frame.width, frame.height);
     for (int y = 0; y < frame.height; ++y) {
@@ -40,13 +40,14 @@ Bitmap PixelConverter::ToBitmap(const AVFrame& frame) {
 }
 
 void PixelConverter::ToFrame(const Bitmap& picture, AVFrame& frame) {
-    mContext = sws_getCachedContext(mContext, frame.width, frame.height, AV_PIX_FMT_RGBA, frame.width, frame.height,
-                                    static_cast<AVPixelFormat>(frame.format), SWS_BILINEAR, nullptr, nullptr, nullptr);
+    mContext = Ffmpeg::Api().sws_getCachedContext(mContext, frame.width, frame.height, AV_PIX_FMT_RGBA, frame.width,
+                                                  frame.height, static_cast<AVPixelFormat>(frame.format), SWS_BILINEAR,
+                                                  nullptr, nullptr, nullptr);
     Ffmpeg::Check(mContext ? 0 : AVERROR(EINVAL));
     const std::span<const Color32> top = picture.Row(picture.Height() - 1);
     const std::uint8_t* planes[4] = {&top[0].r};
     const int strides[4] = {-static_cast<int>(top.size_bytes())};
-    Ffmpeg::Check(sws_scale(mContext, planes, strides, 0, frame.height, frame.data, frame.linesize));
+    Ffmpeg::Check(Ffmpeg::Api().sws_scale(mContext, planes, strides, 0, frame.height, frame.data, frame.linesize));
 }
 
 } // namespace Engine

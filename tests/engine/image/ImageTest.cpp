@@ -39,10 +39,18 @@ TEST(Bitmap, BlocksMustLieInside) {
 }
 
 TEST(Codecs, PngKeepsEveryPixel) {
-    Bitmap flag = Flag();
-    EXPECT_EQ(DecodeImage(EncodePng(flag)), flag);
-    flag.At(3, 4) = {10, 20, 30, 40};
-    EXPECT_EQ(DecodeImage(EncodePng(flag)), flag);
+    for (const PngEffort effort : {PngEffort::Small, PngEffort::Fast}) {
+        SCOPED_TRACE(int(effort));
+        Bitmap flag = Flag();
+        EXPECT_EQ(DecodeImage(EncodePng(flag, {}, effort)), flag);
+        flag.At(3, 4) = {10, 20, 30, 40};
+        EXPECT_EQ(DecodeImage(EncodePng(flag, {}, effort)), flag);
+        // Rows that each differ from the one above, which the quick filter stores as differences.
+        for (int y = 0; y < flag.Height(); ++y)
+            for (int x = 0; x < flag.Width(); ++x)
+                flag.At(x, y) = {uint8_t(x * 7 + y * 13), uint8_t(x * y), uint8_t(255 - y * 5), 255};
+        EXPECT_EQ(DecodeImage(EncodePng(flag, {}, effort)), flag);
+    }
 }
 
 TEST(Codecs, JpegKeepsThePictureUpright) {

@@ -64,7 +64,7 @@ Routine RuntimeScreenshot::Capture() {
     // Kept where the user keeps their pictures, and never over one taken in the same second.
     const std::string file =
         UnusedFileName(device.folders.pictures, fmt::format("{}_{}", screenName, LocalTimeStamp()), ".png");
-    if (WriteCapture(file, EncodePng(GetRTPixels(*result)->Pixels())))
+    if (WriteCapture(file, EncodePng(GetRTPixels(*result)->Pixels(), {}, PngEffort::Fast)))
         Announce(file);
 }
 

@@ -173,7 +173,7 @@ void VideoScreenShotCapture::OnEndOfFrame() {
     Bitmap screen = Rendering::Get().ReadScreen();
     if (scale > 1)
         screen = ResizeBilinear(screen, screen.Width() * scale, screen.Height() * scale);
-    Files::Write(mFolder + "/" + FrameName(frameCount), EncodePng(screen));
+    Files::Write(mFolder + "/" + FrameName(frameCount), EncodePng(screen, {}, PngEffort::Fast));
     ++frameCount;
 }
 
