@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # endurance.sh PLAYER [ROUNDS]: signs in, downloads both sample products, then launches each of them again and again,
 # uses it (every tab of the residence) and goes back. After the second round, every round must leave the same live
-# objects, textures and meshes, and the memory may not grow by more than 5 %: whatever a product leaves behind would
-# pile up over a day in a sales office.
+# objects, textures and meshes, and the memory's floor may not rise by more than 5 % for the heap and 10 % for the
+# whole process: whatever a product leaves behind would pile up over a day in a sales office.
 set -uo pipefail
 player=$(realpath "$1")
 rounds=${2:-20}
@@ -156,12 +156,25 @@ for name in objects textures meshes; do
         failed=1
     fi
 done
-before=$(field "$second" memoryMiB) after=$(field "$last" memoryMiB)
+# The memory swings from round to round by what the allocators and the GL driver happen to hold at that moment, so
+# single rounds tell little: the floor of the first five rounds after the first is set against that of the last five.
+# A leak raises the floor. Our own heap may grow by 5 %; the whole process, whose driver keeps caches of its own, by 10 %.
+floor() { for line in "${@:2}"; do field "$line" "$1"; done | sort -g | head -1; }
+window=5
+before=$(floor memoryMiB "${stats[@]:1:window}") after=$(floor memoryMiB "${stats[@]: -window}")
+heapBefore=$(floor heapMiB "${stats[@]:1:window}") heapAfter=$(floor heapMiB "${stats[@]: -window}")
 if grep -q __asan_init "$player"; then
     # The sanitizer's allocator holds freed memory back on purpose, to catch its use: its memory tells nothing here.
-    echo "The memory went from $before MiB after round 2 to $after MiB after round $rounds, under the sanitizer"
-elif ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.05) }'; then
-    echo "The memory went from $before MiB after round 2 to $after MiB after round $rounds, more than 5 %" >&2
-    failed=1
+    echo "The memory's floor went from $before MiB to $after MiB over the rounds, under the sanitizer"
+else
+    if ! awk -v a="$heapBefore" -v b="$heapAfter" 'BEGIN { exit !(b <= a * 1.05) }'; then
+        echo "The heap's floor went from $heapBefore MiB in rounds 2 to $((window + 1)) to $heapAfter MiB in the last $window, more than 5 %" >&2
+        failed=1
+    fi
+    if ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.10) }'; then
+        echo "The memory's floor went from $before MiB in rounds 2 to $((window + 1)) to $after MiB in the last $window, more than 10 %" >&2
+        failed=1
+    fi
+    echo "Floors: heap $heapBefore -> $heapAfter MiB, memory $before -> $after MiB"
 fi
 exit $failed
