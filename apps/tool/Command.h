@@ -29,6 +29,7 @@ struct Command {
 Command CallCommand();
 Command CheckCommand();
 Command IndexCommand();
+Command OverpassCommand();
 Command PackCommand();
 Command WireCommand();
 Command ServeCommand();
