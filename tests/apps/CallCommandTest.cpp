@@ -128,6 +128,7 @@ TEST_F(CallCommand, AnOverpassReplyBecomesTheDataOfALayer) {
 
     product.Write("schools.json", R"({"type": "OsmSO", "osm": {"version": 0.6, "elements": []}})");
     EXPECT_FALSE(Call("/Map UiGpsMapV2.ConvertAndExportMapDataToUmap"));
+    EXPECT_THAT(Read("output"), HasSubstr("schools.json: osm: OSM data: this is an Overpass reply"));
     EXPECT_THAT(Read("output"), HasSubstr("convert it with `morvana-tool overpass`"));
 }
 

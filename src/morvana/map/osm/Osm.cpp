@@ -154,7 +154,7 @@ void Osm::ReadFrom(const Json& json, Reader& reader) {
     try {
         SetStoredJson(json);
     } catch (const JsonError& error) {
-        Log::Error("{}", error.what());
+        Log::Error("{}{}", reader.Where(), error.what());
     }
 }
 
