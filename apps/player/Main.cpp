@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
         if (const int* status = std::get_if<int>(&commandLine))
             return *status;
         const auto& options = std::get<Options>(commandLine);
+        if (options.quiet)
+            Engine::Log::ShowFrom(Engine::Log::Level::Warning);
 
         RegisterFramework();
         RegisterPlayer();

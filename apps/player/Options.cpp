@@ -26,6 +26,7 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
         ->check(CLI::Range(20, 2000));
     app.add_option("--language", options.language, "The language's code, in place of the user's");
     app.add_flag("--headless", options.headless, "Open no window");
+    app.add_flag("--quiet", options.quiet, "Log only warnings and errors");
     app.add_option("--script", options.script, "Run these commands, then quit")->check(CLI::ExistingFile);
     app.add_option("--output", options.output, "The folder below which a script's screenshots go")
         ->capture_default_str();

@@ -22,6 +22,8 @@ struct Options {
     Engine::Window::Size size{1280, 800};
     std::optional<float> dotsPerInch;
     bool headless = false;
+    /// Leaves the information lines out of the log that a person reads.
+    bool quiet = false;
 };
 
 /// The options; or, once help or an error has been printed, the status to exit with.

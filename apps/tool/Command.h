@@ -30,6 +30,7 @@ Command CallCommand();
 Command CheckCommand();
 Command IndexCommand();
 Command NewCommand();
+Command OverpassCommand();
 Command PackCommand();
 Command RenameCommand();
 Command WireCommand();

@@ -16,6 +16,7 @@ std::vector<Command> Commands() {
     commands.push_back(CallCommand());
     commands.push_back(CheckCommand());
     commands.push_back(IndexCommand());
+    commands.push_back(OverpassCommand());
     commands.push_back(PackCommand());
     commands.push_back(WireCommand());
     commands.push_back(ServeCommand());
@@ -43,9 +44,11 @@ int main(int argc, char** argv) {
     std::string content = InstallationFolder() + "/share/content";
     std::string home;
     std::string configuration;
+    bool quiet = false;
     parser.add_option("--content", content, "The application's content, which products may refer to");
     parser.add_option("--config", configuration, "Server addresses, key texts and service keys");
     parser.add_option("--home", home, "Where preferences, persistent data and the cache are kept");
+    parser.add_flag("--quiet", quiet, "Log only warnings and errors");
     parser.require_subcommand(1);
 
     const std::vector<Command> commands = Commands();
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
         Declare(parser, command, arguments);
     CLI11_PARSE(parser, argc, argv);
 
+    if (quiet)
+        Log::ShowFrom(Log::Level::Warning);
     try {
         Morvana::RegisterFramework();
         Device& device = Device::Current();

@@ -9,7 +9,9 @@
 namespace {
 
 using namespace Engine;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Runs the real `morvana-tool call` on a product with a map.
 class CallCommand : public testing::Test {
@@ -33,9 +35,14 @@ protected:
     }
 
     bool Call(std::string_view arguments) {
+        return Tool(fmt::format("call '{}/scenes/Map.json' {}", product.Path(), arguments));
+    }
+
+    /// Any command, from the product's folder.
+    bool Tool(std::string_view arguments) {
         const std::string command =
-            fmt::format("'{0}/bin/morvana-tool' --home '{1}' call '{1}/scenes/Map.json' {2} >'{1}/output' 2>&1",
-                        InstallationFolder(), product.Path(), arguments);
+            fmt::format("cd '{1}' && '{0}/bin/morvana-tool' --home '{1}' {2} >'{1}/output' 2>&1", InstallationFolder(),
+                        product.Path(), arguments);
         return std::system(command.c_str()) == 0;
     }
 
@@ -79,6 +86,50 @@ TEST_F(CallCommand, PrintsAMemberAndNamesWhatItCannotFind) {
     EXPECT_THAT(Read("output"), HasSubstr("UpdateGpsBounds"));
     EXPECT_FALSE(Call("/Mop UiGpsMapV2.Init"));
     EXPECT_THAT(Read("output"), HasSubstr("/Mop"));
+}
+
+TEST_F(CallCommand, QuietShowsOnlyWarningsAndErrors) {
+    ASSERT_TRUE(Call("/Map UiGpsMapV2.ConvertAndExportMapDataToUmap --write")) << Read("output");
+    EXPECT_THAT(Read("output"), HasSubstr("info: Saved data/town.umap"));
+
+    ASSERT_TRUE(Tool(fmt::format(
+        "--quiet call '{}/scenes/Map.json' /Map UiGpsMapV2.ConvertAndExportMapDataToUmap --write", product.Path())))
+        << Read("output");
+    EXPECT_THAT(Read("output"), Not(HasSubstr("info:")));
+    // After the command too, as the help shows it.
+    EXPECT_FALSE(Call("/Map UiGpsMapV2.UpdateGpsBound --quiet"));
+    EXPECT_THAT(Read("output"), AllOf(HasSubstr("error:"), HasSubstr("UpdateGpsBounds"), Not(HasSubstr("info:"))));
+}
+
+TEST_F(CallCommand, AnOverpassReplyBecomesTheDataOfALayer) {
+    product.Write("reply.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<osm version="0.6" generator="Overpass API"><note>From OpenStreetMap.</note>
+  <node id="21" lat="0.4" lon="0.6"><tag k="amenity" v="school"/><tag k="name" v="North"/></node>
+  <node id="22" lat="0.6" lon="0.4"><tag k="amenity" v="school"/><tag k="name" v="South"/></node>
+  <area id="3600000001"/>
+</osm>)");
+    ASSERT_TRUE(Tool("--quiet overpass reply.xml schools.json")) << Read("output");
+    EXPECT_THAT(Read("output"), HasSubstr("schools.json: 2 nodes, 0 ways and 0 relations"));
+    EXPECT_THAT(Read("output"), HasSubstr("warning: Left out of the Overpass reply"));
+
+    // The map reads it as it reads any layer's data, and exports both schools.
+    ASSERT_TRUE(Call("/Map UiGpsMapV2.ConvertAndExportMapDataToUmap --write")) << Read("output");
+    const Json features = Json::Parse(Read("data/town.umap"))["layers"][0]["features"];
+    ASSERT_EQ(features.Size(), 2U);
+    EXPECT_EQ(features[1]["properties"]["name"].AsText(), "South");
+
+    // A reply that the service cut short, and one that was never converted, change nothing.
+    const std::string converted = Read("schools.json");
+    product.Write("reply.xml", R"(<osm><node id="23" lat="0.5" lon="0.5"/>
+        <remark>runtime error: Query timed out in "query" at line 1 after 120 seconds.</remark></osm>)");
+    EXPECT_FALSE(Tool("overpass reply.xml schools.json"));
+    EXPECT_THAT(Read("output"), HasSubstr("Query timed out"));
+    EXPECT_EQ(Read("schools.json"), converted);
+
+    product.Write("schools.json", R"({"type": "OsmSO", "osm": {"version": 0.6, "elements": []}})");
+    EXPECT_FALSE(Call("/Map UiGpsMapV2.ConvertAndExportMapDataToUmap"));
+    EXPECT_THAT(Read("output"), HasSubstr("schools.json: osm: OSM data: this is an Overpass reply"));
+    EXPECT_THAT(Read("output"), HasSubstr("convert it with `morvana-tool overpass`"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -10,6 +11,7 @@ namespace {
 
 std::recursive_mutex mutex;
 Capture::Sink currentSink;
+std::atomic<Level> shownFrom = Level::Info;
 
 } // namespace
 
@@ -22,9 +24,15 @@ void Write(Level level, std::string_view text) {
 }
 
 void Print(Level level, std::string_view text) {
+    if (level < shownFrom)
+        return;
     constexpr std::string_view kLabels[] = {"info", "warning", "error"};
     const std::string line = fmt::format("{}: {}\n", kLabels[int(level)], text);
     std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void ShowFrom(Level least) {
+    shownFrom = least;
 }
 
 Capture::Capture(Sink sink) {

@@ -28,8 +28,12 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-/// Writes a line to the standard error stream, whoever is capturing the log.
+/// Writes a line to the standard error stream, whoever is capturing the log, unless its level is below the one shown.
 void Print(Level level, std::string_view text);
+
+/// The least level that `Print` writes: Warning keeps a person's eye on what went wrong. Captures still receive every
+/// line.
+void ShowFrom(Level least);
 
 /// While it lives, log lines go to its sink instead of the standard error stream. Captures nest.
 class Capture {

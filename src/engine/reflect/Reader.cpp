@@ -55,12 +55,16 @@ Reader::Step::Step(Reader& reader, std::size_t index) : mReader(reader), mFormer
     fmt::format_to(std::back_inserter(reader.mPlace), "[{}]", index);
 }
 
-void Reader::Fail(std::string_view problem) {
+std::string Reader::Where() const {
     std::string line;
     for (const std::string& part : {Subject(), mPlace})
         if (!part.empty())
             line += part + ": ";
-    mProblems.push_back(line.append(problem));
+    return line;
+}
+
+void Reader::Fail(std::string_view problem) {
+    mProblems.push_back(Where().append(problem));
 }
 
 void Reader::FailExpecting(std::string_view expected, const Json& found) {

@@ -43,6 +43,8 @@ public:
     /// Records a problem; reading goes on, to find the others.
     void Fail(std::string_view problem);
     void FailExpecting(std::string_view expected, const Json& found);
+    /// "subject: place: ", what a problem found here starts with, for a setting that logs its own problems.
+    std::string Where() const;
     const std::vector<std::string>& Problems() const { return mProblems; }
     void ForgetProblemsFrom(std::size_t first) { mProblems.resize(first); }
     void ThrowIfFailed() const;

@@ -109,6 +109,7 @@ TEST_F(CubePanoramaTest, BrokenFoldersAreReportedAndTheViewerGoesOn) {
     AddFile("Panos/Corrupt/Cube360_front.jpg", "no picture at all");
     AddPanorama("Panos/BrokenRecord", "{\"name\": ");
     LaunchViewer(R"(, "titleGo": "Title", "titleLabel": "Title")");
+    AddPanorama("Panos/Late");
 
     struct Failure {
         std::function<void()> load;
@@ -119,6 +120,10 @@ TEST_F(CubePanoramaTest, BrokenFoldersAreReportedAndTheViewerGoesOn) {
         {[&] { Viewer().SetCurrent360("Panos/Corrupt"); }, "Panos/Corrupt/Cube360_front.jpg"},
         {[&] { Viewer().SetCurrent360("Panos/BrokenRecord"); }, "Panos/BrokenRecord/info.json"},
         {[&] { Viewer().Load("Panos/../../secret"); }, "not in the data folder"},
+        // A misspelt name, and a folder added after the index was written.
+        {[&] { Viewer().SetCurrent360("Panos/Leters"); }, "\"Panos/Leters\" has no folder in the index of the data "
+                                                          "folder (beside it: BrokenRecord, Corrupt, Letters, NoTop)"},
+        {[&] { Viewer().SetCurrent360("Panos/Late"); }, "needs `morvana-tool index`"},
     };
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.error);

@@ -227,6 +227,9 @@ TEST_F(GalleryTest, APanoramaItemOpensItsFolderAndPublishesItsCaption) {
     EXPECT_EQ(variable("Shown"), "Spheres/HD/Salon");
     EXPECT_EQ(variable("Legend"), "Living room");
     EXPECT_THAT(TakeInfos(), IsSupersetOf({"DisplayInfo => Living room", "dInfo NULL"}));
+    // The galleries have thumbnails only: the viewers say so.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Cubes/HD/Salon\" has no folder in the index"),
+                                          HasSubstr("\"Heard/HD/Hall\" has no folder in the index")));
 }
 
 } // namespace

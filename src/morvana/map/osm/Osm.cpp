@@ -1,6 +1,7 @@
 #include "morvana/map/osm/Osm.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/text/Text.h"
 #include "morvana/map/documents/GeoJson.h"
 
 #include <algorithm>
@@ -10,6 +11,13 @@ namespace Morvana {
 using namespace Engine;
 
 namespace {
+
+/// The start of a value's text, to say what was found.
+std::string Excerpt(const Json& value) {
+    constexpr std::size_t kLength = 60;
+    std::string text = value.Dump();
+    return text.size() > kLength ? text.substr(0, kLength) + "..." : text;
+}
 
 template <class Element>
 void MoveUntagged(OsmList<Element>& from, OsmList<Element>& to) {
@@ -95,7 +103,33 @@ Json Osm::GetJson() const {
     return ToJson([](const OsmNode& node) { return node.GetJson(); });
 }
 
+void Osm::CheckForm(const Json& json) {
+    constexpr const char* kLists[] = {"nodes", "ways", "relations"};
+    if (!json.IsObject())
+        throw JsonError(
+            fmt::format("OSM data must be an object with \"nodes\", \"ways\" or \"relations\", not {}", Excerpt(json)));
+    if (json.Has("elements"))
+        throw JsonError("OSM data: this is an Overpass reply, whose \"elements\" a map does not read: convert it "
+                        "with `morvana-tool overpass`");
+    bool hasList = false;
+    for (const char* list : kLists)
+        if (const Json* items = json.Find(list)) {
+            if (!items->IsArray())
+                throw JsonError(fmt::format("OSM data: \"{}\" must be a list, not {}", list, Excerpt(*items)));
+            hasList = true;
+        }
+    if (!hasList) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : json.Members())
+            keys.push_back(fmt::format("\"{}\"", key));
+        throw JsonError(
+            fmt::format("OSM data: there is no list of \"nodes\", \"ways\" or \"relations\" here, {}",
+                        keys.empty() ? std::string("nor anything else") : "only " + Text::Join(keys, ", ")));
+    }
+}
+
 void Osm::SetJson(const Json& json) {
+    CheckForm(json);
     Clear();
     version = json["version"].AsText();
     generator = json["generator"].AsText();
@@ -120,7 +154,7 @@ void Osm::ReadFrom(const Json& json, Reader& reader) {
     try {
         SetStoredJson(json);
     } catch (const JsonError& error) {
-        Log::Error("{}", error.what());
+        Log::Error("{}{}", reader.Where(), error.what());
     }
 }
 

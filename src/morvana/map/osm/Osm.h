@@ -30,8 +30,12 @@ public:
 
     /// Holds the elements that resolving dropped too.
     Engine::Json GetJson() const;
-    /// Throws `JsonError` at the first bad identifier, and keeps the elements that came before it.
+    /// Throws `JsonError` at the first bad identifier, and keeps the elements that came before it; and, changing
+    /// nothing, for a document that does not have the form of a data set.
     void SetJson(const Engine::Json& json);
+    /// Throws `JsonError` unless the document is an object with a list of "nodes", "ways" or "relations", none of them
+    /// anything but a list. Other OSM texts, such as an Overpass reply, would read as a data set without elements.
+    static void CheckForm(const Engine::Json& json);
 
     /// The form of scenes and assets: the JSON form, with each node's travel record as "matrixInfo".
     Engine::Json GetStoredJson() const;

@@ -33,7 +33,7 @@ public:
 
 private:
     void OnEnabled() override;
-    void OnLayerMissingFromPoiJson(AUiGpsMapLayer& layer) override { layer.SetPoiJson({}); }
+    void OnLayerMissingFromPoiJson(AUiGpsMapLayer& layer) override { layer.SetPoiJson(Osm().GetJson()); }
 };
 
 } // namespace Morvana

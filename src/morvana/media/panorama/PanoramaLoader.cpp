@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/base/ScopeGuard.h"
+#include "engine/base/text/Text.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/WebRequest.h"
 #include "engine/reflect/TypeInfo.h"
@@ -147,7 +148,7 @@ void PanoramaLoader::SetCurrent360(std::string name) {
     mNames.Parse360Path(name);
     if (stringVariable)
         stringVariable->SetValue(mNames.current360);
-    Load(Current360RawPath());
+    Load(CurrentFolder());
 }
 
 void PanoramaLoader::SetCurrent360Variant(std::string variant) {
@@ -156,7 +157,22 @@ void PanoramaLoader::SetCurrent360Variant(std::string variant) {
     mNames.current360Variant = std::move(variant);
     if (currentVariantVariable)
         currentVariantVariable->SetValue(mNames.current360Variant);
-    Load(Current360RawPath());
+    Load(CurrentFolder());
+}
+
+std::string PanoramaLoader::CurrentFolder() {
+    std::string folder = Current360RawPath();
+    if (!folder.empty() || Text::IsBlank(mNames.current360))
+        return folder;
+    const PanoramaFolderTable table = GetFolderData(mNames.current360);
+    std::vector<std::string> indexed;
+    for (const auto& [key, entry] : table.Entries())
+        indexed.push_back(Paths::FileName(key));
+    Log::Error("The panorama \"{}\" has no folder in the index of the data folder ({}): a folder added since the "
+               "index was written needs `morvana-tool index`",
+               mNames.current360,
+               indexed.empty() ? std::string("none beside it") : "beside it: " + Text::Join(indexed, ", "));
+    return folder;
 }
 
 void PanoramaLoader::Load(std::string path) {

@@ -137,6 +137,9 @@ protected:
 
 private:
     Engine::Routine LoaderRoutine(std::string path);
+    /// The folder of the current name and variant; logs a name that the data folder's index does not hold, which
+    /// would otherwise show an empty viewer.
+    std::string CurrentFolder();
     void OnNameChanged(AMorvanaData& variable);
     void OnVariantChanged(AMorvanaData& variable);
     void ApplyVariantChoice();
