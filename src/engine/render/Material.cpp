@@ -256,9 +256,11 @@ void Material::Describe(Type<Material>& type) {
             std::erase(names, kAlphaTestKeyword);
         return names;
     };
+    // A cutout surface, read before, keeps the alpha test that it is saved without.
     const auto setKeywords = [](Material& material, const std::vector<std::string>& keywords) {
+        const bool isCutout = material.GetSurface() == Surface::Cutout;
         material.mLook.keywords = {keywords.begin(), keywords.end()};
-        material.mVariants.clear();
+        material.SetKeyword(kAlphaTestKeyword, isCutout || material.HasKeyword(kAlphaTestKeyword));
     };
     // -1 for the queue that the surface and the shader give.
     const auto queue = [](const Material& material) { return material.StoredQueue(); };

@@ -16,6 +16,8 @@ TEST_F(MaterialFile, ASurfaceSavesWithoutWhatItWritesAndOlderFilesLoadAsBefore) 
          R"({"type": "Material", "surface": "Transparent", "properties": {"_Smoothness": 0.5}})"},
         {R"({"type": "Material", "surface": "Cutout", "keywords": ["_ALPHATEST_ON"], "queue": 2450})",
          R"({"type": "Material", "surface": "Cutout"})"},
+        {R"({"type": "Material", "surface": "Cutout", "keywords": ["_ALPHATEST_ON", "_EMISSION"]})",
+         R"({"type": "Material", "surface": "Cutout", "keywords": ["_EMISSION"]})"},
         // What differs from the surface stays.
         {R"({"type": "Material", "surface": "Transparent", "properties": {"_SrcBlend": 1.0}, "queue": 3100})",
          R"({"type": "Material", "surface": "Transparent", "properties": {"_SrcBlend": 1.0}, "queue": 3100})"},
@@ -37,6 +39,7 @@ TEST_F(MaterialFile, ASurfaceSavesWithoutWhatItWritesAndOlderFilesLoadAsBefore) 
         for (const char* factor : {"_SrcBlend", "_DstBlend", "_SrcBlendAlpha", "_DstBlendAlpha", "_ZWrite"})
             EXPECT_EQ(again->GetFloat(factor), first->GetFloat(factor)) << written << " " << factor;
         EXPECT_EQ(again->Queue(), first->Queue()) << written;
+        EXPECT_EQ(again->GetSurface(), first->GetSurface()) << written;
         EXPECT_EQ(again->IsPassEnabled(Material::kShadowPass), first->IsPassEnabled(Material::kShadowPass)) << written;
     }
 }
