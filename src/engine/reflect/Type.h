@@ -164,6 +164,15 @@ public:
         return *this;
     }
 
+    /// A check of how content set an instance up, which `morvana-tool check` runs without starting the scene: a const
+    /// method, or a function of the instance, that says what is wrong, or gives an empty text.
+    template <class Function>
+    Type& Check(Function function) {
+        static_assert(std::same_as<typename ShapeFor<Function>::Value, std::string>, "A check gives a text");
+        AddCheck(Erase(function));
+        return *this;
+    }
+
     /// Needed whenever the direct base is neither `Component` nor `Asset` and the class has its own `Describe`.
     template <class Base>
     Type& Inherits() {
@@ -196,7 +205,7 @@ private:
     template <class Function>
     using ShapeFor = decltype(Detail::ShapeOf<T>(Detail::AsPointer(std::declval<Function>())));
 
-    explicit Type(TypeInfo& info) : TypeBuilder(info, typeid(T), std::derived_from<T, Entity>, Creator()) {
+    explicit Type(TypeInfo& info) : TypeBuilder(info, typeid(T), Creator(), InstanceTest()) {
         using Described = std::remove_pointer_t<decltype(Detail::DescribedBy(&T::Describe))>;
         if constexpr (std::same_as<Described, T>)
             T::Describe(*this);
@@ -212,6 +221,13 @@ private:
     static constexpr Entity* (*Creator())() {
         if constexpr (std::derived_from<T, Entity> && std::is_default_constructible_v<T>)
             return []() -> Entity* { return new T(); };
+        else
+            return nullptr;
+    }
+
+    static constexpr bool (*InstanceTest())(const Entity&) {
+        if constexpr (std::derived_from<T, Entity>)
+            return [](const Entity& entity) { return dynamic_cast<const T*>(&entity) != nullptr; };
         else
             return nullptr;
     }

@@ -68,6 +68,12 @@ const TypeInfo* TypeInfo::Find(std::string_view name, Reader& reader) {
     return nullptr;
 }
 
+std::vector<const TypeInfo*> TypeInfo::All() {
+    std::vector<const TypeInfo*> types;
+    std::ranges::transform(Types().byName, std::back_inserter(types), [](const auto& entry) { return entry.second; });
+    return types;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     return this == &other || (mBase && mBase->IsA(other));
 }
@@ -111,6 +117,18 @@ std::vector<std::string> TypeInfo::OperationNames() const {
     std::vector<std::string> names = mBase ? mBase->OperationNames() : std::vector<std::string>();
     std::ranges::transform(mOperations, std::back_inserter(names), &Operation::name);
     return names;
+}
+
+std::vector<std::string> TypeInfo::FindMisconfigurations(const void* instance) const {
+    std::vector<std::string> found =
+        mBase ? mBase->FindMisconfigurations(Upcast(instance, *mBase)) : std::vector<std::string>();
+    for (const Method& check : mChecks) {
+        std::string problem;
+        check(const_cast<void*>(instance), nullptr, &problem);
+        if (!problem.empty())
+            found.push_back(std::move(problem));
+    }
+    return found;
 }
 
 void* TypeInfo::Upcast(const void* instance, const TypeInfo& base) const {
@@ -187,11 +205,13 @@ void CopySettings(Entity& to, const Entity& from, const Relinker& relinker) {
         type.Copy(to.GetType().Upcast(InstanceOf(to), type), InstanceOf(from), relinker);
 }
 
-TypeBuilder::TypeBuilder(TypeInfo& info, const std::type_info& type, bool isEntity, Entity* (*create)())
+TypeBuilder::TypeBuilder(TypeInfo& info, const std::type_info& type, Entity* (*create)(),
+                         bool (*isInstance)(const Entity&))
     : mInfo(info), mType(type) {
     info.mName = ShortTypeName(type);
-    info.mIsEntity = isEntity;
+    info.mIsEntity = isInstance != nullptr;
     info.mCreate = create;
+    info.mIsInstance = isInstance;
 }
 
 void TypeBuilder::SetBase(const TypeInfo& base, void* (*toBase)(void*)) {

@@ -58,9 +58,13 @@ public:
     static const TypeInfo* Find(const std::type_info& type);
     /// Reports an unknown name to the reader.
     static const TypeInfo* Find(std::string_view name, Reader& reader);
+    /// Every entity's type that was registered, in the order of their names.
+    static std::vector<const TypeInfo*> All();
 
     const std::string& Name() const { return mName; }
     bool IsA(const TypeInfo& other) const;
+    /// Whether the entity is, in C++, of this class or of one derived from it; `IsA` says what `Describe` declared.
+    bool Describes(const Entity& entity) const { return mIsInstance && mIsInstance(entity); }
     bool IsUnique() const { return mIsUnique || (mBase && mBase->IsUnique()); }
     /// The components that must be on an object before one of this type.
     std::vector<const TypeInfo*> Requirements() const;
@@ -73,6 +77,9 @@ public:
     std::vector<const Operation*> FindOperations(std::string_view name) const;
     std::vector<std::string> MemberNames() const;
     std::vector<std::string> OperationNames() const;
+
+    /// What the checks that `Describe` declared, those of the bases first, find wrong with how an instance is set up.
+    std::vector<std::string> FindMisconfigurations(const void* instance) const;
 
     /// The part of an instance that is one of the base class `base`.
     void* Upcast(const void* instance, const TypeInfo& base) const;
@@ -90,11 +97,13 @@ private:
     const TypeInfo* mBase = nullptr;
     void* (*mToBase)(void*) = nullptr;
     Entity* (*mCreate)() = nullptr;
+    bool (*mIsInstance)(const Entity&) = nullptr;
     bool mIsEntity = false;
     bool mIsUnique = false;
     std::vector<TypeGetter> mRequirements;
     std::vector<Member> mMembers;
     std::vector<Operation> mOperations;
+    std::vector<Method> mChecks;
 };
 
 /// The address that `TypeInfo` wants.
@@ -112,7 +121,7 @@ void CopySettings(Entity& to, const Entity& from, const Relinker& relinker = {})
 /// The part of `Type<T>` that does not depend on the class.
 class TypeBuilder {
 protected:
-    TypeBuilder(TypeInfo& info, const std::type_info& type, bool isEntity, Entity* (*create)());
+    TypeBuilder(TypeInfo& info, const std::type_info& type, Entity* (*create)(), bool (*isInstance)(const Entity&));
 
     void SetBase(const TypeInfo& base, void* (*toBase)(void*));
     bool HasBase() const { return mInfo.mBase != nullptr; }
@@ -122,6 +131,7 @@ protected:
     void AddMember(const char* name, const Codec& codec, bool isStored, std::ptrdiff_t fieldOffset, Method getter,
                    Method setter);
     void AddOperation(const char* name, std::initializer_list<const Codec*> parameters, Method method);
+    void AddCheck(Method method) { mInfo.mChecks.push_back(method); }
     void SetFormerName(const char* name) { mInfo.mMembers.back().formerName = name; }
     /// Makes an entity's type findable.
     void Publish();

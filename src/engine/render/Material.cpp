@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace Engine {
 namespace {
 
@@ -11,6 +13,22 @@ constexpr float kZero = 0;
 constexpr float kOne = 1;
 constexpr float kSourceAlpha = 5;
 constexpr float kOneMinusSourceAlpha = 10;
+
+/// The factors that `SetSurface` writes.
+std::array<std::pair<std::string_view, float>, 5> SurfaceFactors(Surface surface) {
+    const bool blended = surface == Surface::Transparent;
+    return {{{"_SrcBlend", blended ? kSourceAlpha : kOne},
+             {"_DstBlend", blended ? kOneMinusSourceAlpha : kZero},
+             {"_SrcBlendAlpha", kOne},
+             {"_DstBlendAlpha", blended ? kOneMinusSourceAlpha : kZero},
+             {"_ZWrite", blended ? kZero : kOne}}};
+}
+
+int SurfaceQueue(Surface surface) {
+    return surface == Surface::Transparent ? RenderQueue::kTransparent
+           : surface == Surface::Cutout    ? RenderQueue::kCutout
+                                           : -1;
+}
 
 void Include(std::set<std::string, std::less<>>& names, std::string_view name, bool included) {
     if (included)
@@ -151,15 +169,11 @@ std::string Material::Tag(const std::string& tag) const {
 }
 
 void Material::SetSurface(Surface surface) {
-    const bool blended = surface == Surface::Transparent;
-    SetFloat("_SrcBlend", blended ? kSourceAlpha : kOne);
-    SetFloat("_DstBlend", blended ? kOneMinusSourceAlpha : kZero);
-    SetFloat("_SrcBlendAlpha", kOne);
-    SetFloat("_DstBlendAlpha", blended ? kOneMinusSourceAlpha : kZero);
-    SetFloat("_ZWrite", !blended);
+    for (const auto& [property, factor] : SurfaceFactors(surface))
+        SetFloat(property, factor);
     SetKeyword(kAlphaTestKeyword, surface == Surface::Cutout);
-    SetPassEnabled(kShadowPass, !blended);
-    SetQueue(blended ? RenderQueue::kTransparent : surface == Surface::Cutout ? RenderQueue::kCutout : -1);
+    SetPassEnabled(kShadowPass, surface != Surface::Transparent);
+    SetQueue(SurfaceQueue(surface));
 }
 
 Surface Material::GetSurface() const {
@@ -220,24 +234,58 @@ void Material::OnLoaded() {
     }
 }
 
+MaterialValues Material::StoredValues() const {
+    // A saved surface comes back first and writes its factors, which are then stored only where they differ. An
+    // opaque surface is not saved, since it is the default: its factors must also be the shader's own.
+    const Surface surface = GetSurface();
+    const MaterialValues& defaults = mLook.shader->Declared().properties;
+    MaterialValues values = mLook.values;
+    for (const auto& [property, factor] : SurfaceFactors(surface)) {
+        const auto found = values.find(property);
+        const auto usual = defaults.find(property);
+        const float* own = found == values.end() ? nullptr : std::get_if<float>(&found->second);
+        const float* shaders = usual == defaults.end() ? nullptr : std::get_if<float>(&usual->second);
+        if (own && *own == factor && (surface != Surface::Opaque || (shaders && *shaders == factor)))
+            values.erase(found);
+    }
+    return values;
+}
+
+int Material::StoredQueue() const {
+    const int implied = SurfaceQueue(GetSurface());
+    return Queue() == (implied < 0 ? mLook.shader->Declared().queue : implied) ? -1 : Queue();
+}
+
 void Material::Describe(Type<Material>& type) {
-    const auto values = [](const Material& material) { return material.mLook.values; };
+    const auto values = [](const Material& material) { return material.StoredValues(); };
     const auto setValues = [](Material& material, const MaterialValues& values) {
         for (const auto& [property, value] : values)
             material.Set(property, value);
     };
     const auto keywords = [](const Material& material) {
-        return std::vector(material.mLook.keywords.begin(), material.mLook.keywords.end());
+        std::vector names(material.mLook.keywords.begin(), material.mLook.keywords.end());
+        if (material.GetSurface() == Surface::Cutout)
+            std::erase(names, kAlphaTestKeyword);
+        return names;
     };
+    // A cutout surface, read before, keeps the alpha test that it is saved without.
     const auto setKeywords = [](Material& material, const std::vector<std::string>& keywords) {
+        const bool isCutout = material.GetSurface() == Surface::Cutout;
         material.mLook.keywords = {keywords.begin(), keywords.end()};
-        material.mVariants.clear();
+        material.SetKeyword(kAlphaTestKeyword, isCutout || material.HasKeyword(kAlphaTestKeyword));
     };
+    // -1 for the queue that the surface and the shader give.
+    const auto queue = [](const Material& material) { return material.StoredQueue(); };
+    const auto setQueue = [](Material& material, int queue) {
+        if (queue >= 0)
+            material.SetQueue(queue);
+    };
+    // Saved in this order: the surface before the factors that it writes, which may then differ from it.
     type.Setting("shader", &Material::GetShader, &Material::SetShader)
         .Setting("surface", &Material::GetSurface, &Material::SetSurface)
         .Setting("properties", values, setValues)
         .Setting("keywords", keywords, setKeywords)
-        .Setting("queue", &Material::Queue, &Material::SetQueue)
+        .Setting("queue", queue, setQueue)
         .Property("color", &Material::MainColor, &Material::SetMainColor);
 }
 

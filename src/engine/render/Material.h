@@ -112,6 +112,9 @@ private:
     Vector4 GetTiling(std::string_view texture) const;
 
     void OnLoaded() override;
+    // What is saved: only what the surface, loaded first, does not give back.
+    MaterialValues StoredValues() const;
+    int StoredQueue() const;
     std::string Defines(unsigned features) const;
 
     Look mLook;

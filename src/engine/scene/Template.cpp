@@ -23,6 +23,10 @@ Object& Template::Root() {
     return top.ChildCount() > 0 ? top.Child(0) : Object::Create(Name(), &top);
 }
 
+void Template::Describe(Type<Template>& type) {
+    type.Inherits<AssetCollection>();
+}
+
 void AnyPrototype::CopyFrom(const AnyPrototype& other, const Relinker& relinker) {
     static_cast<AnyRef&>(mTarget) = other.mTemplate ? AnyRef(other.mTarget) : relinker(other.mTarget);
     mTemplate = other.mTemplate;

@@ -16,6 +16,8 @@ public:
 
     Object& Instantiate(Object* parent = nullptr) { return Root().Instantiate(parent); }
 
+    static void Describe(Type<Template>& type);
+
 private:
     friend class SceneReader;
 

@@ -140,7 +140,8 @@ TEST_F(Sequence, TheSpeedBelongsToTheGraphWhichARebuildOrADisableStartsAfresh) {
     // Let go, the objects get back what they had when the graph was built.
     director.SetTime(7);
     director.Evaluate();
-    EXPECT_TRUE(crane.IsActive() == false && sign.IsActive() == false);
+    EXPECT_FALSE(crane.IsActive());
+    EXPECT_FALSE(sign.IsActive());
     director.SetEnabled(false);
     EXPECT_FALSE(director.IsGraphValid());
     EXPECT_FALSE(crane.IsActive());

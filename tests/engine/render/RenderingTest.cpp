@@ -314,7 +314,8 @@ TEST_F(Drawing, ATextureRequestGivesThePictureOrTheReason) {
     EXPECT_EQ(good.Result()->Pixels(), Quarters());
     EXPECT_EQ(good.Result()->Name(), "plan #1");
     EXPECT_THAT(corrupt.Error(), HasSubstr("Not a PNG"));
-    EXPECT_FALSE(missing.IsSuccess() || missing.Error().empty());
+    EXPECT_FALSE(missing.IsSuccess());
+    EXPECT_FALSE(missing.Error().empty());
 }
 
 } // namespace

@@ -90,12 +90,17 @@ TEST_F(DownloadCacheTest, AFailedTransferServesTheStoredCopyOrIsAnError) {
             WebTimeouts::Defaults().overall = 100ms;
 
         const auto kept = Fetch("/kept");
-        EXPECT_TRUE(kept->IsSuccess() && kept->IsFromCache() && !kept->HasError() && !kept->IsUpToDate());
+        EXPECT_TRUE(kept->IsSuccess());
+        EXPECT_TRUE(kept->IsFromCache());
+        EXPECT_FALSE(kept->HasError());
+        EXPECT_FALSE(kept->IsUpToDate());
         EXPECT_EQ(kept->DataAsText(), "old");
         EXPECT_EQ(kept->StatusCode(), status);
 
         const auto fresh = Fetch("/new");
-        EXPECT_TRUE(fresh->HasError() && !fresh->IsSuccess() && !fresh->Data());
+        EXPECT_TRUE(fresh->HasError());
+        EXPECT_FALSE(fresh->IsSuccess());
+        EXPECT_FALSE(fresh->Data());
         EXPECT_THAT(fresh->ErrorMessage(), testing::Not(testing::AnyOf("", "No ErrorMessage set")));
         if (reply.fault == Fault::Stall) // Served from the copy, yet still telling what happened.
             for (const auto& item : {kept, fresh})
@@ -115,7 +120,9 @@ TEST_F(DownloadCacheTest, EachFailedWriteIsReportedAndLeavesAWholeFile) {
         server.Serve("/file", "newer");
         Files::InjectWriteFailures([ending = failing](const std::string& path) { return path.ends_with(ending); });
         const auto item = Fetch("/file");
-        EXPECT_TRUE(item->HasError() && !item->IsSuccess() && !item->IsUpToDate());
+        EXPECT_TRUE(item->HasError());
+        EXPECT_FALSE(item->IsSuccess());
+        EXPECT_FALSE(item->IsUpToDate());
         EXPECT_THAT(item->ErrorMessage(), HasSubstr("No space left"));
 
         Restart();

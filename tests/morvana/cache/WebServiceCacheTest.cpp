@@ -38,7 +38,9 @@ TEST_F(WebServiceCacheTest, AnswersTheSameRequestOfflineAndStoresNoValueInTheCle
     Restart();
     cache = Spawn<WebServiceCacheFactory>();
     const auto reordered = Call({{"b", "x&y=z é"}, {"a", "secret"}});
-    EXPECT_TRUE(reordered->IsSuccess() && reordered->IsFromCache() && !reordered->HasError());
+    EXPECT_TRUE(reordered->IsSuccess());
+    EXPECT_TRUE(reordered->IsFromCache());
+    EXPECT_FALSE(reordered->HasError());
     EXPECT_EQ(reordered->DataAsText(), "second");
     EXPECT_EQ(Call({{"a", "secret"}, {"a", "secret"}})->DataAsText(), "first");
     EXPECT_TRUE(Call({{"a", "secret"}, {"b", "other"}})->HasError());
@@ -53,7 +55,8 @@ TEST_F(WebServiceCacheTest, AnErrorStatusIsNoSuccessAndARefusalForgetsTheReply) 
         Call();
         server.Answer("/service", {status, "{}"});
         const auto item = Call();
-        EXPECT_FALSE(item->IsSuccess() || item->IsFromCache()) << status;
+        EXPECT_FALSE(item->IsSuccess()) << status;
+        EXPECT_FALSE(item->IsFromCache()) << status;
         EXPECT_EQ(item->HasCache(), staysKept) << status;
     }
 }

@@ -69,6 +69,21 @@ TEST_F(FlyCameraTest, TheRightButtonOrbitsWithoutCoastingAndTheWheelApproaches) 
     EXPECT_THAT(fly.Position(), IsAt(0, 10, -10));
 }
 
+TEST_F(FlyCameraTest, TheWheelMovesATenthOfTheWayToThePointPerNotchAndTheInvertedOneTheOtherWay) {
+    const std::tuple<bool, float, Vector3> cases[] = {
+        {false, 2, {0, 8, -8}},
+        {false, -2, {0, 12, -12}},
+        {true, 2, {0, 12, -12}},
+        {true, -2, {0, 8, -8}},
+    };
+    for (const auto& [inverted, notches, reached] : cases) {
+        fly.SetPosition({0, 10, -10});
+        fly.Get<CameraFlyTouch>()->invertMouseWheel = inverted;
+        Wheel(notches);
+        EXPECT_THAT(fly.Position(), IsAt(reached.x, reached.y, reached.z)) << inverted << " " << notches;
+    }
+}
+
 TEST_F(FlyCameraTest, DisablingInMidGestureRemovesTheMarkerAndStopsAllMotion) {
     Press({{500, 400}, {600, 400}});
     MoveTo({{600, 400}, {700, 400}});

@@ -60,6 +60,13 @@ Json MapTest::Layer(const Json& osm, std::string_view settings) {
 
 void MapTest::LoadMap(const std::vector<Json>& layers, std::string_view settings, std::string_view children,
                       std::string_view siblings) {
+    PlaceMap(layers, settings, children, siblings);
+    ASSERT_TRUE(StepUntil([] { return ComponentAt<AUiGpsMap>("/UI/View/Map").isInit; }));
+    Step();
+}
+
+void MapTest::PlaceMap(const std::vector<Json>& layers, std::string_view settings, std::string_view children,
+                       std::string_view siblings) {
     Json widget = With(R"({"usePopulateCoroutine": true, "mapLatitude": 0.016, "mapLongitude": 0.016,
         "origin1": {"originRect": "NorthWest", "originCoord": {"latitude": 0.032, "longitude": 0}},
         "origin2": {"originRect": "SouthEast", "originCoord": {"latitude": 0, "longitude": 0.032}}})",
@@ -70,8 +77,6 @@ void MapTest::LoadMap(const std::vector<Json>& layers, std::string_view settings
     LoadUi(fmt::format("[{}{}]",
                        Text::Replace(Text::Replace(kView, "WIDGET", widget.Dump()), "CHILDREN", more(children)),
                        more(siblings)));
-    ASSERT_TRUE(StepUntil([] { return ComponentAt<AUiGpsMap>("/UI/View/Map").isInit; }));
-    Step();
 }
 
 std::vector<std::string> MapTest::Shown() {

@@ -25,6 +25,9 @@ protected:
     /// "View".
     void LoadMap(const std::vector<Engine::Json>& layers, std::string_view settings = "",
                  std::string_view children = "", std::string_view siblings = "");
+    /// The same, without waiting for the map to be ready.
+    void PlaceMap(const std::vector<Engine::Json>& layers, std::string_view settings = "",
+                  std::string_view children = "", std::string_view siblings = "");
 
     static UiGpsMapV2& Map() { return ComponentAt<UiGpsMapV2>("/UI/View/Map"); }
     static UiZoomRect& Zoom() { return ComponentAt<UiZoomRect>("/UI/View/Map"); }

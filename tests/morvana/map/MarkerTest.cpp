@@ -60,11 +60,14 @@ TEST_F(MapMarkers, ATapShowsTheTravelAndTheRouteAndASecondHidesThem) {
     EXPECT_FALSE(route.IsActive());
     TapOnMap("Places/A_1");
     TapOnMap("Places/A_2");
-    EXPECT_FALSE(route.IsActive() || OnMap("Panels/Panel").IsActive() || OnMap("Panels/Panel[1]/Travel").IsActive());
+    EXPECT_FALSE(route.IsActive());
+    EXPECT_FALSE(OnMap("Panels/Panel").IsActive());
+    EXPECT_FALSE(OnMap("Panels/Panel[1]/Travel").IsActive());
 
     TapOnMap("Places/A_1");
     OnMap("Places").SetActive(false);
-    EXPECT_FALSE(route.IsActive() || OnMap("Panels/Panel").IsActive());
+    EXPECT_FALSE(route.IsActive());
+    EXPECT_FALSE(OnMap("Panels/Panel").IsActive());
     Map().ResetInitialization();
     Step(2);
     EXPECT_EQ(OnMap("Panels").ChildCount(), 0);

@@ -109,6 +109,23 @@ TEST_F(MapPopulation, AUmapDocumentThatCannotBeUsedEndsThePopulation) {
     EXPECT_THAT(Shown(), IsEmpty());
 }
 
+TEST_F(MapPopulation, SetUpPointsAtOneCoordinateAreReportedAndPlaceNothing) {
+    for (const char* type : {"UiGpsMapV2", "UiGpsMap"}) {
+        widgetType = type;
+        // The older widget holds its data in a member of another name.
+        Json layer = Layer(widgetType == "UiGpsMap" ? Json() : kParkAndStreet);
+        if (widgetType == "UiGpsMap")
+            layer.Set("osmData", kParkAndStreet);
+        PlaceMap({layer},
+                 R"("origin2": {"originRect": "SouthEast", "originCoord": {"latitude": 0.032, "longitude": 0}})");
+        Step(5);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The two set-up points of a map need different coordinates")))
+            << type;
+        EXPECT_EQ(ComponentAt<AUiGpsMap>("/UI/View/Map").mapScale, 0) << type;
+        EXPECT_THAT(Shown(), IsEmpty()) << type;
+    }
+}
+
 TEST_F(MapPopulation, TheOlderWidgetKeepsItsDifferences) {
     widgetType = "UiGpsMap";
     Json layer = Layer(

@@ -79,15 +79,20 @@ struct Film360Test : Testing::DataFolderTest {
 TEST_F(Film360Test, TheRecordSetsTheLookTheZoomTheTitleAndTheMinimap) {
     Films().SetCurrent360("Films360\\Tour");
     EXPECT_EQ(Player().url, "file://" + home / "application/StreamingAssets/Films360/Tour/Tour.mp4");
-    EXPECT_TRUE(IsShown("/UI/Wheel") && IsShown("/Player/Node"));
+    EXPECT_TRUE(IsShown("/UI/Wheel"));
+    EXPECT_TRUE(IsShown("/Player/Node"));
     ASSERT_TRUE(StepUntil([&] { return Player().IsPlaying(); }));
     Step(4);
 
-    EXPECT_FALSE(IsShown("/UI/Wheel") || IsShown("/UI/Menu") || IsShown("/UI/Gyro"));
+    EXPECT_FALSE(IsShown("/UI/Wheel"));
+    EXPECT_FALSE(IsShown("/UI/Menu"));
+    EXPECT_FALSE(IsShown("/UI/Gyro"));
     EXPECT_FALSE(ComponentAt<Toggle>("/UI/Gyro").IsOn());
     EXPECT_TRUE(ComponentAt<MeshRenderer>("/Player/Node/Sphere").IsEnabled());
     EXPECT_EQ(ComponentAt<Label>("/UI/Title/Label").Text(), "Tour");
-    EXPECT_TRUE(IsShown("/UI/Title") && IsShown("/UI/Minimap") && IsShown("/UI/Minimap/Floor"));
+    EXPECT_TRUE(IsShown("/UI/Title"));
+    EXPECT_TRUE(IsShown("/UI/Minimap"));
+    EXPECT_TRUE(IsShown("/UI/Minimap/Floor"));
     EXPECT_EQ(ComponentAt<Label>("/UI/Minimap/Floor/Label").Text(), "Floor");
     EXPECT_FLOAT_EQ(ComponentAt<AspectFitter>("/UI/Minimap/Image").Ratio(), 4);
     EXPECT_EQ(Look().horizontalLimit.max, 40);
@@ -108,20 +113,23 @@ TEST_F(Film360Test, EachFilmStartsFromTheScenesSettings) {
     gyroscope.verticalLimit = {-10, 10};
     Open("Films360/Bare");
     Step(4);
-    EXPECT_FALSE(IsShown("/UI/Title") || IsShown("/UI/Minimap"));
+    EXPECT_FALSE(IsShown("/UI/Title"));
+    EXPECT_FALSE(IsShown("/UI/Minimap"));
     EXPECT_EQ(Look().horizontalLimit.max, 120);
     EXPECT_TRUE(Look().continusXAxisRotation);
     EXPECT_EQ(Look().currentRotation, Vector2(0, 0));
     EXPECT_EQ(ObjectAt("/Player/Node/Sphere").LocalEulerAngles().y, 0);
     EXPECT_EQ(Zoom().zoomRange.max, 90);
-    EXPECT_TRUE(IsShown("/UI/Gyro") && ComponentAt<Toggle>("/UI/Gyro").IsOn());
+    EXPECT_TRUE(IsShown("/UI/Gyro"));
+    EXPECT_TRUE(ComponentAt<Toggle>("/UI/Gyro").IsOn());
     EXPECT_EQ(gyroscope.verticalLimit, RangeFloat(-30, 30));
 
     // A field of view outside the record's range gives way to the scene's start, brought into it.
     Open("Films360/Odd");
     Step(4);
     EXPECT_FLOAT_EQ(ComponentAt<Camera>("/Player/Camera").fieldOfView, 60);
-    EXPECT_TRUE(IsShown("/UI/Gyro") && ComponentAt<Toggle>("/UI/Gyro").IsOn());
+    EXPECT_TRUE(IsShown("/UI/Gyro"));
+    EXPECT_TRUE(ComponentAt<Toggle>("/UI/Gyro").IsOn());
 }
 
 TEST_F(Film360Test, StoppingOrClosingShowsTheMenuAgainAndLetsTheSameFilmPlayAgain) {
@@ -129,14 +137,16 @@ TEST_F(Film360Test, StoppingOrClosingShowsTheMenuAgainAndLetsTheSameFilmPlayAgai
     Player().Pause();
     Films().Stop();
     EXPECT_TRUE(IsShown("/UI/Menu"));
-    EXPECT_FALSE(IsShown("/Player/Node") || Player().IsPrepared());
+    EXPECT_FALSE(IsShown("/Player/Node"));
+    EXPECT_FALSE(Player().IsPrepared());
     EXPECT_FALSE(Films().Current360());
 
     Open("Films360/Tour");
     EXPECT_FALSE(IsShown("/UI/Menu"));
     Films().Hide();
     EXPECT_TRUE(IsShown("/UI/Menu"));
-    EXPECT_FALSE(IsShown("/Player") || Player().IsPrepared());
+    EXPECT_FALSE(IsShown("/Player"));
+    EXPECT_FALSE(Player().IsPrepared());
 
     ObjectAt("/Player").SetActive(true);
     Open("Films360/Tour");
@@ -146,7 +156,8 @@ TEST_F(Film360Test, AFilmThatCannotBePlayedIsReportedAndClosed) {
     Films().SetCurrent360("Films360/Broken");
     ASSERT_TRUE(StepUntil([&] { return !IsShown("/Player"); }));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot play the 360 film file://")));
-    EXPECT_FALSE(IsShown("/UI/Wheel") || IsShown("/Player/Node"));
+    EXPECT_FALSE(IsShown("/UI/Wheel"));
+    EXPECT_FALSE(IsShown("/Player/Node"));
     EXPECT_TRUE(IsShown("/UI/Menu"));
 
     ObjectAt("/Player").SetActive(true);

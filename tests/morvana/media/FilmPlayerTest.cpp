@@ -90,7 +90,9 @@ TEST_F(FilmPlayerTest, FadesInPlaysAndFadesOutWhenTheFilmEnds) {
     EXPECT_FALSE(Rises(Firsts(hiding, 18, 36)));
     EXPECT_LT(hiding[17].second, 0.1f);
     EXPECT_TRUE(MenuIsShown());
-    EXPECT_FALSE(IsOnScreen() || plane.IsEnabled() || plane.GetTexture());
+    EXPECT_FALSE(IsOnScreen());
+    EXPECT_FALSE(plane.IsEnabled());
+    EXPECT_FALSE(plane.GetTexture());
     EXPECT_EQ(player.url, "");
 }
 
@@ -98,7 +100,8 @@ TEST_F(FilmPlayerTest, WithoutAFadeItSwitchesAtOnce) {
     films.fadeTime = 0;
     films.ShowFromStreamingAssetsWithEnginePlayer("Films/Intro.mp4");
     EXPECT_TRUE(IsOnScreen());
-    EXPECT_FALSE(MenuIsShown() || fade.GetObject().IsActive());
+    EXPECT_FALSE(MenuIsShown());
+    EXPECT_FALSE(fade.GetObject().IsActive());
     films.Hide();
     EXPECT_FALSE(films.GetObject().IsActive());
     EXPECT_TRUE(MenuIsShown());

@@ -103,7 +103,9 @@ TEST_F(MailSenderTest, ValidatesEachInputAndSendsTheFilledTemplateOverTls) {
     const SmtpTestServer server({.certificateNames = {"localhost"}});
     Open(server);
     EXPECT_FALSE(Usable()); // Until an input changes.
-    EXPECT_FALSE(Shown("/Wheel") || Shown("/Done") || Shown("/Failed"));
+    EXPECT_FALSE(Shown("/Wheel"));
+    EXPECT_FALSE(Shown("/Done"));
+    EXPECT_FALSE(Shown("/Failed"));
 
     Fill("Camille", "not-an-address", "06 12 34 56 78");
     EXPECT_FALSE(Usable());
@@ -124,7 +126,8 @@ TEST_F(MailSenderTest, ValidatesEachInputAndSendsTheFilledTemplateOverTls) {
 
     ASSERT_TRUE(AwaitIdle());
     EXPECT_TRUE(Shown("/Done"));
-    EXPECT_FALSE(Shown("/Wheel") || Shown("/Failed"));
+    EXPECT_FALSE(Shown("/Wheel"));
+    EXPECT_FALSE(Shown("/Failed"));
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(Usable());
     EXPECT_THAT(TakeInfos(),
@@ -153,7 +156,8 @@ TEST_F(MailSenderTest, TakesTheErrorPathOnAFailureACancellationOrAMessageThatCan
     sender->CancelSend();
     ASSERT_TRUE(AwaitIdle());
     EXPECT_TRUE(Shown("/Failed"));
-    EXPECT_FALSE(Shown("/Done") || Shown("/Wheel"));
+    EXPECT_FALSE(Shown("/Done"));
+    EXPECT_FALSE(Shown("/Wheel"));
     EXPECT_EQ(successes, 0);
     EXPECT_THAT(TakeInfos(), Contains("Send Mail cancelled"));
     // Only the cancellation's own notification shows.

@@ -69,11 +69,15 @@ TEST_F(Film, ThePageFadesAtTheEdgesAndTheEarlierSequenceWinsAnOverlap) {
     for (const auto& [time, alpha] : times) {
         At(time);
         EXPECT_NEAR(Alpha(), alpha, 1e-4) << time;
-        EXPECT_TRUE(Shows("Hall") && Shows("Caption") && !Shows("Terrace")) << time;
+        EXPECT_TRUE(Shows("Hall")) << time;
+        EXPECT_TRUE(Shows("Caption")) << time;
+        EXPECT_FALSE(Shows("Terrace")) << time;
     }
     At(7);
     EXPECT_EQ(Alpha(), 0);
-    EXPECT_TRUE(Shows("Terrace") && !Shows("Hall") && !Shows("Caption"));
+    EXPECT_TRUE(Shows("Terrace"));
+    EXPECT_FALSE(Shows("Hall"));
+    EXPECT_FALSE(Shows("Caption"));
     At(9.75f);
     EXPECT_NEAR(Alpha(), 0.75f, 1e-4);
     EXPECT_EQ(film.CurrentSequence()->name, "Terrace");
@@ -81,7 +85,9 @@ TEST_F(Film, ThePageFadesAtTheEdgesAndTheEarlierSequenceWinsAnOverlap) {
     // The gap ends the film.
     At(11);
     EXPECT_FALSE(film.IsEnabled());
-    EXPECT_FALSE(Shows("Terrace") || Shows("Page") || Shows("Started"));
+    EXPECT_FALSE(Shows("Terrace"));
+    EXPECT_FALSE(Shows("Page"));
+    EXPECT_FALSE(Shows("Started"));
     EXPECT_FALSE(animator.IsEnabled());
     EXPECT_EQ(Device::Current().sleepTimeout, kSleepSystem);
 }
@@ -107,7 +113,8 @@ TEST_F(Film, WithoutAutoStopAGapKeepsThePreviousSequenceAndTheEndStopsItInASeque
     EXPECT_TRUE(Shows("Terrace"));
     EXPECT_NEAR(Alpha(), 0.5f, 1e-4);
     At(15);
-    EXPECT_TRUE(Shows("Roof") && !Shows("Terrace"));
+    EXPECT_TRUE(Shows("Roof"));
+    EXPECT_FALSE(Shows("Terrace"));
 
     film.SetAutoStopAnimation(true);
     At(19.9f);

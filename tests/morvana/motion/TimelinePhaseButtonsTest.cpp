@@ -93,7 +93,9 @@ TEST_F(Phases, TheTimeItAlreadyShowsIsNotEvaluatedAgain) {
 
 TEST_F(Phases, PlayAndPauseAreTwoViewsOfOneState) {
     row.SetPause(false);
-    EXPECT_TRUE(director.IsPlaying() && row.Play() && !row.Pause());
+    EXPECT_TRUE(director.IsPlaying());
+    EXPECT_TRUE(row.Play());
+    EXPECT_FALSE(row.Pause());
     row.SetPlay(false);
     EXPECT_FALSE(director.IsPlaying());
     row.SetPlay(true);

@@ -69,8 +69,12 @@ TEST_F(PluginsTest, TheIndexAnswersInPlaceOfTheFolder) {
         EXPECT_THAT(Index::GetFiles(path), ElementsAre("A.JPG", "a.jpeg")) << path;
     EXPECT_THAT(Index::GetFiles("Gallery/HD", {".jpg"}), ElementsAre("A.JPG"));
     EXPECT_THAT(Index::GetFolders("Gallery"), ElementsAre("HD", "LD"));
-    EXPECT_TRUE(Index::FolderExits("") && Index::FileExits("root.txt") && Index::FileExits("Gallery\\LD\\b.png"));
-    EXPECT_FALSE(Index::FolderExits("gallery") || Index::FolderExits("a:b") || Index::FileExits("Gallery/HD/a.jpg"));
+    EXPECT_TRUE(Index::FolderExits(""));
+    EXPECT_TRUE(Index::FileExits("root.txt"));
+    EXPECT_TRUE(Index::FileExits("Gallery\\LD\\b.png"));
+    EXPECT_FALSE(Index::FolderExits("gallery"));
+    EXPECT_FALSE(Index::FolderExits("a:b"));
+    EXPECT_FALSE(Index::FileExits("Gallery/HD/a.jpg"));
     EXPECT_THAT(Index::Data()->jsonFolder, StartsWith(R"({"name":"StreamingAssets","folders":[{"name":"Gallery",)"));
 }
 

@@ -181,6 +181,24 @@ TEST_F(ScrollGalleryTest, OnAPageSnapViewTheGalleryFollowsTheViewsPage) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(ScrollGalleryTest, AStartIndexOutsideThePagesOpensTheNearestPage) {
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        AddPicture(fmt::format("Pictures/{}", name));
+    Open();
+    Facade().ShowGalleryFromStreamingAsset("Pictures");
+    Settle();
+    const std::pair<int, int> cases[] = {{-3, 0}, {1, 1}, {2, 2}, {7, 2}};
+    for (const auto& [start, page] : cases) {
+        Gallery().GetObject().SetActive(false);
+        Gallery().startIndex = start;
+        Gallery().GetObject().SetActive(true);
+        Settle();
+        EXPECT_EQ(Gallery().CurrentIndex(), page) << "starting at " << start;
+        EXPECT_EQ(Title(), std::string(1, char('a' + page))) << "starting at " << start;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ScrollGalleryTest, TheBrowsersGalleryListsSortedPicturesForEachShowing) {
     for (const char* name : {"b.png", "A.png", "10.png", "2.png"})
         AddPicture(fmt::format("HD/{}", name));

@@ -77,7 +77,8 @@ TEST_F(Proximity, OtherShadersOnlyVanishAtTheEndAndSoDoCollidersOnRequest) {
     EXPECT_THAT(PixelAt(), LooksLike("#FFF"));
     fade.AlphaTransitionTime = 0;
     fade.SetAlphaAnimated(0);
-    EXPECT_FALSE(wall.IsEnabled() || solid.IsEnabled());
+    EXPECT_FALSE(wall.IsEnabled());
+    EXPECT_FALSE(solid.IsEnabled());
 }
 
 class Roof : public Testing::RenderTest {
@@ -100,10 +101,12 @@ TEST_F(Roof, FollowsItsVariableAndLeavesIgnoredPartsAlone) {
     EXPECT_TRUE(roof.materials[0]->Name().ends_with(" FadeObjectsCopy"));
     EXPECT_EQ(chimney.materials[0], shared);
     slider->Set(0);
-    EXPECT_TRUE(!roof.IsEnabled() && chimney.IsEnabled());
+    EXPECT_FALSE(roof.IsEnabled());
+    EXPECT_TRUE(chimney.IsEnabled());
     slider->Set(1.7f);
     EXPECT_EQ(fade.Alpha(), 1.7f);
-    EXPECT_TRUE(roof.IsEnabled() && roof.materials[0] == shared);
+    EXPECT_TRUE(roof.IsEnabled());
+    EXPECT_TRUE(roof.materials[0] == shared);
 
     fade.syncWithAnimation = true;
     slider->Set(0.25f);

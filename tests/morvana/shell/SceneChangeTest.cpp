@@ -85,6 +85,36 @@ TEST_F(SceneChangeTest, BackReturnsAlongTheHistory) {
     TakeInfos();
 }
 
+TEST_F(SceneChangeTest, ASceneThatIsOpenIsNotOpenedAgainByNameOrByIndex) {
+    // The first scene of the application's list, replaced by a small one of the test's own.
+    const std::string first = SceneNameAt(0);
+    ASSERT_FALSE(first.empty());
+    WriteContent(
+        fmt::format("scenes/{}.json", first),
+        R"({ "objects": [{ "name": "Marker", "components": [{ "type": "SceneLoader", "showLoadingPanel": false }] }] })");
+    int loads = 0;
+    Scenes::Events().loaded.Add(&listener, [&](Scene& scene) { loads += scene.Name() == first; });
+    Scenes::Load("Red");
+    int frames = 0;
+    Scenes::FindFirst<SceneLoader>()->LoadSceneFromName(first);
+    ASSERT_TRUE(StepUntil([&] { return ++frames, LoadedNames() == std::vector<std::string>{first}; }));
+
+    const std::pair<const char*, std::function<void(SceneLoader&)>> requests[] = {
+        {"by name", [&](SceneLoader& loader) { loader.LoadSceneFromNameWithoutHistory(first); }},
+        {"by name, with its history", [&](SceneLoader& loader) { loader.LoadSceneFromName(first); }},
+        {"by index", [](SceneLoader& loader) { loader.LoadSceneFromIdWithoutHistory(0); }},
+    };
+    for (const auto& [how, request] : requests) {
+        SceneLoader& loader = ComponentAt<SceneLoader>("/Marker");
+        request(loader);
+        // Three times as long as the first opening took.
+        Step(3 * frames);
+        EXPECT_EQ(loads, 1) << how;
+        EXPECT_EQ(Scenes::FindFirst<SceneLoader>(), &loader) << how;
+    }
+    TakeInfos();
+}
+
 TEST_F(SceneChangeTest, AScenesQualityRangeGoesByTheQualityChangeScene) {
     WriteContent("quality.json", R"({ "type": "SceneQualitySettingsHandlerData",
         "scenes": [{ "sceneName": "Blue", "minQualityLevel": 2, "maxQualityLevel": 3 }] })");

@@ -59,7 +59,8 @@ TEST_F(BackgroundDiaporamaTest, PicturesFadeInEveryTwoSecondsAndTheOneBeforeGoes
     // The drifting image covers its parent at the picture's ratio.
     const Vector2 size = UiRect::Of(two.GetObject()).Size();
     EXPECT_NEAR(size.x / size.y, first->Width() == 16 ? 16 / 9.f : 9 / 16.f, 0.01);
-    EXPECT_TRUE(size.x >= 999 && size.y >= 999);
+    EXPECT_GE(size.x, 999);
+    EXPECT_GE(size.y, 999);
 
     ASSERT_TRUE(StepUntil([&] { return two.GetColor().a == 1; }));
     EXPECT_NEAR(Time::Now() - firstFade, 1, 0.05);

@@ -53,7 +53,8 @@ TEST_F(MessagesTest, ADoubleTapAnswersOnceAndTheNextDialogKeepsTheBackground) {
     Tap(kCard + "/Buttons/Normal");
     EXPECT_THAT(answers, ElementsAre("Yes"));
     ASSERT_TRUE(StepUntil([&] { return next->IsVisible(); }));
-    EXPECT_TRUE(first->HasBeenDisplayed() && !first->IsVisible());
+    EXPECT_TRUE(first->HasBeenDisplayed());
+    EXPECT_FALSE(first->IsVisible());
     EXPECT_EQ(ComponentAt<CanvasGroup>(kBackground).alpha, 1);
     EXPECT_FALSE(ObjectAt(kCard + "/Buttons").IsActive());
 }
@@ -87,7 +88,8 @@ TEST_F(MessagesTest, ASceneDialogIsTakenAwayByItsOwnerAndOnlyTheLastOneShown) {
     StepSeconds(0.4f);
     owner.HideCurrent();
     EXPECT_TRUE(StepUntil([] { return !ObjectAt(kBackground).IsActive(); }));
-    EXPECT_TRUE(first->HasBeenDisplayed() && !first->IsVisible());
+    EXPECT_TRUE(first->HasBeenDisplayed());
+    EXPECT_FALSE(first->IsVisible());
 
     owner.ShowMessage(0);
     const auto again = owner.currentDialogWindow;

@@ -198,7 +198,9 @@ TEST_F(ProjectDialog, ShowsTheProjectsWithTheOpenOneSelected) {
     EXPECT_FALSE(dialog->displayList[0]->State());
     EXPECT_TRUE(dialog->displayList[1]->State());
     EXPECT_EQ(Typed(), "lounge");
-    EXPECT_TRUE(Interactable("Open") && Interactable("Delete") && Interactable("Share"));
+    EXPECT_TRUE(Interactable("Open"));
+    EXPECT_TRUE(Interactable("Delete"));
+    EXPECT_TRUE(Interactable("Share"));
 
     Tap(Row(0));
     EXPECT_EQ(Typed(), "kitchen");
@@ -252,13 +254,16 @@ TEST_F(ProjectDialog, ALongPressSelectsSeveralForDeletingTogether) {
     EXPECT_FALSE(dialog->displayList[0]->State());
     Tap(Row(0));
     Tap(Row(2));
-    EXPECT_TRUE(dialog->displayList[0]->State() && dialog->displayList[2]->State());
-    EXPECT_FALSE(Interactable("Open") || Interactable("Share"));
+    EXPECT_TRUE(dialog->displayList[0]->State());
+    EXPECT_TRUE(dialog->displayList[2]->State());
+    EXPECT_FALSE(Interactable("Open"));
+    EXPECT_FALSE(Interactable("Share"));
     EXPECT_TRUE(Interactable("Delete"));
 
     dialog->HideMultiSelectionMode();
     EXPECT_FALSE(ObjectAt("/UI/Window/Several").IsActive());
-    EXPECT_FALSE(dialog->displayList[0]->State() || dialog->displayList[2]->State());
+    EXPECT_FALSE(dialog->displayList[0]->State());
+    EXPECT_FALSE(dialog->displayList[2]->State());
     dialog->ShowMultiSelectionMode();
     Tap(Row(0));
     Tap(Row(2));

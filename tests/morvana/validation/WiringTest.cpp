@@ -195,7 +195,9 @@ TEST_F(Wiring, ColliderMeshesBecomeInvisibleGround) {
     EXPECT_THAT(Summary(card), testing::ContainsRegex("environnement n'est pas correct.*batiment semble correct"));
     for (const char* path : {"/Site/COLLIDERS_ENV/COL_PIETON", "/Model/BATIMENT_PROJET/COLLIDERS_BAT/COL_R1"}) {
         const Object& ground = ObjectAt(path);
-        EXPECT_TRUE(ground.Get<MeshCollider>() && ground.Get<MeshShape>() && !ground.Get<MeshRenderer>()) << path;
+        EXPECT_TRUE(ground.Get<MeshCollider>()) << path;
+        EXPECT_TRUE(ground.Get<MeshShape>()) << path;
+        EXPECT_FALSE(ground.Get<MeshRenderer>()) << path;
         EXPECT_EQ(ground.GetLayer(), Layers::Find("Floor"));
     }
 }
@@ -249,7 +251,8 @@ TEST_F(Wiring, TheExplodedViewGetsItsFloorsStatesAndCameras) {
                             "BAT_R1 COLAXO_R1 CACHE_R1 HL_R1 COLONNE_R1", "BAT_TT COLAXO_TT CACHE_TT HL_TT"));
     EXPECT_EQ(axonometry.items[1].name.ToString(), "b");
     const Object& tapMesh = ObjectAt("/Model/AXONOMETRIE/COLLIDERAXO/COLAXO_R0");
-    EXPECT_TRUE(tapMesh.Get<MeshCollider>() && !tapMesh.Get<MeshRenderer>()->IsEnabled());
+    EXPECT_TRUE(tapMesh.Get<MeshCollider>());
+    EXPECT_FALSE(tapMesh.Get<MeshRenderer>()->IsEnabled());
     EXPECT_EQ(tapMesh.GetLayer(), Layers::Find("InteractiveObjects"));
     EXPECT_FALSE(ObjectAt("/Model/AXONOMETRIE/CACHEAXO").IsActive());
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/files/SceneReader.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 namespace Engine {
@@ -20,17 +22,27 @@ void CheckManifest() {
             throw ContentError("application.json: " + DescribeUnknown("scene", name, {}));
 }
 
-void CheckFile(Content& content, const std::string& path) {
+/// What the checks of the components below `top` find.
+void CheckSetUp(const std::string& path, const Object& top, std::vector<std::string>& problems) {
+    for (const Object* object : top.Subtree())
+        for (const Component* component : object->Components())
+            for (const std::string& problem : component->GetType().FindMisconfigurations(InstanceOf(*component)))
+                problems.push_back(
+                    fmt::format("{}: {}@{}: {}", path, object->Path(), component->GetType().Name(), problem));
+}
+
+void CheckFile(Content& content, const std::string& path, std::vector<std::string>& problems) {
     if (path == "application.json")
         return CheckManifest();
     const Json json = Paths::Ending(path) == ".json" ? content.ReadJson(path) : Json();
     if (path.starts_with("scenes/") || json.Has("objects")) {
         Scene scene(Paths::Stem(path), content, path);
         SceneReader(scene).ReadAll();
+        CheckSetUp(path, scene.Top(), problems);
     } else if (json.Has("type") || json.Has("assets")) {
         content.Load<Asset>(path);
     } else if (!path.starts_with("resources/") || json.Has("components") || json.Has("children")) {
-        content.Load<Template>(path);
+        CheckSetUp(path, content.Load<Template>(path)->Root(), problems);
     }
 }
 
@@ -47,7 +59,7 @@ ContentReport CheckContent(const std::string& folder) {
             continue;
         ++report.fileCount;
         try {
-            CheckFile(content, path);
+            CheckFile(content, path, report.problems);
         } catch (const ContentError& error) {
             report.problems.emplace_back(error.what());
         }

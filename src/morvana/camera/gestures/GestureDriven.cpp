@@ -8,22 +8,32 @@ using namespace Engine;
 namespace Morvana {
 
 void GestureDriven::Describe(Type<GestureDriven>& type) {
-    type.Requires<TransformGesture>().Requires<FullScreenLayer>();
+    type.Requires<TransformGesture>().Requires<FullScreenLayer>().Check(&GestureDriven::GestureProblem);
 }
 
 TransformGesture& GestureDriven::GetGesture() const {
     return *Ref(Get<TransformGesture>());
 }
 
-void GestureDriven::CheckGesture(Needs needs, std::string_view tag) const {
-    const TransformGesture& gesture = GetGesture();
+std::string GestureDriven::GestureProblem() const {
+    const std::optional<Needs> needs = NeededGesture();
+    if (!needs)
+        return {};
+    const TransformGesture* gesture = Get<TransformGesture>();
+    if (!gesture)
+        return fmt::format("{} gesture is missing", kGestureLibraryName);
     const std::pair<bool, const char*> cases[] = {
-        {gesture.translates, "transform"},
-        {gesture.scales, "scale"},
-        {gesture.translates && gesture.scales, "transform or scale"},
-        {gesture.translates && gesture.scales && gesture.rotates, "transform, scale or rotate"}};
-    if (const auto [met, wanted] = cases[int(needs)]; !met)
-        Log::Error("[{}] {} gesture is not set to {}", tag, kGestureLibraryName, wanted);
+        {gesture->translates, "transform"},
+        {gesture->scales, "scale"},
+        {gesture->translates && gesture->scales, "transform or scale"},
+        {gesture->translates && gesture->scales && gesture->rotates, "transform, scale or rotate"}};
+    const auto [met, wanted] = cases[int(*needs)];
+    return met ? "" : fmt::format("{} gesture is not set to {}", kGestureLibraryName, wanted);
+}
+
+void GestureDriven::CheckGesture(std::string_view tag) const {
+    if (const std::string problem = GestureProblem(); !problem.empty())
+        Log::Error("[{}] {}", tag, problem);
 }
 
 void GestureDriven::ListenToGesture() {

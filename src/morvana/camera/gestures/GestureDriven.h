@@ -2,6 +2,8 @@
 
 #include "engine/input/Gesture.h"
 
+#include <optional>
+
 namespace Morvana {
 
 /// The base of the components that follow drags, pinches and the wheel anywhere on the screen that the UI leaves free.
@@ -13,9 +15,12 @@ protected:
     /// What the gesture must be set to recognise.
     enum class Needs { Translation, Scaling, TranslationAndScaling, Everything };
 
+    /// What the gesture must recognise for this component; nothing if it makes do with whatever it is set to.
+    virtual std::optional<Needs> NeededGesture() const { return std::nullopt; }
+
     Engine::TransformGesture& GetGesture() const;
-    /// Logs an error, under `tag`, if the gesture is set to recognise too little.
-    void CheckGesture(Needs needs, std::string_view tag = "CameraFlyTouch") const;
+    /// Logs an error, under `tag`, if the gesture is missing or set to recognise too little.
+    void CheckGesture(std::string_view tag = "CameraFlyTouch") const;
 
     // Listening ends when the component is disabled.
     void ListenToGesture();
@@ -29,6 +34,8 @@ protected:
     virtual void OnWheel(float /*wheel*/, const Engine::Pointer& /*mouse*/) {}
 
 private:
+    /// Empty when the gesture recognises what is needed.
+    std::string GestureProblem() const;
     void OnPointersUpdated(const std::vector<Engine::Pointer>& pointers);
 };
 

@@ -61,7 +61,7 @@ void Camera2dTouch::ProcessMouseWheel(float wheel, Vector2 position, Vector2 scr
 
 void Camera2dTouch::OnEnabled() {
     if (!std::exchange(mIsInit, true)) {
-        CheckGesture(Needs::Everything);
+        CheckGesture();
         mClampedLocalRect = {GetObject().LocalPosition().XY() - clampedExtend / 2, clampedExtend};
     }
     ListenToGesture();

@@ -30,6 +30,7 @@ public:
     static void Describe(Engine::Type<Camera2dTouch>& type);
 
 private:
+    std::optional<Needs> NeededGesture() const override { return Needs::Everything; }
     void OnEnabled() override;
     void OnFrame() override;
     void OnGestureStep() override;

@@ -77,7 +77,7 @@ void CameraFlyTouch::PanAndRotate(Vector2 speed) {
 
 void CameraFlyTouch::OnEnabled() {
     if (!std::exchange(mIsInit, true)) {
-        CheckGesture(Needs::Everything);
+        CheckGesture();
         setStartPositionToCurrentPosition();
         Log::Info("{} {}", kGestureLibraryName, kGestureLibraryVersion);
     }

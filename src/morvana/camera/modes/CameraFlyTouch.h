@@ -42,6 +42,7 @@ public:
     static void Describe(Engine::Type<CameraFlyTouch>& type);
 
 private:
+    std::optional<Needs> NeededGesture() const override { return Needs::Everything; }
     struct SurfacePoint {
         Engine::Vector3 position;
         Engine::Vector3 normal = Engine::kUp;

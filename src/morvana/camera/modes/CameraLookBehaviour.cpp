@@ -33,7 +33,7 @@ void CameraLookBehaviour::RestoreStartPosition() {
 void CameraLookBehaviour::OnEnabled() {
     if (!std::exchange(mIsInit, true)) {
         setStartPositionToCurrentPosition();
-        CheckGesture(Needs::Translation);
+        CheckGesture();
     }
     ListenToGesture();
     if (restorePositionOnEnable)

@@ -26,6 +26,7 @@ public:
     static void Describe(Engine::Type<CameraLookBehaviour>& type);
 
 private:
+    std::optional<Needs> NeededGesture() const override { return Needs::Translation; }
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;

@@ -25,7 +25,7 @@ void CameraZoomBehaviour::Describe(Type<CameraZoomBehaviour>& type) {
 void CameraZoomBehaviour::OnEnabled() {
     if (!std::exchange(mIsInit, true)) {
         setStartPositionToCurrentPosition();
-        CheckGesture(Needs::Scaling);
+        CheckGesture();
     }
     ListenToGesture();
     if (restoreZoomOnEnable)

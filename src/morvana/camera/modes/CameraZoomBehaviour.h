@@ -26,6 +26,7 @@ public:
     static void Describe(Engine::Type<CameraZoomBehaviour>& type);
 
 private:
+    std::optional<Needs> NeededGesture() const override { return Needs::Scaling; }
     void OnEnabled() override;
     void OnDisabled() override;
     void OnGestureStep() override;

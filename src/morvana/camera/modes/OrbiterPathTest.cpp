@@ -77,7 +77,7 @@ void OrbiterPathTest::OnEnabled() {
         mStartPosition = currentPosition;
         mStartTargetPosition = target->Position();
         mIsInit = true;
-        CheckGesture(Needs::TranslationAndScaling, "OrbiterPathTest");
+        CheckGesture("OrbiterPathTest");
     }
     ListenToGesture();
     if (allowMouseWheel)

@@ -46,6 +46,7 @@ public:
     static void Describe(Engine::Type<OrbiterPathTest>& type);
 
 private:
+    std::optional<Needs> NeededGesture() const override { return Needs::TranslationAndScaling; }
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;

@@ -86,7 +86,7 @@ void CameraTouchWalker::OnEnabled() {
         if (!mIsStartPositionInit)
             setStartPositionToCurrentPosition();
         TakeController();
-        CheckGesture(Needs::Translation);
+        CheckGesture();
     }
     ListenToGesture();
 }

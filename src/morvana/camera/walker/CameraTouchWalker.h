@@ -43,6 +43,7 @@ public:
     static void Describe(Engine::Type<CameraTouchWalker>& type);
 
 private:
+    std::optional<Needs> NeededGesture() const override { return Needs::Translation; }
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;

@@ -51,10 +51,16 @@ void AUiGpsMap::Init() {
         Populate();
 }
 
+std::string AUiGpsMap::SetUpPointsProblem() const {
+    if (GPS::HaversineDistance(origin1.originCoord, origin2.originCoord) > 0)
+        return {};
+    return "The two set-up points of a map need different coordinates";
+}
+
 void AUiGpsMap::MeasureScale() {
+    if (const std::string problem = SetUpPointsProblem(); !problem.empty())
+        throw std::runtime_error(problem);
     const float kilometres = GPS::HaversineDistance(origin1.originCoord, origin2.originCoord);
-    if (!(kilometres > 0))
-        throw std::runtime_error("The two set-up points of a map need different coordinates");
     mapScale = Distance(origin1.PositionIn(GetObject()), origin2.PositionIn(GetObject())) / kilometres;
 }
 
@@ -244,6 +250,7 @@ void AUiGpsMap::Describe(Type<AUiGpsMap>& type) {
         .Setting("levelOfDetail", &AUiGpsMap::levelOfDetail)
         .Setting("sizeInMeter", &AUiGpsMap::sizeInMeter)
         .Property("UmapData", &AUiGpsMap::UmapData)
+        .Check(&AUiGpsMap::SetUpPointsProblem)
         .Property("poiJson", &AUiGpsMap::GetPoiJson)
         .Operation("Init", &AUiGpsMap::Init)
         .Operation("Populate", &AUiGpsMap::Populate)

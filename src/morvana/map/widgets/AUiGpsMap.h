@@ -76,6 +76,8 @@ protected:
     virtual void OnLayerMissingFromPoiJson(AUiGpsMapLayer&) {}
 
 private:
+    /// Empty unless the two set-up points have one coordinate, which leaves no scale.
+    std::string SetUpPointsProblem() const;
     void MeasureScale();
     PopulationSettings SettingsFor(const AUiGpsMapLayer& layer) const;
     Engine::Json ReadUmapDocument() const;

@@ -1,5 +1,6 @@
 #include "morvana/ui/messages/InfoDialogSingleton.h"
 
+#include "engine/base/text/Text.h"
 #include "engine/scene/Scene.h"
 #include "morvana/ui/Fades.h"
 #include "morvana/ui/Labels.h"
@@ -112,6 +113,18 @@ const Prototype<>& InfoDialogSingleton::GetButtonForStyle(ButtonStyle style) con
     return index < byStyle.size() && *byStyle[index] ? *byStyle[index] : buttonBlueprints;
 }
 
+std::string InfoDialogSingleton::SetUpProblem() const {
+    const std::pair<bool, const char*> parts[] = {{bool(canvasSceneobject), "canvasSceneobject"},
+                                                  {bool(backgroundCanvas), "backgroundCanvas"},
+                                                  {bool(dialogCanvas), "dialogCanvas"},
+                                                  {bool(buttonLayout), "buttonLayout"}};
+    std::vector<std::string> missing;
+    for (const auto& [isSet, name] : parts)
+        if (!isSet)
+            missing.emplace_back(name);
+    return missing.empty() ? "" : "Without " + Text::Join(missing, ", ") + " dialogs are only logged";
+}
+
 void InfoDialogSingleton::OnEnabled() {
     if (!IsConfigured())
         return;
@@ -199,7 +212,8 @@ void InfoDialogSingleton::Describe(Type<InfoDialogSingleton>& type) {
         .Setting("dangerButtonBlueprints", &InfoDialogSingleton::dangerButtonBlueprints)
         .Setting("infoButtonBlueprints", &InfoDialogSingleton::infoButtonBlueprints)
         .Property("Title", &InfoDialogSingleton::Title, &InfoDialogSingleton::SetTitle)
-        .Property("Text", &InfoDialogSingleton::Text, &InfoDialogSingleton::SetText);
+        .Property("Text", &InfoDialogSingleton::Text, &InfoDialogSingleton::SetText)
+        .Check(&InfoDialogSingleton::SetUpProblem);
 }
 
 std::string InfoDialogButton::Text() const {

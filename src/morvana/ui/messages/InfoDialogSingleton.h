@@ -93,7 +93,9 @@ public:
 private:
     void OnEnabled() override;
 
-    bool IsConfigured() const { return canvasSceneobject && backgroundCanvas && dialogCanvas && buttonLayout; }
+    bool IsConfigured() const { return SetUpProblem().empty(); }
+    /// Names what a dialog cannot be shown without, if anything.
+    std::string SetUpProblem() const;
     void Init();
     void Refresh();
     void ShowNext();
