@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs scripts/layers on a small tree of two engine libraries and two of the framework, each time with one rule
+"""Runs scripts/layers on a small tree of three engine libraries and two of the framework, each time with one rule
 broken, and checks that it fails and says where and why."""
 
 import os
@@ -32,6 +32,8 @@ FILES = {
     "src/engine/Engine.cpp": '#include "engine/net/Http.h"\n#include "engine/render/Mesh.h"\n',
     "src/morvana/toolbox/Xml.h": '#include "engine/net/Http.h"\n#include <vector>\n',
     "src/morvana/toolbox/Xml.cpp": '#include "morvana/toolbox/Xml.h"\n#include <pugixml.hpp>\n#include <unistd.h>\n',
+    "src/engine/render/Register.h": "namespace Engine {\nvoid RegisterRender();\n}\n",
+    "src/morvana/ui/Register.h": "namespace Morvana {\nvoid RegisterUi();\n}\n",
     "src/morvana/ui/Button.h": '#include "morvana/toolbox/Xml.h"\n#include "engine/render/Mesh.h"\n'
                                "#include <fmt/format.h>\n",
 }
@@ -109,6 +111,20 @@ class LayersTest(unittest.TestCase):
                 code, output = run(libraries=linking(name, links))
                 self.assertEqual(code, 1)
                 self.assertIn(fault, output)
+
+    def test_each_library_registers_in_its_register_header_under_its_name(self):
+        cases = [
+            ("src/engine/render/Mesh.h", "void RegisterMeshes();",
+             "src/engine/render/Mesh.h:2: declares RegisterMeshes, but engine-render registers in "
+             "src/engine/render/Register.h"),
+            ("src/morvana/ui/Register.h", "void RegisterUiToolkit();",
+             "src/morvana/ui/Register.h:4: declares RegisterUiToolkit, but the registration of morvana-ui is RegisterUi"),
+        ]
+        for path, line, fault in cases:
+            with self.subTest(line=line):
+                code, output = run(files=adding(path, line))
+                self.assertEqual(code, 1)
+                self.assertEqual(output.splitlines(), [fault])
 
     def test_a_missing_link_is_found_through_the_closure(self):
         # Without engine-render, the button's mesh is out of reach, though engine-base below it stays in reach.

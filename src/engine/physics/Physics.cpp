@@ -42,15 +42,4 @@ bool Physics::IsAutomatic() {
     return PhysicsScene::Get().automatic;
 }
 
-void RegisterPhysics() {
-    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController, RigidBody,
-                  NavigationSurface, NavigationAgent>();
-    RegisterTypes<BoxCollider2D, CircleCollider2D>();
-    Runtime::AddSystem(Stage::Physics, [] {
-        PhysicsScene::Get().Step();
-        if (PhysicsScene::Get().automatic)
-            StepColliders2D();
-    });
-}
-
 } // namespace Engine

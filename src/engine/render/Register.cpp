@@ -1,3 +1,5 @@
+#include "engine/render/Register.h"
+
 #include "engine/image/Codecs.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"

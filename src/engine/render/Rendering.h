@@ -144,6 +144,4 @@ private:
     RenderStats mPictureStats;
 };
 
-void RegisterRender();
-
 } // namespace Engine

@@ -126,9 +126,4 @@ bool Runtime::IsQuitting() {
     return status->quitting;
 }
 
-void RegisterScene() {
-    RegisterTypes<Object, Component>();
-    AddImporter<Template>({".json"}, &SceneReader::ImportTemplate);
-}
-
 } // namespace Engine

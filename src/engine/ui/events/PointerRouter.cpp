@@ -263,8 +263,7 @@ void PointerRouter::Pinch(Press& first, Press& second) {
     Deliver(target, &PinchHandler::OnPinch, pinch);
 }
 
-void RegisterUiEvents() {
-    RegisterTypes<PointerTrigger>();
+void RouteUiEvents() {
     Runtime::AddSystem(Stage::StartUp, [] {
         TouchManager::Get().SetUiHitTest([](Vector2 position) { return FrontHit(position).object; });
     });

@@ -55,6 +55,6 @@ private:
 };
 
 /// Puts the UI in front of all touch layers, and has each frame's input delivered to it.
-void RegisterUiEvents();
+void RouteUiEvents();
 
 } // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/animation/Animation.h"
+#include "engine/animation/Register.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"

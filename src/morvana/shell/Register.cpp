@@ -1,4 +1,4 @@
-#include "morvana/shell/Shell.h"
+#include "morvana/shell/Register.h"
 
 #include "morvana/shell/catalogue/ProductSettings.h"
 #include "morvana/shell/dev/TestDownload.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/Audio.h"
+#include "engine/audio/Register.h"
 
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioLevelMeter.h"

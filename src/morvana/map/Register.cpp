@@ -1,4 +1,4 @@
-#include "morvana/map/Map.h"
+#include "morvana/map/Register.h"
 
 #include "morvana/map/geo/CoordMapping.h"
 #include "morvana/map/markers/UiGpsDisplay.h"

@@ -1,18 +1,18 @@
-#include "morvana/Framework.h"
+#include "morvana/Register.h"
 
-#include "engine/Engine.h"
+#include "engine/Register.h"
 #include "morvana/bindings/Register.h"
 #include "morvana/building/Register.h"
-#include "morvana/cache/CacheFactory.h"
+#include "morvana/cache/Register.h"
 #include "morvana/camera/Register.h"
 #include "morvana/data/Register.h"
 #include "morvana/glue/Register.h"
-#include "morvana/map/Map.h"
+#include "morvana/map/Register.h"
 #include "morvana/media/Register.h"
 #include "morvana/motion/Register.h"
 #include "morvana/plugins/Register.h"
 #include "morvana/render/Register.h"
-#include "morvana/shell/Shell.h"
+#include "morvana/shell/Register.h"
 #include "morvana/toolbox/Register.h"
 #include "morvana/ui/Register.h"
 
@@ -24,14 +24,14 @@ void RegisterFramework() {
     RegisterData();
     RegisterBindings();
     RegisterGlue();
-    RegisterSceneRendering();
-    RegisterUiToolkit();
+    RegisterRender();
+    RegisterUi();
     RegisterPlugins();
-    RegisterCameras();
+    RegisterCamera();
     RegisterMotion();
     RegisterBuilding();
     RegisterMedia();
-    RegisterCaches();
+    RegisterCache();
     RegisterShell();
     RegisterMap();
 }

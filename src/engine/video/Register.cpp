@@ -1,4 +1,4 @@
-#include "engine/video/Video.h"
+#include "engine/video/Register.h"
 
 #include "engine/video/VideoPlayer.h"
 
