@@ -2,7 +2,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/bullet/PhysicsScene.h"
+#include "engine/physics/internal/bullet/PhysicsScene.h"
 #include "engine/physics/navigation/NavigationAgent.h"
 #include "engine/scene/Runtime.h"
 

@@ -3,9 +3,9 @@
 #include "engine/base/Background.h"
 #include "engine/base/PerRun.h"
 #include "engine/device/Preferences.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/files/SceneReader.h"
+#include "engine/scene/internal/Lifecycle.h"
 
 namespace Engine {
 

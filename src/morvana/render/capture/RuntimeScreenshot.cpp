@@ -7,7 +7,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/Rendering.h"
 #include "morvana/render/capture/CameraCaptures.h"
-#include "morvana/render/capture/CaptureFiles.h"
+#include "morvana/render/internal/capture/CaptureFiles.h"
 #include "morvana/ui/messages/InfoNotificationSingleton.h"
 
 #include <fmt/chrono.h>
