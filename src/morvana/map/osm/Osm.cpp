@@ -1,7 +1,7 @@
 #include "morvana/map/osm/Osm.h"
 
 #include "engine/base/Log.h"
-#include "morvana/map/documents/GeoJson.h"
+#include "morvana/map/internal/documents/GeoJson.h"
 
 #include <algorithm>
 
