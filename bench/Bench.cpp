@@ -1,7 +1,7 @@
 #include "Bench.h"
 
 #include "engine/base/Log.h"
-#include "morvana/Framework.h"
+#include "morvana/Register.h"
 
 #include <fmt/format.h>
 #include <unistd.h>

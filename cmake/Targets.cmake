@@ -51,6 +51,23 @@ endfunction()
 function(morvana_library name)
     add_library(${name} STATIC)
     morvana_configure_target(${name} ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "OPTIMISED;FLAT;OWN_PRECOMPILED_HEADER" "" "LINKS;PACKAGES;USES")
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(flat "")
+    if(ARG_FLAT)
+        set(flat FLAT)
+    endif()
+    list(JOIN ARG_LINKS " " links)
+    list(JOIN ARG_PACKAGES " " packages)
+    list(JOIN ARG_USES " " uses)
+    set_property(GLOBAL APPEND_STRING PROPERTY MORVANA_LIBRARIES "${name}\t${folder}\t${flat}\t${links}\t${packages} ${uses}\n")
+endfunction()
+
+# Writes build/PRESET/libraries.txt, which lists every library with its folder, links and packages for scripts/layers.
+# Call it once every library is made.
+function(morvana_write_libraries)
+    get_property(libraries GLOBAL PROPERTY MORVANA_LIBRARIES)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/libraries.txt CONTENT "${libraries}" @ONLY)
 endfunction()
 
 function(morvana_program name)

@@ -1,4 +1,4 @@
-#include "morvana/Framework.h"
+#include "morvana/Register.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Window.h"
-#include "morvana/Framework.h"
+#include "morvana/Register.h"
 #include "player/script/Script.h"
 
 using namespace Morvana;

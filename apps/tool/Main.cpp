@@ -2,7 +2,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
-#include "morvana/Framework.h"
+#include "morvana/Register.h"
 
 #include <CLI/CLI.hpp>
 

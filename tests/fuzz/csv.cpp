@@ -1,6 +1,6 @@
 // A table of places in comma-separated values, as a map layer takes its points of interest.
 
-#include "morvana/map/documents/Csv.h"
+#include "morvana/map/internal/documents/Csv.h"
 #include "fuzz/Fuzzing.h"
 #include "morvana/map/documents/LayerItems.h"
 

@@ -1,6 +1,6 @@
 // A model in glTF or GLB, as a product's content holds it.
 
-#include "engine/render/gltf/Gltf.h"
+#include "engine/render/internal/gltf/Gltf.h"
 #include "fuzz/Fuzzing.h"
 
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/files/SceneWriter.h"
 #include "fuzz/Fuzzing.h"
-#include "morvana/Framework.h"
+#include "morvana/Register.h"
 
 using namespace Engine;
 

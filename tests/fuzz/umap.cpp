@@ -2,7 +2,7 @@
 
 #include "fuzz/Fuzzing.h"
 #include "morvana/map/documents/LayerItems.h"
-#include "morvana/map/documents/UmapReader.h"
+#include "morvana/map/internal/documents/UmapReader.h"
 
 using namespace Engine;
 using namespace Morvana;

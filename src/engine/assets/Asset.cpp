@@ -28,13 +28,4 @@ void TextAsset::Describe(Type<TextAsset>& type) {
     type.Setting("text", &TextAsset::text);
 }
 
-void RegisterAssets() {
-    RegisterTypes<AssetCollection>();
-    AddImporter<TextAsset>({}, [](const AssetFile& file) -> Shared<Asset> {
-        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        const std::string_view text = AsText(file.bytes);
-        return MakeAsset<TextAsset>(std::string(text.substr(text.starts_with(kByteOrderMark) ? 3 : 0)));
-    });
-}
-
 } // namespace Engine

@@ -79,6 +79,4 @@ public:
     static void Describe(Type<TextAsset>& type);
 };
 
-void RegisterAssets();
-
 } // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/image/Decoding.h"
+#include "engine/image/internal/Decoding.h"
 
 #include <tiffio.h>
 

@@ -138,9 +138,4 @@ void Input::ApplyCancel() {
         keyboard.SetKey(keyboard.mHeld.back(), false);
 }
 
-void RegisterInput() {
-    RegisterTypes<FullScreenLayer, TapGesture, TransformGesture, WorldTransformGesture>();
-    Runtime::AddSystem(Stage::Input, [] { Input::Get().Update(); });
-}
-
 } // namespace Engine

@@ -59,7 +59,4 @@ private:
     int mNextPointerId = 0;
 };
 
-/// Registers the layers and gestures, and the step that applies input at the start of each frame.
-void RegisterInput();
-
 } // namespace Engine

@@ -148,8 +148,4 @@ void SceneTerms::OnDestroyed() {
         Localization::Get().RemoveSource(source);
 }
 
-void RegisterLocale() {
-    RegisterTypes<TermSource, SceneTerms>();
-}
-
 } // namespace Engine

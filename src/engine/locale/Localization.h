@@ -77,6 +77,4 @@ private:
     void OnDestroyed() override;
 };
 
-void RegisterLocale();
-
 } // namespace Engine

@@ -3,8 +3,8 @@
 #include "engine/base/Background.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/text/Text.h"
-#include "engine/net/MailExchange.h"
-#include "engine/net/Transfer.h"
+#include "engine/net/internal/MailExchange.h"
+#include "engine/net/internal/Transfer.h"
 
 #include <thread>
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/text/Text.h"
-#include "engine/net/NetworkThread.h"
 #include "engine/net/Url.h"
+#include "engine/net/internal/NetworkThread.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/bullet/PhysicsScene.h"
+#include "engine/physics/internal/bullet/PhysicsScene.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Engine {

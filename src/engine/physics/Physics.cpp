@@ -2,7 +2,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/bullet/PhysicsScene.h"
+#include "engine/physics/internal/bullet/PhysicsScene.h"
 #include "engine/physics/navigation/NavigationAgent.h"
 #include "engine/scene/Runtime.h"
 
@@ -40,17 +40,6 @@ void Physics::SetAutomatic(bool automatic) {
 
 bool Physics::IsAutomatic() {
     return PhysicsScene::Get().automatic;
-}
-
-void RegisterPhysics() {
-    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController, RigidBody,
-                  NavigationSurface, NavigationAgent>();
-    RegisterTypes<BoxCollider2D, CircleCollider2D>();
-    Runtime::AddSystem(Stage::Physics, [] {
-        PhysicsScene::Get().Step();
-        if (PhysicsScene::Get().automatic)
-            StepColliders2D();
-    });
 }
 
 } // namespace Engine

@@ -29,6 +29,4 @@ bool IsAutomatic();
 
 } // namespace Physics
 
-void RegisterPhysics();
-
 } // namespace Engine

@@ -1,6 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
-#include "engine/physics/bullet/PhysicsScene.h"
+#include "engine/physics/internal/bullet/PhysicsScene.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/CameraEffect.h"
 
 #include "engine/render/Rendering.h"
-#include "engine/render/draw/MeshDrawer.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/internal/draw/MeshDrawer.h"
 
 namespace Engine {
 

@@ -1,3 +1,5 @@
+#include "engine/render/Register.h"
+
 #include "engine/image/Codecs.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"
@@ -8,8 +10,8 @@
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/draw/ShaderFiles.h"
-#include "engine/render/gltf/ModelImporter.h"
+#include "engine/render/internal/draw/ShaderFiles.h"
+#include "engine/render/internal/gltf/ModelImporter.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {

@@ -3,10 +3,10 @@
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
 #include "engine/render/CameraEffect.h"
-#include "engine/render/draw/SceneDrawer.h"
-#include "engine/render/draw/SceneFingerprint.h"
-#include "engine/render/draw/ScreenPicture.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/internal/draw/SceneDrawer.h"
+#include "engine/render/internal/draw/SceneFingerprint.h"
+#include "engine/render/internal/draw/ScreenPicture.h"
 
 namespace Engine {
 namespace {

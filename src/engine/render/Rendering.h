@@ -161,6 +161,4 @@ private:
     RenderStats mPictureStats;
 };
 
-void RegisterRender();
-
 } // namespace Engine

@@ -4,8 +4,8 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/render/Window.h"
-#include "engine/render/draw/ShaderFiles.h"
 #include "engine/render/draw/ShaderVariant.h"
+#include "engine/render/internal/draw/ShaderFiles.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/internal/Lifecycle.h"
 
 #include <algorithm>
 

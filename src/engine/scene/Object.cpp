@@ -2,10 +2,10 @@
 
 #include "engine/reflect/Call.h"
 #include "engine/scene/Copier.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/internal/Lifecycle.h"
 
 #include <algorithm>
 

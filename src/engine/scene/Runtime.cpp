@@ -3,9 +3,9 @@
 #include "engine/base/Background.h"
 #include "engine/base/PerRun.h"
 #include "engine/device/Preferences.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/files/SceneReader.h"
+#include "engine/scene/internal/Lifecycle.h"
 
 namespace Engine {
 
@@ -124,11 +124,6 @@ bool Runtime::IsQuitRequested() {
 
 bool Runtime::IsQuitting() {
     return status->quitting;
-}
-
-void RegisterScene() {
-    RegisterTypes<Object, Component>();
-    AddImporter<Template>({".json"}, &SceneReader::ImportTemplate);
 }
 
 } // namespace Engine

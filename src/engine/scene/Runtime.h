@@ -45,6 +45,4 @@ public:
     static bool IsQuitting();
 };
 
-void RegisterScene();
-
 } // namespace Engine

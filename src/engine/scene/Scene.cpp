@@ -1,8 +1,8 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/base/PerRun.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/files/SceneReader.h"
+#include "engine/scene/internal/Lifecycle.h"
 
 #include <malloc.h>
 

@@ -1,7 +1,7 @@
 #include "engine/video/FilmEncoder.h"
 
 #include "engine/audio/Ffmpeg.h"
-#include "engine/video/PixelConverter.h"
+#include "engine/video/internal/PixelConverter.h"
 
 extern "C" {
 #include <libavutil/opt.h>

@@ -1,6 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
-#include "engine/video/FilmDecoder.h"
+#include "engine/video/internal/FilmDecoder.h"
 
 namespace Engine {
 namespace {

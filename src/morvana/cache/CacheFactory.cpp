@@ -120,8 +120,4 @@ void CacheFactory::Describe(Type<CacheFactory>& type) {
         .Operation("ClearAllDataBaseEntry", &CacheFactory::ClearAllDataBaseEntry);
 }
 
-void RegisterCaches() {
-    RegisterTypes<CacheFactory, DownloadCacheFactory, WebServiceCacheFactory>();
-}
-
 } // namespace Morvana

@@ -63,6 +63,4 @@ private:
     std::shared_ptr<CacheIndex> mIndex;
 };
 
-void RegisterCaches();
-
 } // namespace Morvana

@@ -24,7 +24,7 @@ using namespace Engine;
 
 namespace Morvana {
 
-void RegisterCameras() {
+void RegisterCamera() {
     RegisterTypes<MorvanaScreenTransformGesture, TouchPanNavAbstractBehaviour>();
     RegisterTypes<TapController, TapControllerItemEvent, TapTouchAction>();
     RegisterTypes<SceneTouchLayer, uiCameraLayer, RegisterCameraTouchLayer, MorvanaChangeLayerOrder>();

@@ -2,6 +2,6 @@
 
 namespace Morvana {
 
-void RegisterCameras();
+void RegisterCamera();
 
 } // namespace Morvana

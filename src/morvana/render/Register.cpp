@@ -26,7 +26,7 @@ using namespace Engine;
 
 namespace Morvana {
 
-void RegisterSceneRendering() {
+void RegisterRender() {
     RegisterTypes<MorvanaCustomMaterialItem, MorvanaCustomMaterialItemSet, MorvanaCustomGoItem,
                   MorvanaCustomGoItemsSet>();
     RegisterTypes<MorvanaCustomMaterialController, MorvanaCustomSceneobjectSpawnerController>();

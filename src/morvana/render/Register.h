@@ -2,6 +2,6 @@
 
 namespace Morvana {
 
-void RegisterSceneRendering();
+void RegisterRender();
 
 } // namespace Morvana

@@ -63,7 +63,7 @@ using namespace Engine;
 
 namespace Morvana {
 
-void RegisterUiToolkit() {
+void RegisterUi() {
     RegisterTypes<UiAlphaFade, UiTweenCanvas, UserInterfaceVisibilityController>();
     RegisterTypes<InfoDialogSingleton, InfoDialogButton, InfoDialogMessage, InfoNotificationSingleton, InfoNotifItem,
                   InfoOverlay, LoadingPanelManager>();

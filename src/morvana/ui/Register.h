@@ -2,6 +2,6 @@
 
 namespace Morvana {
 
-void RegisterUiToolkit();
+void RegisterUi();
 
 } // namespace Morvana

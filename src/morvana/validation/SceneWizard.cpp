@@ -1,13 +1,13 @@
 #include "morvana/validation/SceneWizard.h"
 
 #include "engine/base/text/Pattern.h"
-#include "morvana/validation/cards/SceneModuleDescription.h"
-#include "morvana/validation/modules/MorvanaSceneModule_Axonometry.h"
-#include "morvana/validation/modules/MorvanaSceneModule_FileStructure.h"
-#include "morvana/validation/modules/MorvanaSceneModule_Highlights.h"
+#include "morvana/validation/internal/cards/SceneModuleDescription.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_Axonometry.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_FileStructure.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_Highlights.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_Navigation.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_POI.h"
 #include "morvana/validation/modules/MorvanaSceneModule_LayerController.h"
-#include "morvana/validation/modules/MorvanaSceneModule_Navigation.h"
-#include "morvana/validation/modules/MorvanaSceneModule_POI.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,5 @@
 #include "engine/render/gltf/GltfNames.h"
-#include "engine/render/gltf/Gltf.h"
+#include "engine/render/internal/gltf/Gltf.h"
 #include "support/Pictures.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/TextureRequest.h"
 #include "engine/render/Window.h"
-#include "engine/render/draw/Cascades.h"
+#include "engine/render/internal/draw/Cascades.h"
 #include "support/RenderTest.h"
 
 using namespace Engine;

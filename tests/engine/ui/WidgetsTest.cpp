@@ -1,5 +1,5 @@
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "engine/ui/events/Focus.h"
+#include "engine/ui/internal/events/Focus.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Button.h"

@@ -1,5 +1,5 @@
-#include "morvana/bindings/targets/MorvanaBindingData.h"
-#include "morvana/bindings/targets/MorvanaBindingManager.h"
+#include "morvana/bindings/internal/targets/MorvanaBindingData.h"
+#include "morvana/bindings/internal/targets/MorvanaBindingManager.h"
 #include "morvana/bindings/targets/WidgetTargets.h"
 #include "support/EngineTest.h"
 

@@ -1,5 +1,5 @@
+#include "morvana/building/internal/labels/LabelMaths.h"
 #include "morvana/building/labels/InfoPoiHelperBehaviour.h"
-#include "morvana/building/labels/LabelMaths.h"
 #include "morvana/building/labels/PoiBooleanBinding.h"
 #include "morvana/building/labels/PointOfInterestOverlay2.h"
 #include "morvana/building/labels/PointOfInterestOverlay2Manager.h"

@@ -1,6 +1,6 @@
 #include "MapData.h"
-#include "morvana/map/documents/UmapReader.h"
-#include "morvana/map/documents/UmapWriter.h"
+#include "morvana/map/internal/documents/UmapReader.h"
+#include "morvana/map/internal/documents/UmapWriter.h"
 
 #include <gmock/gmock.h>
 

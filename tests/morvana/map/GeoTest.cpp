@@ -1,5 +1,5 @@
 #include "morvana/map/geo/MapProjection.h"
-#include "morvana/map/graphics/Triangulation.h"
+#include "morvana/map/internal/graphics/Triangulation.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "MapTest.h"
 #include "engine/ui/graphics/LineGraphic.h"
-#include "morvana/map/documents/UmapReader.h"
 #include "morvana/map/graphics/PolygonGraphics.h"
+#include "morvana/map/internal/documents/UmapReader.h"
 
 namespace Morvana {
 namespace {

@@ -1,6 +1,6 @@
 #include "morvana/render/capture/CameraCaptures.h"
-#include "morvana/render/capture/CaptureFiles.h"
-#include "morvana/render/capture/MorvanaCamPreview.h"
+#include "morvana/render/internal/capture/CaptureFiles.h"
+#include "morvana/render/internal/capture/MorvanaCamPreview.h"
 #include "support/RenderTest.h"
 
 using namespace Engine;

@@ -1,7 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/device/ExternalProcess.h"
 #include "engine/image/Codecs.h"
-#include "engine/video/FilmDecoder.h"
+#include "engine/video/internal/FilmDecoder.h"
 #include "morvana/render/capture/VideoCaptures.h"
 #include "support/RenderTest.h"
 

@@ -1,5 +1,5 @@
+#include "morvana/toolbox/internal/io/MorvanaJsonPath.h"
 #include "morvana/toolbox/io/CrytographyTools.h"
-#include "morvana/toolbox/io/MorvanaJsonPath.h"
 #include "morvana/toolbox/io/XmlTools.h"
 
 using namespace Engine;

@@ -1,7 +1,7 @@
 #include "ModuleTest.h"
 #include "engine/device/Preferences.h"
-#include "morvana/validation/cards/SceneModuleDescription.h"
-#include "morvana/validation/modules/MorvanaSceneModule_FileStructure.h"
+#include "morvana/validation/internal/cards/SceneModuleDescription.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_FileStructure.h"
 
 using namespace Engine;
 using namespace Morvana;

@@ -6,10 +6,10 @@
 #include "engine/scene/files/SceneWriter.h"
 #include "morvana/building/layers/LayerModel.h"
 #include "morvana/validation/SceneWizard.h"
-#include "morvana/validation/modules/MorvanaSceneModule_Axonometry.h"
-#include "morvana/validation/modules/MorvanaSceneModule_Highlights.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_Axonometry.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_Highlights.h"
+#include "morvana/validation/internal/modules/MorvanaSceneModule_Navigation.h"
 #include "morvana/validation/modules/MorvanaSceneModule_LayerController.h"
-#include "morvana/validation/modules/MorvanaSceneModule_Navigation.h"
 
 using namespace Engine;
 using namespace Morvana;

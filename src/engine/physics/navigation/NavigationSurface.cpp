@@ -1,7 +1,7 @@
 #include "engine/physics/navigation/NavigationSurface.h"
 
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/bullet/PhysicsScene.h"
+#include "engine/physics/internal/bullet/PhysicsScene.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include "engine/base/PerRun.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/graphics/Graphic.h"
-#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/internal/canvas/CanvasWalk.h"
+#include "engine/ui/internal/text/GlyphAtlas.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ForEachEnabled.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/internal/canvas/CanvasWalk.h"
 
 #include <algorithm>
 

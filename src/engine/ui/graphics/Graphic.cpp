@@ -3,7 +3,7 @@
 #include "engine/base/ScopeGuard.h"
 #include "engine/scene/ForEachEnabled.h"
 #include "engine/ui/canvas/CanvasMesh.h"
-#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/internal/text/GlyphAtlas.h"
 
 #include <algorithm>
 

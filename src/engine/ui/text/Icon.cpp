@@ -1,7 +1,7 @@
 #include "engine/ui/text/Icon.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/internal/text/GlyphAtlas.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/text/TextLayout.h"
 
-#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/internal/text/GlyphAtlas.h"
 
 #include <unicode/ubidi.h>
 

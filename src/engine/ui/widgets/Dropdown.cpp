@@ -2,10 +2,10 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/events/Focus.h"
 #include "engine/ui/events/PointerTrigger.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Panel.h"
+#include "engine/ui/internal/events/Focus.h"
 #include "engine/ui/text/Label.h"
 
 #include "engine/ui/widgets/ScrollView.h"

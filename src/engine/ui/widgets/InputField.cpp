@@ -3,8 +3,8 @@
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/events/Focus.h"
 #include "engine/ui/graphics/Panel.h"
+#include "engine/ui/internal/events/Focus.h"
 #include "engine/ui/text/Label.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "engine/ui/widgets/Selectable.h"
 
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "engine/ui/events/Focus.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/internal/events/Focus.h"
 
 namespace Engine {
 

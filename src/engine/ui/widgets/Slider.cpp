@@ -1,7 +1,7 @@
 #include "engine/ui/widgets/Slider.h"
 
 #include "engine/input/Keyboard.h"
-#include "engine/ui/events/Focus.h"
+#include "engine/ui/internal/events/Focus.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "morvana/bindings/targets/MorvanaBinding.h"
 
 #include "engine/base/TypeName.h"
-#include "morvana/bindings/targets/MorvanaBindingManager.h"
+#include "morvana/bindings/internal/targets/MorvanaBindingManager.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include "engine/base/text/Culture.h"
 #include "engine/base/text/Pattern.h"
 #include "engine/locale/Localization.h"
-#include "morvana/bindings/targets/MorvanaBindingManager.h"
+#include "morvana/bindings/internal/targets/MorvanaBindingManager.h"
 
 using namespace Engine;
 

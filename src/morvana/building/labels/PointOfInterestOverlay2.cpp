@@ -1,7 +1,7 @@
 #include "morvana/building/labels/PointOfInterestOverlay2.h"
 
 #include "engine/base/Random.h"
-#include "morvana/building/labels/LabelMaths.h"
+#include "morvana/building/internal/labels/LabelMaths.h"
 #include "morvana/building/labels/PointOfInterestOverlay2Manager.h"
 #include "morvana/toolbox/Helpers.h"
 

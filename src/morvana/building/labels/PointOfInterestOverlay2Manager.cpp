@@ -1,6 +1,6 @@
 #include "morvana/building/labels/PointOfInterestOverlay2Manager.h"
 
-#include "morvana/building/labels/LabelMaths.h"
+#include "morvana/building/internal/labels/LabelMaths.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/text/Text.h"
 #include "engine/locale/Localization.h"
-#include "morvana/building/FitToSprite.h"
+#include "morvana/building/internal/FitToSprite.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include "engine/base/text/Culture.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
-#include "morvana/building/FitToSprite.h"
+#include "morvana/building/internal/FitToSprite.h"
 #include "morvana/building/radar/UiRadarMapAnchors.h"
 #include "morvana/camera/walker/CameraTouchWalker.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/input/TouchManager.h"
 #include "engine/render/Camera.h"
-#include "morvana/camera/maths/PlanMaths.h"
-#include "morvana/camera/maths/ViewMaths.h"
+#include "morvana/camera/internal/maths/PlanMaths.h"
+#include "morvana/camera/internal/maths/ViewMaths.h"
 
 using namespace Engine;
 

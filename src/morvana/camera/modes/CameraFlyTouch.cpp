@@ -5,8 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "morvana/camera/maths/FlyMaths.h"
-#include "morvana/camera/maths/ViewMaths.h"
+#include "morvana/camera/internal/maths/FlyMaths.h"
+#include "morvana/camera/internal/maths/ViewMaths.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "morvana/camera/modes/CameraLookBehaviour.h"
 
 #include "engine/render/Camera.h"
-#include "morvana/camera/maths/ViewMaths.h"
+#include "morvana/camera/internal/maths/ViewMaths.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/text/Culture.h"
 #include "engine/render/Camera.h"
-#include "morvana/camera/maths/ViewMaths.h"
+#include "morvana/camera/internal/maths/ViewMaths.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include "engine/input/TouchManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
-#include "morvana/camera/maths/ViewMaths.h"
+#include "morvana/camera/internal/maths/ViewMaths.h"
 
 using namespace Engine;
 

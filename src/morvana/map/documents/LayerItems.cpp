@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/text/Text.h"
-#include "morvana/map/documents/Csv.h"
-#include "morvana/map/documents/GeoJson.h"
-#include "morvana/map/documents/UmapReader.h"
+#include "morvana/map/internal/documents/Csv.h"
+#include "morvana/map/internal/documents/GeoJson.h"
+#include "morvana/map/internal/documents/UmapReader.h"
 
 #include <algorithm>
 

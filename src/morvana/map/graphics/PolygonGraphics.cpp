@@ -1,6 +1,6 @@
 #include "morvana/map/graphics/PolygonGraphics.h"
 
-#include "morvana/map/graphics/Triangulation.h"
+#include "morvana/map/internal/graphics/Triangulation.h"
 
 namespace Morvana {
 

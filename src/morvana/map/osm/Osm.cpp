@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/text/Text.h"
-#include "morvana/map/documents/GeoJson.h"
+#include "morvana/map/internal/documents/GeoJson.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "morvana/map/overlays/LocalizeBase.h"
 
-#include "morvana/map/documents/GeoJson.h"
+#include "morvana/map/internal/documents/GeoJson.h"
 #include "morvana/toolbox/io/EngineWebrequestHelper.h"
 
 namespace Morvana {

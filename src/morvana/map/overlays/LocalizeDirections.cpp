@@ -1,7 +1,7 @@
 #include "morvana/map/overlays/LocalizeDirections.h"
 
 #include "engine/base/text/Culture.h"
-#include "morvana/map/documents/GeoJson.h"
+#include "morvana/map/internal/documents/GeoJson.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text/Label.h"
 #include "morvana/bindings/skins/ToggleSkins.h"
-#include "morvana/map/documents/GeoJson.h"
+#include "morvana/map/internal/documents/GeoJson.h"
 
 namespace Morvana {
 

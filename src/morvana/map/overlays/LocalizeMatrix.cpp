@@ -1,6 +1,6 @@
 #include "morvana/map/overlays/LocalizeMatrix.h"
 
-#include "morvana/map/documents/GeoJson.h"
+#include "morvana/map/internal/documents/GeoJson.h"
 
 namespace Morvana {
 

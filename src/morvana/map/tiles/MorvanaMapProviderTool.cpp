@@ -3,8 +3,8 @@
 #include "engine/base/text/Culture.h"
 #include "engine/image/Codecs.h"
 #include "engine/image/Resize.h"
-#include "morvana/map/documents/Exports.h"
-#include "morvana/map/tiles/TileDownload.h"
+#include "morvana/map/internal/documents/Exports.h"
+#include "morvana/map/internal/tiles/TileDownload.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "morvana/map/tiles/TestMorvanaMap.h"
 
 #include "engine/image/Resize.h"
-#include "morvana/map/tiles/TileDownload.h"
+#include "morvana/map/internal/tiles/TileDownload.h"
 #include "morvana/map/tiles/TileSystem.h"
 
 namespace Morvana {

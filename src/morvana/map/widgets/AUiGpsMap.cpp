@@ -1,9 +1,9 @@
 #include "morvana/map/widgets/AUiGpsMap.h"
 
 #include "engine/base/text/Text.h"
-#include "morvana/map/documents/Exports.h"
-#include "morvana/map/documents/UmapReader.h"
-#include "morvana/map/documents/UmapWriter.h"
+#include "morvana/map/internal/documents/Exports.h"
+#include "morvana/map/internal/documents/UmapReader.h"
+#include "morvana/map/internal/documents/UmapWriter.h"
 #include "morvana/map/overlays/LocalizePaths.h"
 #include "morvana/map/tiles/TileSystem.h"
 

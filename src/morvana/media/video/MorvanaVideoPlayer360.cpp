@@ -11,8 +11,8 @@
 #include "engine/ui/layout/Fitters.h"
 #include "morvana/camera/modes/CameraLookBehaviour.h"
 #include "morvana/camera/modes/CameraZoomBehaviour.h"
+#include "morvana/media/internal/panorama/LookSettings.h"
 #include "morvana/media/panorama/GyroscopeTouchBehaviour.h"
-#include "morvana/media/panorama/LookSettings.h"
 #include "morvana/toolbox/Activation.h"
 #include "morvana/toolbox/Helpers.h"
 

@@ -4,7 +4,7 @@
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
 #include "engine/net/Url.h"
-#include "morvana/plugins/android/ShareSheet.h"
+#include "morvana/plugins/internal/android/ShareSheet.h"
 #include "morvana/plugins/link/MorvanaWebLinkPlugin.h"
 
 using namespace Engine;

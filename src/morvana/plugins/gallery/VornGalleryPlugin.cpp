@@ -2,7 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "morvana/plugins/MorvanaStreamingAssetsMap.h"
-#include "morvana/plugins/android/VornAndroidPlugins.h"
+#include "morvana/plugins/internal/android/VornAndroidPlugins.h"
 #include "morvana/plugins/link/MorvanaWebLinkPlugin.h"
 
 using namespace Engine;

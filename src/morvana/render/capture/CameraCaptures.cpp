@@ -3,7 +3,7 @@
 #include "engine/image/Codecs.h"
 #include "engine/image/Panorama.h"
 #include "engine/image/Resize.h"
-#include "morvana/render/capture/CaptureFiles.h"
+#include "morvana/render/internal/capture/CaptureFiles.h"
 
 using namespace Engine;
 

@@ -4,7 +4,7 @@
 #include "engine/image/Resize.h"
 #include "engine/reflect/Reader.h"
 #include "morvana/building/layers/LayerModel.h"
-#include "morvana/render/capture/CaptureFiles.h"
+#include "morvana/render/internal/capture/CaptureFiles.h"
 
 #include <cmath>
 

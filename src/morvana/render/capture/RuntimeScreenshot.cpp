@@ -9,7 +9,7 @@
 #include "engine/render/Rendering.h"
 #include "morvana/media/panorama/EquirectangularEffect.h"
 #include "morvana/render/capture/CameraCaptures.h"
-#include "morvana/render/capture/CaptureFiles.h"
+#include "morvana/render/internal/capture/CaptureFiles.h"
 #include "morvana/ui/messages/InfoNotificationSingleton.h"
 
 #include <fmt/chrono.h>

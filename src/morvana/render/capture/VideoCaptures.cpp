@@ -6,7 +6,7 @@
 #include "engine/image/Codecs.h"
 #include "engine/image/Resize.h"
 #include "engine/render/Rendering.h"
-#include "morvana/render/capture/CaptureFiles.h"
+#include "morvana/render/internal/capture/CaptureFiles.h"
 
 #include <unistd.h>
 

@@ -3,8 +3,8 @@
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
 #include "morvana/shell/Messages.h"
-#include "morvana/shell/catalogue/MorvanProductDownloader.h"
-#include "morvana/shell/launch/MorvanProductAssetBundles.h"
+#include "morvana/shell/internal/catalogue/MorvanProductDownloader.h"
+#include "morvana/shell/internal/launch/MorvanProductAssetBundles.h"
 
 using namespace Engine;
 

@@ -1,6 +1,6 @@
 #include "morvana/shell/lighting/LevelLightmapData.h"
 
-#include "morvana/shell/scenes/SceneSteps.h"
+#include "morvana/shell/internal/scenes/SceneSteps.h"
 #include "morvana/ui/Fades.h"
 
 using namespace Engine;

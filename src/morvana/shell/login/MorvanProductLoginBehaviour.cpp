@@ -1,7 +1,7 @@
 #include "morvana/shell/login/MorvanProductLoginBehaviour.h"
 
 #include "engine/device/Device.h"
-#include "morvana/shell/login/UserInfo.h"
+#include "morvana/shell/internal/login/UserInfo.h"
 #include "morvana/toolbox/Helpers.h"
 
 using namespace Engine;

@@ -4,8 +4,8 @@
 #include "engine/base/text/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Runtime.h"
+#include "morvana/shell/internal/scenes/SceneSteps.h"
 #include "morvana/shell/lighting/AutoLoadBakingData.h"
-#include "morvana/shell/scenes/SceneSteps.h"
 
 using namespace Engine;
 

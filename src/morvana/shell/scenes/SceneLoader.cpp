@@ -2,7 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "morvana/shell/Messages.h"
-#include "morvana/shell/scenes/MorvanaSceneManagement.h"
+#include "morvana/shell/internal/scenes/MorvanaSceneManagement.h"
 #include "morvana/shell/scenes/SceneQualitySettingsHandler.h"
 #include "morvana/toolbox/FixStack.h"
 #include "morvana/ui/messages/LoadingPanelManager.h"

@@ -1,6 +1,6 @@
 #include "morvana/shell/scenes/SceneLoaderStringVariable.h"
 
-#include "morvana/shell/scenes/SceneSteps.h"
+#include "morvana/shell/internal/scenes/SceneSteps.h"
 
 using namespace Engine;
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
-#include "morvana/shell/launch/ProductLaunch.h"
-#include "morvana/shell/login/UserInfo.h"
+#include "morvana/shell/internal/launch/ProductLaunch.h"
+#include "morvana/shell/internal/login/UserInfo.h"
 #include "morvana/shell/screen/MorvanProductDisplayBehaviour.h"
 #include "morvana/shell/screen/MorvanProductItemBehaviour.h"
 #include "morvana/shell/screen/MorvanProductSettingsDialog.h"

@@ -4,7 +4,7 @@
 #include "engine/base/ScopeGuard.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/layout/Fitters.h"
-#include "morvana/shell/catalogue/MorvanProductDownloader.h"
+#include "morvana/shell/internal/catalogue/MorvanProductDownloader.h"
 #include "morvana/shell/screen/MorvanProductApplicationBehaviour.h"
 #include "morvana/shell/screen/MorvanProductDisplayBehaviour.h"
 #include "morvana/ui/Fades.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/internal/text/GlyphAtlas.h"
 #include "engine/ui/text/Label.h"
 #include "support/CanvasTest.h"
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Morvana {
+
+void RegisterCache();
+
+} // namespace Morvana
