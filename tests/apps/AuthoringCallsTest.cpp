@@ -28,10 +28,11 @@ protected:
                  "config": {"countX": 4, "countY": 2, "basename": "Shot", "layerModel": "/Floors"}}]}]})");
     }
 
-    bool Call(std::string_view arguments, std::string_view scene = "Probes") {
+    /// `environment` goes before the command, as the shell takes it.
+    bool Call(std::string_view arguments, std::string_view scene = "Probes", std::string_view environment = "") {
         const std::string command =
-            fmt::format("'{0}/bin/morvana-tool' --home '{1}' call '{1}/scenes/{3}.json' {2} >'{1}/output' 2>&1",
-                        InstallationFolder(), product.Path(), arguments, scene);
+            fmt::format("{4} '{0}/bin/morvana-tool' --home '{1}' call '{1}/scenes/{3}.json' {2} >'{1}/output' 2>&1",
+                        InstallationFolder(), product.Path(), arguments, scene, environment);
         return std::system(command.c_str()) == 0;
     }
 
@@ -55,7 +56,11 @@ TEST_F(AuthoringCalls, AnEditedProbeGridSavesItsPositionsInTheGroup) {
 
 TEST_F(AuthoringCalls, ATurntableWritesAPictureForEachStateAndGridPoint) {
     const std::string folder = product / "shots/it's here";
-    ASSERT_TRUE(Call(fmt::format("/Turntable MorvanaCapture360.CaptureNow \"{}\"", folder), "Turntable"))
+    // A tool that draws runs the software renderer's threads, which the leak checker of a sanitized build cannot stop
+    // at exit ("LeakSanitizer has encountered a fatal error"); its other checks stay on. The drawing code's leaks are
+    // checked in this test program itself.
+    const std::string_view noLeakCheck = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"";
+    ASSERT_TRUE(Call(fmt::format("/Turntable MorvanaCapture360.CaptureNow \"{}\"", folder), "Turntable", noLeakCheck))
         << Read("output");
     std::vector<std::string> expected;
     for (int state = 0; state <= 2; ++state)
