@@ -128,10 +128,9 @@ Routine Cube360Behaviour::LoadRoutine(std::string path, SourceType /*src*/, std:
     const std::optional<PanoramaFolderPaths> paths = loader.FolderPaths(path, fileExtension, {});
     std::shared_ptr<PanoramaRecord> record;
     if (paths) {
-        auto read = std::make_shared<std::shared_ptr<PanoramaRecord>>();
-        AWAIT(loader.ReadRecord(*paths, read));
-        record = *read;
-        AWAIT(loader.ReadMinimap(*paths, record));
+        RoutineOf<std::shared_ptr<PanoramaRecord>> reading = loader.ReadRecord(*paths);
+        AWAIT(reading);
+        record = reading.Result();
     }
     if (record)
         info = record->record;
@@ -144,19 +143,22 @@ Routine Cube360Behaviour::LoadRoutine(std::string path, SourceType /*src*/, std:
         loader.cameraLook->setStartPositionToCurrentPosition();
     }
 
-    auto shown = std::make_shared<bool>(false);
+    bool shown = false;
     if (paths) {
         const std::array<MeshRenderer*, 6> faces = Faces();
         for (const int index : kReadingOrder) {
-            auto texture = std::make_shared<Shared<Texture>>();
             const std::string picture = paths->Image(std::string(PanoramaFiles::kFacePrefix) + kFaces[index].picture);
-            AWAIT(loader.ReadPicture(picture, TextureFilter::Trilinear, -100, true, texture, shown));
-            if (*texture && faces[index])
-                faces[index]->materials.at(0)->SetMainTexture(*texture);
+            RoutineOf<PanoramaLoader::Picture> reading =
+                loader.ReadPicture(picture, TextureFilter::Trilinear, -100, true, shown);
+            AWAIT(reading);
+            const Shared<Texture>& texture = reading.Result().texture;
+            shown = reading.Result().wheelShown;
+            if (texture && faces[index])
+                faces[index]->materials.at(0)->SetMainTexture(texture);
         }
     }
     AWAIT(Wait::NextFrame());
-    if (*shown)
+    if (shown)
         loader.HideLoadingWheel();
 
     loader.ClearMarkers();

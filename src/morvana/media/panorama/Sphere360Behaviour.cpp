@@ -186,10 +186,9 @@ Routine Sphere360Behaviour::LoadRoutine(std::string path, std::string fileExtens
     const std::optional<PanoramaFolderPaths> paths = loader.FolderPaths(path, fileExtension, fileMaskExtension);
     std::shared_ptr<PanoramaRecord> record;
     if (paths) {
-        auto read = std::make_shared<std::shared_ptr<PanoramaRecord>>();
-        AWAIT(loader.ReadRecord(*paths, read));
-        record = *read;
-        AWAIT(loader.ReadMinimap(*paths, record));
+        RoutineOf<std::shared_ptr<PanoramaRecord>> reading = loader.ReadRecord(*paths);
+        AWAIT(reading);
+        record = reading.Result();
     }
     if (record) {
         info = record->record;
@@ -200,7 +199,7 @@ Routine Sphere360Behaviour::LoadRoutine(std::string path, std::string fileExtens
     GetObject().SetLocalEulerAngles({0, (info ? info->startOffset.y : 0) + GetPlaterformYawOffset(), 0});
     loader.ResetCamera(info ? -info->startOffset.x : 0);
 
-    auto shown = std::make_shared<bool>(false);
+    bool shown = false;
     if (material) {
         material->SetTexture("_MaskScreenUV", nullptr);
         material->SetTexture("_Screen01", nullptr);
@@ -215,16 +214,19 @@ Routine Sphere360Behaviour::LoadRoutine(std::string path, std::string fileExtens
             {"MaskTexture", paths->Mask(PanoramaFiles::kMaskTexture)},
         }};
         for (const auto& [key, picture] : pictures) {
-            auto texture = std::make_shared<Shared<Texture>>();
             // Without mip levels: a bias towards coarser levels has nothing to act on.
-            AWAIT(loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), texture, shown));
+            RoutineOf<PanoramaLoader::Picture> reading =
+                loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), shown);
+            AWAIT(reading);
+            const Shared<Texture>& texture = reading.Result().texture;
+            shown = reading.Result().wheelShown;
             material = SphereMaterial();
-            if (!*texture || !material)
+            if (!texture || !material)
                 continue;
             if (key.empty()) {
-                material->SetMainTexture(*texture);
+                material->SetMainTexture(texture);
             } else if (key == "MaskTint" && customSO) {
-                material->SetTexture("_MaskTint", *texture);
+                material->SetTexture("_MaskTint", texture);
                 const bool custom = customSO->voVviCustomColorState;
                 material->SetColor(kTints[0], custom ? customSO->voVviColor1.Value()
                                               : info ? info->customColorDefaultPrimary
@@ -240,7 +242,7 @@ Routine Sphere360Behaviour::LoadRoutine(std::string path, std::string fileExtens
         }
     }
     AWAIT(Wait::NextFrame());
-    if (*shown)
+    if (shown)
         loader.HideLoadingWheel();
     else
         loader.ChangeStateLoadingWheel(false);
