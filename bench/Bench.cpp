@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -38,14 +39,41 @@ std::map<std::string_view, void (*)()>& Benchmarks() {
     std::free(memory);
 }
 
-double Bench::Seconds(const std::function<void()>& work, int runs) {
+double Bench::Least(const std::function<double()>& measure, int runs, int warmUps) {
+    for (int warm = 0; warm < warmUps; ++warm)
+        measure();
     double least = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        least = std::min(least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    for (int run = 0; run < runs; ++run)
+        least = std::min(least, measure());
     return least;
+}
+
+double Bench::Seconds(const std::function<void()>& work, int runs) {
+    return Least(
+        [&work] {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        },
+        runs);
+}
+
+namespace {
+
+double ClockSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+double Bench::ProcessSeconds() {
+    return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double Bench::ThreadSeconds() {
+    return ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 void Bench::Report(std::string_view what, double measured, double limit) {

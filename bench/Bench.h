@@ -6,8 +6,18 @@
 /// Speed is stated as ratios between two measurements of one run, each beside its target.
 namespace Bench {
 
+/// The least of the figures that `measure` gives in `runs` calls, after `warmUps` calls whose figures are dropped.
+double Least(const std::function<double()>& measure, int runs, int warmUps = 0);
+
 /// The least time, in seconds, that `work` takes in `runs` runs.
 double Seconds(const std::function<void()>& work, int runs = 5);
+
+/// The processor time, in seconds, that every thread of the process has worked so far, the renderer's among them;
+/// other processes leave it as it is.
+double ProcessSeconds();
+
+/// The same, of the calling thread only.
+double ThreadSeconds();
 
 /// Prints a figure that should not exceed `limit`.
 void Report(std::string_view what, double measured, double limit);
