@@ -48,6 +48,16 @@ double Bench::Least(const std::function<double()>& measure, int runs, int warmUp
     return least;
 }
 
+std::pair<double, double> Bench::LeastInTurns(int rounds, const std::function<double()>& first,
+                                              const std::function<double()>& second) {
+    std::pair least(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    for (int round = 0; round < rounds; ++round) {
+        least.first = std::min(least.first, first());
+        least.second = std::min(least.second, second());
+    }
+    return least;
+}
+
 double Bench::Seconds(const std::function<void()>& work, int runs) {
     return Least(
         [&work] {

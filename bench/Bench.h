@@ -2,12 +2,18 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 /// Speed is stated as ratios between two measurements of one run, each beside its target.
 namespace Bench {
 
 /// The least of the figures that `measure` gives in `runs` calls, after `warmUps` calls whose figures are dropped.
 double Least(const std::function<double()>& measure, int runs, int warmUps = 0);
+
+/// The least figures of two measurements taken in turns, `rounds` times each, so that what the first runs of the
+/// process cost falls on neither.
+std::pair<double, double> LeastInTurns(int rounds, const std::function<double()>& first,
+                                       const std::function<double()>& second);
 
 /// The least time, in seconds, that `work` takes in `runs` runs.
 double Seconds(const std::function<void()>& work, int runs = 5);

@@ -180,13 +180,8 @@ double FloorListSnapFrame(int floors) {
 } // namespace
 
 BENCH(FloorList) {
-    // In turns, so that what the first frames of the process cost falls on neither.
-    double many = kInfinity;
-    double few = kInfinity;
-    for (int round = 0; round < 3; ++round) {
-        many = std::min(many, FloorListSnapFrame(60));
-        few = std::min(few, FloorListSnapFrame(6));
-    }
+    const auto [many, few] = Bench::LeastInTurns(
+        3, [] { return FloorListSnapFrame(60); }, [] { return FloorListSnapFrame(6); });
     Bench::Report("A frame of a floor list snapping among 60 floors, over one among 6", many / few, 1.2);
     Bench::Explain(fmt::format("{:.1f} µs and {:.1f} µs a frame", many * 1e6, few * 1e6));
 }

@@ -56,13 +56,8 @@ double ResidenceFrame(float scale) {
 } // namespace
 
 BENCH(Downscale) {
-    // In turns, so that what the first frames of the process cost falls on neither.
-    double half = kInfinity;
-    double full = kInfinity;
-    for (int round = 0; round < 2; ++round) {
-        full = std::min(full, ResidenceFrame(1));
-        half = std::min(half, ResidenceFrame(0.5f));
-    }
+    const auto [full, half] = Bench::LeastInTurns(
+        2, [] { return ResidenceFrame(1); }, [] { return ResidenceFrame(0.5f); });
     Bench::Report("A frame of the residence drawn at half scale, over one at full resolution", half / full, 0.4);
     // What does not follow the pixels (the shadow map, the vertices, the stretch to the screen) shows at a tenth.
     Bench::Explain(fmt::format("{:.1f} ms and {:.1f} ms of work a frame at 1280x800; {:.1f} ms at a tenth of the scale",
