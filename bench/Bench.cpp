@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
 #include "morvana/Register.h"
 
 #include <fmt/format.h>
@@ -66,6 +67,19 @@ double Bench::Seconds(const std::function<void()>& work, int runs) {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         },
         runs);
+}
+
+std::pair<double, double> Bench::BareAndRealFrames(Engine::Runtime& runtime, Engine::Object& bare, Engine::Object& real,
+                                                   int frames) {
+    const auto run = [&] {
+        for (int frame = 0; frame < frames; ++frame)
+            runtime.Step();
+    };
+    real.SetActive(false);
+    const double bareSeconds = Seconds(run) / frames;
+    real.SetActive(true);
+    bare.SetActive(false);
+    return {bareSeconds, Seconds(run) / frames};
 }
 
 namespace {

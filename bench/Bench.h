@@ -4,6 +4,11 @@
 #include <string_view>
 #include <utility>
 
+namespace Engine {
+class Object;
+class Runtime;
+} // namespace Engine
+
 /// Speed is stated as ratios between two measurements of one run, each beside its target.
 namespace Bench {
 
@@ -17,6 +22,11 @@ std::pair<double, double> LeastInTurns(int rounds, const std::function<double()>
 
 /// The least time, in seconds, that `work` takes in `runs` runs.
 double Seconds(const std::function<void()>& work, int runs = 5);
+
+/// The least time, in seconds, of a frame of `runtime` in runs of `frames` frames: first with `real` off, so that only
+/// `bare` works, then with `bare` off and `real` on, as they stay.
+std::pair<double, double> BareAndRealFrames(Engine::Runtime& runtime, Engine::Object& bare, Engine::Object& real,
+                                            int frames);
 
 /// The processor time, in seconds, that every thread of the process has worked so far, the renderer's among them;
 /// other processes leave it as it is.
