@@ -78,7 +78,7 @@ BENCH(PoiHubRefresh) {
                 count(camera.Snapshot(), *point);
         }
     };
-    // Each takes half a millisecond: the least of many runs stands clear of what else the machine does.
+    // A run lasts under a millisecond: the least of many stands clear of what else the machine does.
     constexpr int kRuns = 20;
     const double refreshing = Bench::Seconds(refresh, kRuns);
     const double projecting = Bench::Seconds(project, kRuns);
@@ -86,6 +86,6 @@ BENCH(PoiHubRefresh) {
     Bench::Report("A refresh of the hub with 200 points, over projecting them", refreshing / projecting, 1.2);
     Bench::Explain(fmt::format(
         "{:.1f} µs a refresh; {:.1f} µs projecting the 200 points and telling those on screen, "
-        "through one snapshot of the camera, {:.1f} µs through a snapshot for each {} found on screen in all",
+        "through one snapshot of the camera, {:.1f} µs through a snapshot for each point ({} found on screen in all)",
         refreshing / kRefreshes * 1e6, projecting / kRefreshes * 1e6, projectingEach / kRefreshes * 1e6, shown));
 }
