@@ -70,6 +70,19 @@ struct PoiHubTest : Testing::WidgetTest {
     Object* eye = nullptr;
 };
 
+TEST_F(PoiHubTest, FollowsACameraOfASceneThatLoadsLaterUntilItGoes) {
+    LoadObjects(R"([{ "name": "Sites", "components": [{ "type": "PoiHubManager", "cameras": ["/Rig/Eye"] }] }])",
+                LoadMode::Additive);
+    auto& hub = ComponentAt<PoiHubManager>("/Sites");
+    EXPECT_FALSE(hub.ActiveCamera());
+    Scene& rig =
+        LoadObjects(R"([{ "name": "Rig", "children": [{ "name": "Eye", "components": [{ "type": "Camera" }] }] }])",
+                    LoadMode::Additive);
+    EXPECT_EQ(hub.ActiveCamera().Get(), ObjectAt("/Rig/Eye").Get<Camera>());
+    Scenes::Unload(rig);
+    EXPECT_FALSE(hub.ActiveCamera());
+}
+
 TEST_F(PoiHubTest, PointsBehindAreAnnouncedOnTheirOwnSide) {
     PoiHubItem& ahead = Item("Ahead", {0, 0, 10});
     PoiHubItem& behindRight = Item("Behind right", {5, 0, -10});

@@ -184,6 +184,32 @@ TEST_F(Zones, TheFloorMapFollowsTheVisitorsFirstListedFloor) {
     EXPECT_EQ(floor(), "Upper 3");
 }
 
+TEST_F(Zones, TheFloorMapReachesARadarOfASceneLoadedAfterItAndForgetsItWhenUnloaded) {
+    // The floors live with the zones; the radar comes with a shared scene that may load later, or go.
+    LoadObjects(R"([{ "name": "Floors", "components": [{ "type": "FloorMapManager",
+        "uiRadarMapBehaviours": ["/UI/Radar"], "tagFilter": "Player", "currentEnumFloorValue": { "type": "StringVariable" } }] }])",
+                LoadMode::Additive);
+    auto& floors = ComponentAt<FloorMapManager>("/Floors");
+    const Shared<Sprite> ground = MakeAsset<Sprite>();
+    const Shared<Sprite> upper = MakeAsset<Sprite>();
+    floors.mapItems = {{ComponentAt<TriggerDetection>("/B"), upper, 3, "Upper"},
+                       {ComponentAt<TriggerDetection>("/A"), ground, 1, "Ground"}};
+    MoveTo({-5, 0, 0});
+    EXPECT_EQ(floors.currentEnumFloorValue->Text(), "Ground");
+
+    Scene& shared = LoadObjects(R"([{ "name": "UI", "components": [{ "type": "Canvas" }], "children": [
+        { "name": "Radar", "active": false, "components": [{ "type": "UiRect" }, { "type": "Image" },
+                                                           { "type": "UiRadarMapBehaviour" }] }] }])",
+                                LoadMode::Additive);
+    MoveTo({5, 0, 0});
+    EXPECT_EQ(ComponentAt<Image>("/UI/Radar").GetSprite(), upper);
+    EXPECT_EQ(ComponentAt<UiRadarMapBehaviour>("/UI/Radar").heightCheckDistance, 3);
+
+    Scenes::Unload(shared);
+    MoveTo({-5, 0, 0});
+    EXPECT_EQ(floors.currentEnumFloorValue->Text(), "Ground");
+}
+
 /// A simple detector of each kind on a wall that a ball runs into.
 class SimpleDetections : public Testing::EngineTest {};
 

@@ -243,12 +243,12 @@ void PoiHubManager::UpdateItem(PoiHubItem& _item, ScreenHubPosition _screenHubPo
 }
 
 Ref<Camera> PoiHubManager::ActiveCamera() {
-    const auto usable = [](const Ref<Camera>& camera) {
+    const auto usable = [](const Camera* camera) {
         return camera && camera->GetObject().IsActiveInHierarchy() && camera->IsEnabled();
     };
-    if (!usable(mCurrentCamera)) {
-        const auto found = std::ranges::find_if(cameras, usable);
-        mCurrentCamera = found == cameras.end() ? Ref<Camera>() : *found;
+    if (!usable(mCurrentCamera.Get())) {
+        const auto found = std::ranges::find_if(cameras, usable, &CrossSceneRef<Camera>::Get);
+        mCurrentCamera = found == cameras.end() ? nullptr : found->Get();
     }
     return mCurrentCamera;
 }

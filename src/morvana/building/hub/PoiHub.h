@@ -3,6 +3,7 @@
 #include "engine/locale/TermSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/CrossSceneRef.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
@@ -143,7 +144,8 @@ public:
     Engine::Ref<Engine::UiRect> canvasParent;
     Engine::Prototype<PoiHubItemUi> pointerBlueprint;
     Engine::Ref<Engine::Object> pointerDefaultParent;
-    std::vector<Engine::Ref<Engine::Camera>> cameras;
+    /// The first one showing is followed. They may live in another scene, such as the shared template's rig.
+    std::vector<Engine::CrossSceneRef<Engine::Camera>> cameras;
 
     const std::vector<OrganizableHub>& Hubs() const { return mOrganizableHubs; }
     const std::vector<Engine::Ref<PoiHubParentUi>>& Containers() const { return mPoiHubParentItemUis; }

@@ -23,9 +23,9 @@ void FloorMapManager::TriggerDetection_onObjectDetectionChange(Object& object, c
 }
 
 void FloorMapManager::ApplyMapItem(const MapItem& item) const {
-    for (const Ref<UiRadarMapBehaviour>& radar : uiRadarMapBehaviours)
-        if (radar)
-            ApplyMapItem(*radar, item);
+    for (const CrossSceneRef<UiRadarMapBehaviour>& radar : uiRadarMapBehaviours)
+        if (UiRadarMapBehaviour* found = radar.Get())
+            ApplyMapItem(*found, item);
     if (currentEnumFloorValue)
         currentEnumFloorValue->Set(item.floorValue);
 }

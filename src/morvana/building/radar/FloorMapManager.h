@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/CrossSceneRef.h"
 #include "morvana/building/radar/UiRadarMapBehaviour.h"
 #include "morvana/data/Variables.h"
 #include "morvana/toolbox/TriggerDetection.h"
@@ -18,7 +19,8 @@ public:
         static void Describe(Engine::Type<MapItem>& type);
     };
 
-    std::vector<Engine::Ref<UiRadarMapBehaviour>> uiRadarMapBehaviours;
+    /// They may live in another scene than the floors' zones, such as the shared template's.
+    std::vector<Engine::CrossSceneRef<UiRadarMapBehaviour>> uiRadarMapBehaviours;
     /// Where zones overlap, the first listed wins.
     std::vector<MapItem> mapItems;
     /// The visitor's tag.
