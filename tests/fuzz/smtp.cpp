@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view kPassword = "Secret-Pass-4711";
 /// The server's wait for the client's next command before it answers anyway, as a server that does not wait would.
-constexpr int kCommandWaitMs = 100;
+constexpr int kCommandWaitMs = 30;
 constexpr size_t kMostReplies = 32;
 
 /// A socket that listens on loopback for the whole run.
