@@ -92,6 +92,9 @@ TEST(GltfNames, RefusesRenamesThatNameNothingOrClash) {
     Bytes cut = Model();
     cut.resize(40);
     EXPECT_THROW(RenameGltfNodes(cut, {{"Site", "X"}}), std::runtime_error);
+    // A node that is no object is refused, not turned into one by its new name.
+    const std::string odd = R"({"nodes": [{"name": "Site"}, 7]})";
+    EXPECT_THROW(RenameGltfNodes(AsBytes(odd), {{"Site", "X"}}), std::runtime_error);
 }
 
 } // namespace

@@ -135,6 +135,9 @@ TEST(OverpassReply, WhatIsNoReplyNorDataSetIsRefusedWithWhatItIs) {
         {R"([{"type": "node", "id": 1}])", "must be an object"},
         {R"({"nodes": {"id": 1}})", R"("nodes" must be a list)"},
         {R"({"elements": [)", "The reply cannot be read: parse error at line 1, column 15"},
+        // A converted data set could not be read again.
+        {"<osm><node id='1' lat='1' lon='2'><tag k='name\xFF' v='School'/></node></osm>",
+         "holds a text that is not UTF-8: \"name\uFFFD\""},
     };
     for (const auto& [text, said] : cases) {
         try {

@@ -142,6 +142,18 @@ std::u32string Decode(std::string_view text) {
     return codePoints;
 }
 
+bool IsUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto size = static_cast<std::int32_t>(text.size());
+    for (std::int32_t offset = 0; offset < size;) {
+        UChar32 codePoint = 0;
+        U8_NEXT(bytes, offset, size, codePoint);
+        if (codePoint < 0)
+            return false;
+    }
+    return true;
+}
+
 std::string Encode(char32_t codePoint) {
     return Encode(std::u32string_view(&codePoint, 1));
 }

@@ -47,6 +47,8 @@ std::optional<std::string> DecodeBase64(std::string_view text);
 /// The code point that starts at byte `offset`, which moves past it. `offset` must be inside the text.
 char32_t DecodeNext(std::string_view text, std::size_t& offset);
 std::u32string Decode(std::string_view text);
+/// Whether every byte belongs to a well-formed UTF-8 sequence (no surrogate, nothing past U+10FFFF).
+bool IsUtf8(std::string_view text);
 std::string Encode(char32_t codePoint);
 std::string Encode(std::u32string_view codePoints);
 /// The number of code points.

@@ -134,6 +134,10 @@ RenamedGltf RenameGltfNodes(ByteView file, const NodeRenames& renames) {
     Json* nodes = document.Find("nodes");
     if (!document.IsObject() || !nodes || !nodes->IsArray())
         throw std::runtime_error("The file has no nodes to rename");
+    // A name given to anything else would turn it into a node, and change the file beyond its names.
+    for (size_t node = 0; node < nodes->Items().size(); ++node)
+        if (!nodes->Items()[node].IsObject())
+            throw std::runtime_error(fmt::format("The file's node {} is not a JSON object", node));
     const NodeTree tree(*nodes);
 
     std::map<size_t, std::string> newNames;

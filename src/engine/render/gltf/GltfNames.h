@@ -21,7 +21,8 @@ struct RenamedGltf {
 
 /// The glTF or GLB file with its nodes renamed and everything else as it was. Throws `std::runtime_error`, naming the
 /// key, for a key that names no node, a new name that is empty or holds a '/', a node that two keys give different
-/// names, and a change that leaves two children of one node, or two root nodes, with the same name.
+/// names, a change that leaves two children of one node, or two root nodes, with the same name, and a node that is
+/// not a JSON object.
 RenamedGltf RenameGltfNodes(ByteView file, const NodeRenames& renames);
 
 /// Reads renames from a JSON object ({"old name or /path": "new name", ...}). Throws for anything else.

@@ -126,30 +126,44 @@ std::string AllText(const pugi::xml_node& node) {
     return Text::Trim(collapsed);
 }
 
+/// What the reply gives as UTF-8 text. The parser lets through bytes that are not, and a data set that held them could
+/// not be read again.
+std::string Utf8Text(const char* given) {
+    const std::string_view text(given);
+    if (!Text::IsUtf8(text))
+        throw OverpassReplyError(
+            fmt::format("The reply holds a text that is not UTF-8: \"{}\"", Quoted(Text::Encode(Text::Decode(text)))));
+    return std::string(text);
+}
+
+std::string Attribute(const pugi::xml_node& node, const char* name) {
+    return Utf8Text(node.attribute(name).value());
+}
+
 Json XmlElement(const pugi::xml_node& element, Collector& collector) {
-    Json json = Json::Object{{"id", element.attribute("id").value()}};
+    Json json = Json::Object{{"id", Attribute(element, "id")}};
     Json::Array tags;
     Json::Array references;
     Json::Array members;
     for (const pugi::xml_node& child : element.children()) {
         const std::string_view name = child.name();
         if (name == "tag") {
-            tags.emplace_back(Json::Object{{"k", child.attribute("k").value()}, {"v", child.attribute("v").value()}});
+            tags.emplace_back(Json::Object{{"k", Attribute(child, "k")}, {"v", Attribute(child, "v")}});
         } else if (name == "nd") {
-            const Json reference = child.attribute("ref").value();
-            collector.AddPosition(reference, child.attribute("lat").value(), child.attribute("lon").value());
+            const Json reference = Attribute(child, "ref");
+            collector.AddPosition(reference, Attribute(child, "lat"), Attribute(child, "lon"));
             references.emplace_back(Json::Object{{"ref", reference}});
         } else if (name == "member") {
-            members.emplace_back(Json::Object{{"type", child.attribute("type").value()},
-                                              {"ref", child.attribute("ref").value()},
-                                              {"role", child.attribute("role").value()}});
+            members.emplace_back(Json::Object{{"type", Attribute(child, "type")},
+                                              {"ref", Attribute(child, "ref")},
+                                              {"role", Attribute(child, "role")}});
         }
     }
     json.Set("tags", std::move(tags));
     const std::string_view kind = element.name();
     if (kind == "node") {
-        json.Set("lat", element.attribute("lat").value());
-        json.Set("lon", element.attribute("lon").value());
+        json.Set("lat", Attribute(element, "lat"));
+        json.Set("lon", Attribute(element, "lon"));
     } else if (kind == "way") {
         json.Set("nd", std::move(references));
     } else if (kind == "relation") {
@@ -172,14 +186,14 @@ Osm ReadXml(std::string_view text) {
                                              said.empty() ? "" : ": \"" + Quoted(said) + "\""));
     }
     Collector collector;
-    collector.osm.version = root.attribute("version").value();
-    collector.osm.generator = root.attribute("generator").value();
+    collector.osm.version = Attribute(root, "version");
+    collector.osm.generator = Attribute(root, "generator");
     for (const pugi::xml_node& child : root.children()) {
         if (child.type() != pugi::node_element)
             continue;
         const std::string_view name = child.name();
         if (name == "note")
-            collector.osm.note = child.text().get();
+            collector.osm.note = Utf8Text(child.text().get());
         else if (name == "remark")
             CheckRemark(child.text().get());
         else if (name != "meta" && name != "bounds")

@@ -15,8 +15,8 @@ struct OverpassReplyError : std::runtime_error {
 /// Reads what an Overpass service answers, as XML (`<osm>`) or in its JSON form (`"elements"`), or a data set that is
 /// in the JSON form of `Osm` already, into a data set that keeps every element. Elements of other kinds (areas,
 /// counts) are left out with a warning. Throws `OverpassReplyError` for a text that is none of these, for a service's
-/// error page, and for a reply whose remark reports an error, since its data were cut short; `JsonError` for a bad
-/// identifier.
+/// error page, for a reply whose remark reports an error, since its data were cut short, and for XML whose texts are
+/// not UTF-8; `JsonError` for a bad identifier.
 Osm ReadOverpassReply(std::string_view text);
 
 } // namespace Morvana

@@ -20,6 +20,11 @@ TEST(Text, TrimsSplitsAndReplaces) {
 TEST(Text, ReadsInvalidBytesAsReplacementCharacters) {
     EXPECT_EQ(Text::Decode("é\xFF\xE2\x82"), U"é\uFFFD\uFFFD");
     EXPECT_EQ(Text::Encode(U"é\U0001F3E0"), "é\U0001F3E0");
+    for (const std::string_view text : {"", "é\U0001F3E0", "\uFFFD"})
+        EXPECT_TRUE(Text::IsUtf8(text)) << text;
+    // A stray byte, a sequence cut short, an overlong form and a surrogate.
+    for (const std::string_view text : {"a\xFF", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80"})
+        EXPECT_FALSE(Text::IsUtf8(text)) << text;
 }
 
 TEST(Text, KnowsCaseAndAccents) {
