@@ -360,6 +360,13 @@ Routine PanoramaLoader::ReadPicture(std::string path, TextureFilter filter, floa
     *result = texture;
 }
 
+void PanoramaLoader::ResetCamera(float defaultAngle) {
+    if (!cameraLook || !resetCameraOrientation)
+        return;
+    cameraLook->currentRotation = {0, defaultAngle};
+    cameraLook->setStartPositionToCurrentPosition();
+}
+
 void PanoramaLoader::ActivateLoadingWheel(bool active) {
     if (loadingWheel)
         loadingWheel->GetObject().SetActive(active);

@@ -108,6 +108,8 @@ public:
     Engine::Routine ReadPicture(std::string path, Engine::TextureFilter filter, float mipBias, bool required,
                                 std::shared_ptr<Engine::Shared<Engine::Texture>> result, std::shared_ptr<bool> shown);
     void ActivateLoadingWheel(bool active);
+    /// Faces yaw 0 and pitch `defaultAngle`, and makes that the look's start, when the camera is reset at each load.
+    void ResetCamera(float defaultAngle);
     void ShowLoadingWheel();
     void HideLoadingWheel();
     void ClearMarkers();
