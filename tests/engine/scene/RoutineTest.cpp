@@ -212,13 +212,15 @@ TEST_F(Routines, OverStepsOncePerFrameOfItsClockFromZeroToExactlyOne) {
         EXPECT_EQ(frames, each.frames);
         const size_t count = size_t(each.frames) + (each.pace.endsAtOne ? 1 : 0);
         ASSERT_EQ(worker.steps.size(), count);
-        if (each.frames > 0)
+        if (each.frames > 0) {
             EXPECT_EQ(worker.steps.front(), 0);
+        }
         EXPECT_TRUE(std::ranges::is_sorted(worker.steps));
-        if (each.pace.endsAtOne)
+        if (each.pace.endsAtOne) {
             EXPECT_EQ(worker.steps.back(), 1.0f);
-        else if (count > 0)
+        } else if (count > 0) {
             EXPECT_LT(worker.steps.back(), 1.0f);
+        }
     }
     EXPECT_EQ(std::count(trace.begin(), trace.end(), 'd'), std::ssize(cases));
 }
