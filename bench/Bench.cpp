@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
 #include "morvana/Register.h"
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -38,14 +40,64 @@ std::map<std::string_view, void (*)()>& Benchmarks() {
     std::free(memory);
 }
 
-double Bench::Seconds(const std::function<void()>& work, int runs) {
+double Bench::Least(const std::function<double()>& measure, int runs, int warmUps) {
+    for (int warm = 0; warm < warmUps; ++warm)
+        measure();
     double least = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        least = std::min(least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    for (int run = 0; run < runs; ++run)
+        least = std::min(least, measure());
+    return least;
+}
+
+std::pair<double, double> Bench::LeastInTurns(int rounds, const std::function<double()>& first,
+                                              const std::function<double()>& second) {
+    std::pair least(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    for (int round = 0; round < rounds; ++round) {
+        least.first = std::min(least.first, first());
+        least.second = std::min(least.second, second());
     }
     return least;
+}
+
+double Bench::Seconds(const std::function<void()>& work, int runs) {
+    return Least(
+        [&work] {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        },
+        runs);
+}
+
+std::pair<double, double> Bench::BareAndRealFrames(Engine::Runtime& runtime, Engine::Object& bare, Engine::Object& real,
+                                                   int frames) {
+    const auto run = [&] {
+        for (int frame = 0; frame < frames; ++frame)
+            runtime.Step();
+    };
+    real.SetActive(false);
+    const double bareSeconds = Seconds(run) / frames;
+    real.SetActive(true);
+    bare.SetActive(false);
+    return {bareSeconds, Seconds(run) / frames};
+}
+
+namespace {
+
+double ClockSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+double Bench::ProcessSeconds() {
+    return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double Bench::ThreadSeconds() {
+    return ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 void Bench::Report(std::string_view what, double measured, double limit) {

@@ -2,12 +2,38 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
+
+namespace Engine {
+class Object;
+class Runtime;
+} // namespace Engine
 
 /// Speed is stated as ratios between two measurements of one run, each beside its target.
 namespace Bench {
 
+/// The least of the figures that `measure` gives in `runs` calls, after `warmUps` calls whose figures are dropped.
+double Least(const std::function<double()>& measure, int runs, int warmUps = 0);
+
+/// The least figures of two measurements taken in turns, `rounds` times each, so that what the first runs of the
+/// process cost falls on neither.
+std::pair<double, double> LeastInTurns(int rounds, const std::function<double()>& first,
+                                       const std::function<double()>& second);
+
 /// The least time, in seconds, that `work` takes in `runs` runs.
 double Seconds(const std::function<void()>& work, int runs = 5);
+
+/// The least time, in seconds, of a frame of `runtime` in runs of `frames` frames: first with `real` off, so that only
+/// `bare` works, then with `bare` off and `real` on, as they stay.
+std::pair<double, double> BareAndRealFrames(Engine::Runtime& runtime, Engine::Object& bare, Engine::Object& real,
+                                            int frames);
+
+/// The processor time, in seconds, that every thread of the process has worked so far, the renderer's among them;
+/// other processes leave it as it is.
+double ProcessSeconds();
+
+/// The same, of the calling thread only.
+double ThreadSeconds();
 
 /// Prints a figure that should not exceed `limit`.
 void Report(std::string_view what, double measured, double limit);

@@ -58,15 +58,7 @@ BENCH(BillboardFrame) {
     }
     runtime.Step();
 
-    const auto frames = [&] {
-        for (int frame = 0; frame < kFrames; ++frame)
-            runtime.Step();
-    };
-    facing.SetActive(false);
-    const double looping = Bench::Seconds(frames) / kFrames;
-    facing.SetActive(true);
-    bare.SetActive(false);
-    const double billboarding = Bench::Seconds(frames) / kFrames;
+    const auto [looping, billboarding] = Bench::BareAndRealFrames(runtime, bare, facing, kFrames);
 
     Bench::Report("A frame of 2,000 billboards, over a bare loop writing the same rotations", billboarding / looping,
                   1.2);

@@ -11,8 +11,6 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
-
 using namespace Engine;
 
 namespace {
@@ -125,12 +123,6 @@ namespace {
 
 constexpr int kSnapFrames = 24;
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 /// The work of this thread in a frame of a floor list with that many floors that snaps from one floor to the next, till
 /// its commands are with the driver. Each frame's drawing is finished before the next, untimed: frames left unfinished
 /// pile up in the driver, which then grows its memory frame after frame, and whichever list came first would pay for
@@ -160,10 +152,10 @@ double FloorListSnapFrame(int floors) {
     Scenes::LoadFile(file);
     // The time that this thread works, which a busy spell of a shared host leaves as it is.
     const auto frame = [&] {
-        const double start = ThreadSeconds();
+        const double start = Bench::ThreadSeconds();
         runtime.Step();
         Rendering::Get().DrawFrame();
-        const double seconds = ThreadSeconds() - start;
+        const double seconds = Bench::ThreadSeconds() - start;
         glFinish();
         return seconds;
     };
@@ -174,28 +166,22 @@ double FloorListSnapFrame(int floors) {
         frame();
     // Each floor change glides the list by one page, drawn frame by frame until it rests: a snap is timed whole.
     int floor = 0;
-    double least = kInfinity;
-    for (int snap = 0; snap < 15; ++snap) {
+    const auto snap = [&] {
         floor = floor == 1 ? 0 : 1;
         model.SetValue(floor);
-        double snapSeconds = 0;
+        double seconds = 0;
         for (int step = 0; step < kSnapFrames; ++step)
-            snapSeconds += frame();
-        least = std::min(least, snapSeconds);
-    }
-    return least / kSnapFrames;
+            seconds += frame();
+        return seconds;
+    };
+    return Bench::Least(snap, 15) / kSnapFrames;
 }
 
 } // namespace
 
 BENCH(FloorList) {
-    // In turns, so that what the first frames of the process cost falls on neither.
-    double many = kInfinity;
-    double few = kInfinity;
-    for (int round = 0; round < 3; ++round) {
-        many = std::min(many, FloorListSnapFrame(60));
-        few = std::min(few, FloorListSnapFrame(6));
-    }
+    const auto [many, few] = Bench::LeastInTurns(
+        3, [] { return FloorListSnapFrame(60); }, [] { return FloorListSnapFrame(6); });
     Bench::Report("A frame of a floor list snapping among 60 floors, over one among 6", many / few, 1.2);
     Bench::Explain(fmt::format("{:.1f} µs and {:.1f} µs a frame", many * 1e6, few * 1e6));
 }

@@ -11,18 +11,9 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
-
 using namespace Engine;
 
 namespace {
-
-/// The work of every thread of the process, the renderer's among them, which other processes leave as it is.
-double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 /// The least work of a frame of the residence in its daylight, drawn whole and finished, with the camera at that scale
 /// of the screen (1 for none).
@@ -54,29 +45,19 @@ double ResidenceFrame(float scale) {
         // A scene that stood still would not be drawn again.
         eye.SetPosition(eye.Position() + kRight * 1e-4f);
         runtime.Step();
-        const double start = ProcessSeconds();
+        const double start = Bench::ProcessSeconds();
         Rendering::Get().DrawFrame();
         glFinish();
-        return ProcessSeconds() - start;
+        return Bench::ProcessSeconds() - start;
     };
-    for (int warm = 0; warm < 5; ++warm)
-        frame();
-    double least = kInfinity;
-    for (int run = 0; run < 15; ++run)
-        least = std::min(least, frame());
-    return least;
+    return Bench::Least(frame, 15, 5);
 }
 
 } // namespace
 
 BENCH(Downscale) {
-    // In turns, so that what the first frames of the process cost falls on neither.
-    double half = kInfinity;
-    double full = kInfinity;
-    for (int round = 0; round < 2; ++round) {
-        full = std::min(full, ResidenceFrame(1));
-        half = std::min(half, ResidenceFrame(0.5f));
-    }
+    const auto [full, half] = Bench::LeastInTurns(
+        2, [] { return ResidenceFrame(1); }, [] { return ResidenceFrame(0.5f); });
     Bench::Report("A frame of the residence drawn at half scale, over one at full resolution", half / full, 0.4);
     // What does not follow the pixels (the shadow map, the vertices, the stretch to the screen) shows at a tenth.
     Bench::Explain(fmt::format("{:.1f} ms and {:.1f} ms of work a frame at 1280x800; {:.1f} ms at a tenth of the scale",

@@ -1,6 +1,6 @@
 #include "Bench.h"
+#include "DrawnScreen.h"
 
-#include "engine/device/Device.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -34,9 +34,8 @@ LayoutSytemRectData PlaceOf(int index, bool wide) {
 
 /// Gliding between two arrangements of a panel writes every element each frame, as a switch at once does.
 BENCH(LayoutStates) {
-    Device::Current().screenWidth = 1280;
-    Device::Current().screenHeight = 800;
-    Runtime runtime;
+    Bench::DrawnScreen drawn(1280, 800);
+    Runtime& runtime = drawn.runtime;
     Object& screen = Object::Create("Screen");
     screen.Add<Canvas>();
     std::vector<UiRect*> elements;
@@ -56,28 +55,24 @@ BENCH(LayoutStates) {
                         {wide ? "Tablet" : "Phone", elements[index], true, PlaceOf(index, wide)});
             }
         });
-    const auto frame = [&] {
-        runtime.Step();
-        Rendering::Get().DrawFrame();
-    };
     system.SetLayout(1);
-    frame();
+    drawn.Frame();
 
     int layer = 0;
     const double atOnce = Bench::Seconds([&] {
         for (int count = 0; count < kFrames; ++count) {
             system.SetLayout(layer = 1 - layer);
-            frame();
+            drawn.Frame();
         }
     });
     system.animateTransition = true;
     // Long enough that it never ends while it is measured, and every frame still moves every element a little.
     system.transitionTime = 100;
     system.SetLayout(0);
-    frame();
+    drawn.Frame();
     const double gliding = Bench::Seconds([&] {
         for (int count = 0; count < kFrames; ++count)
-            frame();
+            drawn.Frame();
     });
     Bench::Report("A frame of an animated switch over 500 elements, over a frame that sets them at once",
                   gliding / atOnce, 1.5);
@@ -102,9 +97,7 @@ BENCH(LayoutStates) {
 
 /// A list whose children have reached their places costs nothing per frame.
 BENCH(AnimatedListAtRest) {
-    Device::Current().screenWidth = 400;
-    Device::Current().screenHeight = kChildren * 24;
-    Runtime runtime;
+    Bench::DrawnScreen drawn(400, kChildren * 24);
     Object& list = Object::Create("List");
     list.Add<Canvas>();
     list.Add<AnimatedVerticalLayoutGroup>().SetAnimationTime(0.2f);
@@ -113,17 +106,13 @@ BENCH(AnimatedListAtRest) {
         row.Add<Panel>().SetRadius(8);
         row.Add<LayoutElement>().SetPreferredHeight(20);
     }
-    const auto frame = [&] {
-        runtime.Step();
-        Rendering::Get().DrawFrame();
-    };
     for (int count = 0; count < 30; ++count)
-        frame();
+        drawn.Frame();
 
     const UiCounters before = UiCounters::Get();
     const int layoutsBefore = Layout::RebuildCount();
     for (int count = 0; count < 20; ++count)
-        frame();
+        drawn.Frame();
     Bench::Report("layouts in 20 frames of an animated list of 200 children at rest",
                   Layout::RebuildCount() - layoutsBefore, 0);
     Bench::Report("meshes built in them", double(UiCounters::Get().meshesBuilt - before.meshesBuilt), 0);

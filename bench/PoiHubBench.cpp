@@ -56,29 +56,36 @@ BENCH(PoiHubRefresh) {
             hub.RefreshHubs();
         }
     };
-    Vector3 sum;
+    // What no refresh can do without: project each point and tell whether it is on the camera's picture.
+    int shown = 0;
+    const auto count = [&shown](const CameraProjection& projection, const Object& point) {
+        const Vector3 onScreen = projection.WorldToScreen(point.Position());
+        shown += onScreen.z > 0 && projection.pixels.Contains(onScreen.XY());
+    };
     const auto project = [&] {
         for (int pass = 0; pass < kRefreshes; ++pass) {
             eye.SetEulerAngles({0, turn += 1.3f, 0});
             const CameraProjection projection = camera.Snapshot();
             for (const Object* point : points)
-                sum += projection.WorldToScreen(point->Position());
+                count(projection, *point);
         }
     };
-    // The same points, each projected by the camera's own call, which takes its projection again every time.
+    // The same, with the camera's projection taken again for every point.
     const auto projectEach = [&] {
         for (int pass = 0; pass < kRefreshes; ++pass) {
             eye.SetEulerAngles({0, turn += 1.3f, 0});
             for (const Object* point : points)
-                sum += camera.WorldToScreen(point->Position());
+                count(camera.Snapshot(), *point);
         }
     };
-    const double refreshing = Bench::Seconds(refresh);
-    const double projecting = Bench::Seconds(project);
-    const double projectingEach = Bench::Seconds(projectEach);
+    // A run lasts under a millisecond: the least of many stands clear of what else the machine does.
+    constexpr int kRuns = 20;
+    const double refreshing = Bench::Seconds(refresh, kRuns);
+    const double projecting = Bench::Seconds(project, kRuns);
+    const double projectingEach = Bench::Seconds(projectEach, kRuns);
     Bench::Report("A refresh of the hub with 200 points, over projecting them", refreshing / projecting, 1.2);
-    Bench::Explain(fmt::format("{:.1f} µs a refresh, {:.1f} µs projecting the 200 points through one snapshot of the "
-                               "camera, {:.1f} µs through the camera's call for each (sum {:.0f})",
-                               refreshing / kRefreshes * 1e6, projecting / kRefreshes * 1e6,
-                               projectingEach / kRefreshes * 1e6, sum.x));
+    Bench::Explain(fmt::format(
+        "{:.1f} µs a refresh; {:.1f} µs projecting the 200 points and telling those on screen, "
+        "through one snapshot of the camera, {:.1f} µs through a snapshot for each point ({} found on screen in all)",
+        refreshing / kRefreshes * 1e6, projecting / kRefreshes * 1e6, projectingEach / kRefreshes * 1e6, shown));
 }

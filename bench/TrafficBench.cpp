@@ -213,15 +213,7 @@ BENCH(TrafficFrame) {
     for (int frame = 0; frame < 60; ++frame)
         runtime.Step();
 
-    const auto frames = [&] {
-        for (int frame = 0; frame < kFrames; ++frame)
-            runtime.Step();
-    };
-    real.SetActive(false);
-    const double looping = Bench::Seconds(frames) / kFrames;
-    real.SetActive(true);
-    bare.SetActive(false);
-    const double animating = Bench::Seconds(frames) / kFrames;
+    const auto [looping, animating] = Bench::BareAndRealFrames(runtime, bare, real, kFrames);
 
     Bench::Report("A frame of 20 cars with wheels and 5 fountains of 500 particles, over bare loops writing the same",
                   animating / looping, 1.3);

@@ -1,6 +1,6 @@
 #include "Bench.h"
+#include "DrawnScreen.h"
 
-#include "engine/device/Device.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -30,9 +30,7 @@ void AddRow(Object& list, int number, const Shared<Sprite>& thumbnail) {
 } // namespace
 
 BENCH(UiList) {
-    Device::Current().screenWidth = 400;
-    Device::Current().screenHeight = kRows * 24;
-    Runtime runtime;
+    Bench::DrawnScreen drawn(400, kRows * 24);
     Object& list = Object::Create("List");
     list.Add<Canvas>();
     list.Add<Mask>();
@@ -40,17 +38,13 @@ BENCH(UiList) {
     const Shared<Sprite> thumbnail = Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)));
     for (int number = 0; number < kRows; ++number)
         AddRow(list, number, thumbnail);
-    const auto frame = [&] {
-        runtime.Step();
-        Rendering::Get().DrawFrame();
-    };
-    frame();
+    drawn.Frame();
     Bench::Report("draw calls for 100 rows with text, icons and pictures", Rendering::Get().Stats().drawCalls, 10);
 
     const UiCounters before = UiCounters::Get();
     const int layoutsBefore = Layout::RebuildCount();
     for (int i = 0; i < 20; ++i)
-        frame();
+        drawn.Frame();
     Bench::Report("layouts in 20 frames of unchanged UI", Layout::RebuildCount() - layoutsBefore, 0);
     Bench::Report("meshes built in them", double(UiCounters::Get().meshesBuilt - before.meshesBuilt), 0);
     Bench::Report("canvases batched in them", double(UiCounters::Get().canvasesBatched - before.canvasesBatched), 0);

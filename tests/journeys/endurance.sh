@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # endurance.sh PLAYER [ROUNDS]: signs in, downloads both sample products, then launches each of them again and again,
-# uses it (every tab of the residence) and goes back. After the second round, every round must leave the same live
-# objects, textures and meshes, and the memory's floor may not rise by more than 5 % for the heap and 10 % for the
-# whole process: whatever a product leaves behind would pile up over a day in a sales office.
+# uses it (every tab of the residence, its film, headset, cut and works) and goes back. After the second round, every
+# round must leave the same live objects, textures, meshes, particle systems, sound voices and timelines, and the
+# memory's floor may not rise by more than 5 %, for the heap or for the whole process: whatever a product leaves
+# behind would pile up over a day in a sales office.
 set -uo pipefail
 player=$(realpath "$1")
 rounds=${2:-20}
+# Under the sanitizers every frame costs some ten times as much, and their allocator holds memory back on purpose: the
+# release build makes the twenty rounds and weighs the memory, the sanitized one looks for faults over eight.
+if (($# < 2)) && grep -q __asan_init "$player"; then
+    rounds=8
+fi
 build=$(cd "$(dirname "$player")/.." && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d) && cd "$work" || exit
@@ -70,6 +76,18 @@ until Cameras/Orbit
 tap Viewpoints/Viewpoint[1]
 until Cameras/Transition
 until Cameras/Orbit
+tap FilmBar/Play
+until Cameras/Flight/Page
+wait 2
+tap FilmBar/Play
+until Cameras/Flight/Page Object.active false
+tap ModeBar/Headset
+until Cameras/Headset
+until Cameras/ModeFade/Veil Object.active false
+tap Headset/Way/Leave
+until Cameras/Orbit
+until Cameras/ModeFade/Veil Object.active false
+drag Ambience/Sun/Away/Bar/Course/Slider//Knob Ambience/Sun/Away/Bar/Show
 tap Tabs/Building
 until Selector/Steps/Levels
 tap Steps/Down
@@ -84,6 +102,15 @@ tap Exploded/Back
 wait 1.5
 tap Exploded/Back
 until Screen/Panel/Selector
+tap Modes/Cut
+until Screen/Panel/Cut
+tap Modes/Cut
+until Screen/Panel/Cut Object.active false
+tap Modes/Works
+until Works/Screen/Panel/Phases
+wait 2
+tap Modes/Works
+until Works/Screen Object.active false
 tap Tabs/Flat
 until Cameras/Walk
 tap Finishes/Choice[1]
@@ -91,7 +118,18 @@ tap Subjects/Furniture
 tap Pieces/Choice[1]
 wait 0.5
 tap Tabs/Media
+until Panoramas/Strip/Content/Item_0_Hall.jpg AGalerieItem.isRefreshed true
+tap Panoramas/Strip/Content/Item_0_Hall.jpg
+until CubeViewer App360Loader.IsLoading false
+tap CubeViewer/UI/Chrome/Close
+until MediaTab/Screen
+until Films/Strip/Content/Item_0_Arrival.jpg AGalerieItem.isRefreshed true
+tap Films/Strip/Content/Item_0_Arrival.jpg
+until MediaTab/Player VideoPlayer.isPlaying true
 wait 1
+tap Player/Node/Chrome/Close
+until MediaTab/Player Object.active false
+until MediaTab/Screen
 tap Tabs/Map
 until View/Map UiGpsMapV2.isInit true
 tap Schools/Schools_11000000002
@@ -150,7 +188,7 @@ printf '%s\n' "${stats[@]}"
 # field LINE NAME: one number of a line of figures.
 field() { sed -E "s/.*\"$2\":([0-9.]+).*/\\1/" <<<"$1"; }
 second=${stats[1]} last=${stats[rounds - 1]} failed=0
-for name in objects textures meshes; do
+for name in objects textures meshes particleSystems voices timelines; do
     if [[ $(field "$second" $name) != $(field "$last" $name) ]]; then
         echo "The $name went from $(field "$second" $name) after round 2 to $(field "$last" $name) after round $rounds" >&2
         failed=1
@@ -158,7 +196,7 @@ for name in objects textures meshes; do
 done
 # The memory swings from round to round by what the allocators and the GL driver happen to hold at that moment, so
 # single rounds tell little: the floor of the first five rounds after the first is set against that of the last five.
-# A leak raises the floor. Our own heap may grow by 5 %; the whole process, whose driver keeps caches of its own, by 10 %.
+# A leak raises the floor, which may grow by 5 %, for our own heap and for the whole process alike.
 floor() { for line in "${@:2}"; do field "$line" "$1"; done | sort -g | head -1; }
 window=5
 before=$(floor memoryMiB "${stats[@]:1:window}") after=$(floor memoryMiB "${stats[@]: -window}")
@@ -171,8 +209,8 @@ else
         echo "The heap's floor went from $heapBefore MiB in rounds 2 to $((window + 1)) to $heapAfter MiB in the last $window, more than 5 %" >&2
         failed=1
     fi
-    if ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.10) }'; then
-        echo "The memory's floor went from $before MiB in rounds 2 to $((window + 1)) to $after MiB in the last $window, more than 10 %" >&2
+    if ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.05) }'; then
+        echo "The memory's floor went from $before MiB in rounds 2 to $((window + 1)) to $after MiB in the last $window, more than 5 %" >&2
         failed=1
     fi
     echo "Floors: heap $heapBefore -> $heapAfter MiB, memory $before -> $after MiB"

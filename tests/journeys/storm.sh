@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
-# storm.sh PLAYER [ACTIONS [SEED]]: a seeded storm of random taps, drags, pinches, wheel turns and resizes over the
-# residence. It must end with no error logged, no sanitizer report and no hang, and leave the viewer usable: a panel
-# stuck over the screen would keep the tabs from being pressed.
+# storm.sh PLAYER [ACTIONS [SEED]]: a seeded storm of random taps, drags, pinches, wheel turns, resizes and turns of the
+# device over the residence. It must end with no error logged, no sanitizer report and no hang, and leave the viewer
+# usable: a panel stuck over the screen would keep the tabs from being pressed.
 set -uo pipefail
 player=$(realpath "$1")
 actions=${2:-20000}
-# Under the sanitizers every frame of the residence costs some ten times as much: a quarter of the storm keeps its run
-# well inside the test's time-out, and the release build goes through the whole of it.
-if (($# < 2)) && grep -q __asan_init "$player"; then
-    actions=5000
-fi
 seed=${3:-20261228}
 RANDOM=$seed
 share=$(cd "$(dirname "$player")/../share" && pwd)
@@ -23,6 +18,7 @@ fingers() {
     echo "${choices[RANDOM % ${#choices[@]}]}"
 }
 sizes=(1280x800 390x844 844x390 800x1280 1024x768)
+turns=(Portrait PortraitUpsideDown LandscapeLeft LandscapeRight FaceUp)
 
 {
     echo "# options: --scene $share/sample/residence/scenes/Residence.json"
@@ -42,12 +38,15 @@ sizes=(1280x800 390x844 844x390 800x1280 1024x768)
             echo "pinch $(place) 1.$((RANDOM % 10)) 0"
         elif ((roll < 98)); then
             echo "wheel $(place) $((RANDOM % 7 - 3))"
-        else
+        elif ((roll < 99)); then
             echo "resize ${sizes[RANDOM % ${#sizes[@]}]}"
+        else
+            echo "orientation ${turns[RANDOM % ${#turns[@]}]}"
         fi
     done
     # A panorama, film or picture that the storm opened covers the tabs on purpose: it is closed as its button does.
     cat <<'EOF'
+orientation Portrait
 resize 1280x800
 set MediaTab/CubeViewer Object.active false
 set MediaTab/SphereViewer Object.active false

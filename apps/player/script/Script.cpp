@@ -1,11 +1,14 @@
 #include "player/script/Script.h"
 
+#include "engine/animation/TimelineDirector.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Background.h"
 #include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
 #include "engine/image/Codecs.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Codecs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/files/ByName.h"
@@ -396,6 +399,9 @@ void Script::Stats(Words&) {
     const Json stats = Json::Object{{"objects", Object::LiveCount()},
                                     {"textures", drawn.textures},
                                     {"meshes", drawn.meshes},
+                                    {"particleSystems", LiveCount<ParticleSystem>::Get()},
+                                    {"voices", LiveCount<Voice>::Get()},
+                                    {"timelines", LiveCount<TimelineDirector>::Get()},
                                     {"drawCalls", drawn.drawCalls},
                                     {"triangles", drawn.triangles},
                                     {"frames", times.count},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/base/LiveCount.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -97,6 +98,7 @@ public:
     static void Describe(Type<TimelineDirector>& type);
 
 private:
+    LiveCount<TimelineDirector> mCount;
     /// The tracks as they stood when the graph was built, with what their objects had then.
     struct BoundActivation {
         ActivationTrack track;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Shared.h"
 
@@ -32,6 +33,9 @@ public:
     std::atomic<bool> paused = false;
     /// Set by the voice at its end, or by its owner to cut it short. The mixer then lets go of it.
     std::atomic<bool> finished = false;
+
+private:
+    LiveCount<Voice> mCount;
 };
 
 /// Plays a recording once, or over and over.

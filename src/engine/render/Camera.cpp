@@ -13,6 +13,23 @@ namespace {
 
 PerRun<std::vector<Ref<Camera>>> enabledCameras;
 
+/// Has `draw` turn the camera to the faces of a cube, which it sees square and 90 degrees wide, and then gives the
+/// camera back its settings and its turn, however `draw` ends.
+template <class Draw>
+void AsCubeFaces(Camera& camera, std::optional<float> aspect, const Draw& draw) {
+    Object& object = camera.GetObject();
+    const ScopeGuard restore([&, settings = CameraSettings(camera), rotation = object.LocalRotation()] {
+        static_cast<CameraSettings&>(camera) = settings;
+        object.SetLocalRotation(rotation);
+    });
+    camera.fieldOfView = 90;
+    camera.orthographic = false;
+    camera.viewport = {0, 0, 1, 1};
+    camera.customAspect = aspect;
+    camera.customProjection.reset();
+    draw(object);
+}
+
 } // namespace
 
 Ref<Camera> Camera::Main() {
@@ -126,45 +143,30 @@ Bitmap Camera::RenderToBitmap(int width, int height, int samples) {
 }
 
 void Camera::RenderToCubemap(CubeRenderTexture& cube, int faceMask) {
-    Object& object = GetObject();
-    const ScopeGuard restore([&, settings = CameraSettings(*this), rotation = object.LocalRotation()] {
-        static_cast<CameraSettings&>(*this) = settings;
-        object.SetLocalRotation(rotation);
-    });
-    fieldOfView = 90;
-    orthographic = false;
-    viewport = {0, 0, 1, 1};
-    customAspect = 1;
-    customProjection.reset();
-    for (int face = 0; face < CubeRenderTexture::kFaces; ++face) {
-        if (faceMask & (1 << face)) {
-            object.SetRotation(CubeRenderTexture::FaceRotation(face));
-            Rendering::Get().DrawCameraFace(*this, cube, face);
+    // The cube's faces have no aspect of their own: it is set.
+    AsCubeFaces(*this, 1.0f, [&](Object& object) {
+        for (int face = 0; face < CubeRenderTexture::kFaces; ++face) {
+            if (faceMask & (1 << face)) {
+                object.SetRotation(CubeRenderTexture::FaceRotation(face));
+                Rendering::Get().DrawCameraFace(*this, cube, face);
+            }
         }
-    }
+    });
     cube.FinishFaces();
 }
 
 Bitmap Camera::RenderPanorama(int width) {
-    Object& object = GetObject();
-    const Quaternion facing = object.Rotation();
-    const ScopeGuard restore([&, settings = CameraSettings(*this), rotation = object.LocalRotation()] {
-        static_cast<CameraSettings&>(*this) = settings;
-        object.SetLocalRotation(rotation);
-    });
-    fieldOfView = 90;
-    orthographic = false;
-    viewport = {0, 0, 1, 1};
-    customAspect.reset();
-    customProjection.reset();
-
+    const Quaternion facing = GetObject().Rotation();
     // At this size the middle of a face is as fine as the panorama's equator.
     const int side = CeilToInt(width / kPi);
     CubeMap faces;
-    for (size_t face = 0; face < faces.size(); ++face) {
-        object.SetRotation(facing * CubeFaceRotation(face));
-        faces[face] = RenderToBitmap(side, side);
-    }
+    // Square pictures give the aspect.
+    AsCubeFaces(*this, std::nullopt, [&](Object& object) {
+        for (size_t face = 0; face < faces.size(); ++face) {
+            object.SetRotation(facing * CubeFaceRotation(face));
+            faces[face] = RenderToBitmap(side, side);
+        }
+    });
     return CubeToEquirectangular(faces, width);
 }
 

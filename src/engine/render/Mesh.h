@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/render/LiveCount.h"
+#include "engine/base/LiveCount.h"
 #include "engine/render/MeshData.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Curve.h"
+#include "engine/base/LiveCount.h"
 #include "engine/base/Random.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -81,6 +82,7 @@ public:
     static void Describe(Type<ParticleSystem>& type);
 
 private:
+    LiveCount<ParticleSystem> mCount;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;

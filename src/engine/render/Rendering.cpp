@@ -132,12 +132,15 @@ void Rendering::Draw(bool allowDraft) {
     if (!FitScreen())
         return;
     std::vector<Ref<Camera>> onScreen;
+    KeptTargets kept;
     for (const Ref<Camera>& camera : Camera::AllEnabled()) {
         if (camera->target)
-            DrawCamera(*camera);
+            DrawTarget(camera, kept);
         else
             onScreen.push_back(camera);
     }
+    // Only the cameras that drew this frame: one that comes back draws anew.
+    mKeptTargets = std::move(kept);
     if (onScreen.empty()) {
         mScreen->BindResult();
         ClearToBlack();
@@ -148,6 +151,34 @@ void Rendering::Draw(bool allowDraft) {
     const Vector2 size = Device::Current().ScreenSize();
     const Matrix4 pixelsToClip = Matrix4::Orthographic(0, size.x, 0, size.y, -kOverlayDepth, kOverlayDepth);
     RunPasses(mOverlayPasses, {.worldToClip = pixelsToClip, .width = mScreen->Width(), .height = mScreen->Height()});
+}
+
+void Rendering::DrawTarget(const Ref<Camera>& camera, KeptTargets& kept) {
+    // As for the screen's picture: the texture is kept while all that its drawing depends on stays the same.
+    Fingerprint scene = FingerprintOfScene(std::span(&camera, 1), mFrameDraws);
+    for (const PassFingerprint& addPass : mPassFingerprints)
+        addPass(*camera, scene);
+    Fingerprint target;
+    camera->target->AddTo(target);
+    if (const auto found = mKeptTargets.find(camera);
+        found != mKeptTargets.end() && found->second.scene == scene && found->second.target == target) {
+        mStats.drawCalls += found->second.stats.drawCalls;
+        mStats.triangles += found->second.stats.triangles;
+        kept.insert(*found);
+        return;
+    }
+
+    const RenderStats before = std::exchange(mStats, {});
+    const Shared<RenderTexture> texture = camera->target;
+    DrawCamera(*camera);
+    const RenderStats drawn = std::exchange(mStats, before);
+    mStats.drawCalls += drawn.drawCalls;
+    mStats.triangles += drawn.triangles;
+    Fingerprint after;
+    texture->AddTo(after);
+    // A camera whose texture was changed while it drew is drawn again the next time.
+    if (camera->target == texture)
+        kept[camera] = {scene, after, drawn};
 }
 
 void Rendering::ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowDraft) {

@@ -136,9 +136,20 @@ public:
     RenderStats Stats() const;
 
 private:
+    /// What a camera drew into its texture last, so that a view that stands still is not drawn again.
+    struct KeptTarget {
+        Fingerprint scene;
+        /// The texture as that drawing left it: another drawing there since changes it.
+        Fingerprint target;
+        RenderStats stats;
+    };
+    using KeptTargets = std::map<Ref<Camera>, KeptTarget>;
+
     /// False while the screen has no area.
     bool FitScreen();
     void Draw(bool allowDraft);
+    /// Draws a camera into its texture unless the texture still holds what it would draw.
+    void DrawTarget(const Ref<Camera>& camera, KeptTargets& kept);
     void ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowDraft);
     void DrawCamera(Camera& camera, RenderTarget& target, Rect pixels);
     void DrawScene(Camera& camera, RenderTarget& target, Rect pixels);
@@ -153,6 +164,7 @@ private:
     /// Apart from the cameras' own, whose shadow maps fit their view.
     std::unique_ptr<SceneDrawer> mCubeDrawer;
     std::unique_ptr<ScreenPicture> mPicture;
+    KeptTargets mKeptTargets;
     /// What a camera with effects draws into, kept for its size.
     Shared<RenderTexture> mEffectSource;
     std::map<std::string, Shared<Texture>, std::less<>> mGlobalTextures;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/LiveCount.h"
 #include "engine/image/Bitmap.h"
 #include "engine/render/Fingerprint.h"
-#include "engine/render/LiveCount.h"
 
 #include <optional>
 

@@ -64,7 +64,7 @@ void Job::Attach(std::coroutine_handle<> frame, bool isRunning) {
 
 void Job::Resume() {
     const std::shared_ptr<Job> self = shared_from_this();
-    if (mOwner.Id() != 0 && !mOwner)
+    if (HasLostItsOwner())
         Stop();
     if (!IsDone()) {
         mIsRunning = true;
@@ -98,7 +98,7 @@ bool Job::IsDue() {
         return true;
     if (mFrameOfWait == Time::FrameCount())
         return false;
-    if (mWait.token.IsCancelled() || (mOwner.Id() != 0 && !mOwner))
+    if (mWait.token.IsCancelled() || HasLostItsOwner())
         return true;
     if (mWait.kind != Wait::Kind::Condition)
         return !((mWait.kind == Wait::Kind::Seconds ? Time::Now() : Time::Real()) + kTimeTolerance < mDeadline);
@@ -165,6 +165,10 @@ void Job::OnException() {
 void Job::OnReturned() {
     mIsRunning = false;
     End(Status::Finished);
+}
+
+bool Job::HasLostItsOwner() const {
+    return (mOwner.Id() != 0 && !mOwner) || (mObject.Id() != 0 && !mObject);
 }
 
 // A job that was stopped while it ran cannot destroy its own frame: the scheduler does, if nobody else comes first.

@@ -29,6 +29,9 @@ public:
 
     /// The job never resumes once its owner is destroyed, and its failures name the owner.
     void SetOwner(const Trackable* owner);
+    /// The job also never resumes once this object is destroyed: the one whose method it is, when that is not its
+    /// owner.
+    void BindTo(const Trackable* object) { mObject = AnyRef(object); }
     /// Whether someone may still ask for its outcome; otherwise a failure is logged at once.
     void SetObservable() { mIsObservable = true; }
 
@@ -51,6 +54,7 @@ public:
     void OnReturned();
 
 private:
+    bool HasLostItsOwner() const;
     bool ParkIfStopped();
     void End(Status status);
     void DestroyFrame();
@@ -62,6 +66,7 @@ private:
     bool mIsObservable = false;
     bool mFailureIsKnown = false;
     AnyRef mOwner;
+    AnyRef mObject;
     std::exception_ptr mFailure;
 
     Wait mWait;

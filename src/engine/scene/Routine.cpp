@@ -20,6 +20,10 @@ bool Detail::Promise::Await(const AnyTask& task) const {
     return mJob->Await(task.mJob, Job::Bond::Awaited);
 }
 
+bool Detail::Promise::Await(const AnyRoutineOf& routine) const {
+    return mJob->Await(routine.mJob, Job::Bond::Nested);
+}
+
 void Detail::StartTask(const std::shared_ptr<Job>& job, std::coroutine_handle<> frame, const Trackable* owner) {
     job->Attach(frame, true);
     job->SetObservable();

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Job.h"
 
-/// The one way to wait in a routine or a task: for a `Wait`, a `Routine` (which runs nested), a `RoutineHandle`, a
-/// `Task`, or anything that has, or points to something that has, `IsDone()`.
+/// The one way to wait in a routine or a task: for a `Wait`, a `Routine` or a `RoutineOf` (which run nested), a
+/// `RoutineHandle`, a `Task`, or anything that has, or points to something that has, `IsDone()`.
 ///
 /// g++ 12 miscompiles `co_await` on temporaries and within conditions, hence a named variable in a statement of its
 /// own.
@@ -21,6 +21,7 @@ class RoutineHandle;
 namespace Detail {
 
 class AnyTask;
+class AnyRoutineOf;
 
 class Promise {
 public:
@@ -42,7 +43,8 @@ public:
     template <class T>
     Awaiter await_transform(T& awaited) {
         if constexpr (std::is_convertible_v<T&, const Wait&> || std::is_base_of_v<AnyTask, T> ||
-                      std::is_convertible_v<T&, const Routine&> || std::is_convertible_v<T&, const RoutineHandle&>)
+                      std::is_base_of_v<AnyRoutineOf, T> || std::is_convertible_v<T&, const Routine&> ||
+                      std::is_convertible_v<T&, const RoutineHandle&>)
             return {*mJob, Await(awaited)};
         else if constexpr (requires { awaited.IsDone(); })
             return {*mJob, Await(Wait::Until([&awaited] { return awaited.IsDone(); }))};
@@ -65,6 +67,7 @@ private:
     bool Await(const Routine& routine) const;
     bool Await(const RoutineHandle& routine) const;
     bool Await(const AnyTask& task) const;
+    bool Await(const AnyRoutineOf& routine) const;
 };
 
 } // namespace Detail

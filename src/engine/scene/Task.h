@@ -27,6 +27,16 @@ protected:
     std::shared_ptr<Job> mJob;
 };
 
+/// The object of a coroutine that is a method, given its first parameter; null for one that is no method of a
+/// `Trackable`.
+template <class First>
+const Trackable* ObjectOfMethod(First& first) {
+    if constexpr (std::is_convertible_v<First*, const Trackable*>)
+        return &first;
+    else
+        return nullptr;
+}
+
 template <class T>
 struct JobWithResult : Job {
     std::optional<T> result;
@@ -60,10 +70,7 @@ public:
         promise_type() = default;
 
         template <class First, class... Others>
-        explicit promise_type(First& first, Others&...) {
-            if constexpr (std::is_convertible_v<decltype(&first), const Trackable*>)
-                mOwner = &first;
-        }
+        explicit promise_type(First& first, Others&...) : mOwner(Detail::ObjectOfMethod(first)) {}
 
         Task get_return_object() {
             Task task;
@@ -87,6 +94,69 @@ public:
         if constexpr (!std::is_void_v<T>)
             return *static_cast<Detail::JobWithResult<T>&>(*mJob).result;
     }
+};
+
+namespace Detail {
+
+/// The part of `RoutineOf` that does not depend on its result.
+class AnyRoutineOf {
+public:
+    bool IsDone() const { return !mJob || mJob->IsDone(); }
+
+protected:
+    friend class Promise;
+
+    std::shared_ptr<Job> mJob;
+};
+
+} // namespace Detail
+
+/// A routine that gives a result: it does nothing until `AWAIT` runs it, nested, in another routine or a task.
+///
+/// It ends with the one that awaits it: stopped with it, its failure thrown there. A method of a component or an asset
+/// also ends with that object, as cancelled, and so does whoever awaits it. A failure that callers expect belongs in
+/// `T`: a `std::optional`, an error value. Its parameters go by value, as a routine's do.
+template <class T>
+class [[nodiscard]] RoutineOf : public Detail::AnyRoutineOf {
+    static_assert(!std::is_void_v<T>, "A routine without a result is a `Routine`");
+
+public:
+    class promise_type : public Detail::ReturningPromise<T> {
+    public:
+        promise_type() = default;
+
+        template <class First, class... Others>
+        explicit promise_type(First& first, Others&...) : mObject(Detail::ObjectOfMethod(first)) {}
+
+        RoutineOf get_return_object() {
+            RoutineOf routine;
+            routine.mJob = std::make_shared<typename promise_type::JobType>();
+            routine.mJob->Attach(std::coroutine_handle<promise_type>::from_promise(*this), false);
+            routine.mJob->BindTo(mObject);
+            this->mJob = routine.mJob.get();
+            return routine;
+        }
+
+        std::suspend_always initial_suspend() const { return {}; }
+
+    private:
+        const Trackable* mObject = nullptr;
+    };
+
+    // One awaiter at most, hence no copies.
+    RoutineOf(RoutineOf&&) noexcept = default;
+    RoutineOf& operator=(RoutineOf&&) noexcept = default;
+
+    /// What it gave, once awaited to its end; throws its failure or `Cancelled` instead, and an error before.
+    T& Result() const {
+        if (!mJob || !IsDone())
+            throw std::logic_error("The routine has no result yet");
+        mJob->ThrowIfUnfinished();
+        return *static_cast<Detail::JobWithResult<T>&>(*mJob).result;
+    }
+
+private:
+    RoutineOf() = default;
 };
 
 } // namespace Engine

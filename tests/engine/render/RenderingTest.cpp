@@ -236,6 +236,39 @@ TEST_F(Drawing, AStillSceneSettlesAndIsThenNotDrawnAgain) {
     EXPECT_EQ(drawings, 1);
 }
 
+TEST_F(Drawing, AStillViewIntoATextureIsKeptUntilItOrTheTextureChanges) {
+    int drawings = 0;
+    Rendering::Get().AddCameraPass([&](const DrawView&) { ++drawings; }, [](const Camera&, Fingerprint&) {});
+    const Shared<Material> material = AddQuad(Unlit()).materials[0];
+    const auto texture = MakeAsset<RenderTexture>(kSide / 2, kSide / 2);
+    camera->target = texture;
+    // Shown on the screen by a camera that draws none of the scene, as a lower resolution is.
+    Camera& presenter = Object::Create("Presenter").Add<Camera>();
+    presenter.presented = texture;
+    const auto frames = [&](int count) {
+        drawings = 0;
+        for (int frame = 0; frame < count; ++frame)
+            Rendering::Get().DrawFrame();
+        return drawings;
+    };
+
+    EXPECT_EQ(frames(1), 1);
+    const RenderStats drawn = Rendering::Get().Stats();
+    EXPECT_EQ(frames(5), 0);
+    EXPECT_EQ(Rendering::Get().Stats().drawCalls, drawn.drawCalls);
+    EXPECT_THAT(Screen().At(kSide / 2, kSide / 2), LooksLike("#FFF"));
+
+    material->SetMainColor(Colors::kRed);
+    EXPECT_EQ(frames(3), 1);
+    EXPECT_THAT(Screen().At(kSide / 2, kSide / 2), LooksLike("#F00"));
+    // Drawn into meanwhile, at another place or by another camera, the texture is drawn anew.
+    camera->customProjection = Matrix4::Orthographic(-4, 4, -4, 4, 0.1f, 100);
+    camera->Render();
+    camera->customProjection.reset();
+    EXPECT_EQ(frames(3), 1);
+    EXPECT_THAT(texture->Read().At(kSide / 8, kSide / 4), LooksLike("#F00"));
+}
+
 TEST_F(Drawing, AScreenWithoutAreaDrawsNothing) {
     AddQuarters();
     Device::Current().screenHeight = 0;

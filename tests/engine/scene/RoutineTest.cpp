@@ -68,6 +68,43 @@ public:
         AWAIT(over);
         *trace += "done";
     }
+
+    RoutineOf<int> Triple(int value, int frames) {
+        const ScopeGuard cleanUp([this] { *trace += "."; });
+        for (int frame = 0; frame < frames; ++frame)
+            AWAIT(Wait::NextFrame());
+        if (value < 0)
+            throw std::runtime_error("negative");
+        co_return 3 * value;
+    }
+
+    RoutineOf<std::unique_ptr<int>> SumOfTriples(Worker* of, int first, int second, int frames) {
+        RoutineOf<int> tripled = of->Triple(first, frames);
+        AWAIT(tripled);
+        const int sum = tripled.Result();
+        tripled = of->Triple(second, frames);
+        AWAIT(tripled);
+        co_return std::make_unique<int>(sum + tripled.Result());
+    }
+
+    /// Shows the sum of the triples that `of` works out, or the failure.
+    Routine ShowSum(Worker* of, int first, int second, int frames) {
+        const ScopeGuard cleanUp([this] { *trace += "]"; });
+        *trace += "[";
+        try {
+            RoutineOf<std::unique_ptr<int>> summing = SumOfTriples(of, first, second, frames);
+            AWAIT(summing);
+            *trace += std::to_string(*summing.Result());
+        } catch (const std::runtime_error& error) {
+            *trace += error.what();
+        }
+    }
+
+    Task<int> TripleLater(int value) {
+        RoutineOf<int> tripled = Triple(value, 1);
+        AWAIT(tripled);
+        co_return tripled.Result();
+    }
 };
 
 class Routines : public Testing::EngineTest {
@@ -243,6 +280,53 @@ TEST_F(Routines, OverEndsWithItsHostOrItsToken) {
     EXPECT_TRUE(task.IsCancelled());
     EXPECT_EQ(worker.steps.size(), 2u);
     EXPECT_EQ(trace, "");
+}
+
+TEST_F(Routines, WithAResultGiveItToWhoeverAwaitsThem) {
+    EXPECT_FALSE(worker.Start(worker.ShowSum(&worker, 1, 2, 0)));
+    EXPECT_EQ(std::exchange(trace, ""), "[..9]");
+
+    const RoutineHandle handle = worker.Start(worker.ShowSum(&worker, 2, 3, 2));
+    Step(3);
+    EXPECT_EQ(trace, "[.");
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(std::exchange(trace, ""), "[..15]");
+
+    const Task<int> task = worker.TripleLater(4);
+    Step();
+    EXPECT_EQ(task.Result(), 12);
+    EXPECT_THROW(worker.Triple(1, 0).Result(), std::logic_error);
+}
+
+TEST_F(Routines, WithAResultEndWithTheirHostOrTheirObject) {
+    // The host awaits a sum, which awaits the triples of another worker.
+    using End = void (*)(RoutineHandle&, Worker&, Worker&);
+    const End ends[] = {
+        [](RoutineHandle& handle, Worker&, Worker&) { handle.Stop(); },
+        [](RoutineHandle&, Worker& host, Worker&) { host.GetObject().SetActive(false); },
+        [](RoutineHandle&, Worker& host, Worker&) { host.DestroyNow(); },
+        [](RoutineHandle&, Worker&, Worker& other) { other.DestroyNow(); },
+    };
+    for (const End end : ends) {
+        Worker& host = Spawn<Worker>([this](Worker& fresh) { fresh.trace = &trace; });
+        Worker& other = Spawn<Worker>([this](Worker& fresh) { fresh.trace = &trace; });
+        RoutineHandle handle = host.Start(host.ShowSum(&other, 1, 2, 3));
+        Step();
+        end(handle, host, other);
+        Step(8);
+        EXPECT_FALSE(handle);
+        // Locals destroyed, inside out; nothing shown, and no error.
+        EXPECT_EQ(std::exchange(trace, ""), "[.]");
+        EXPECT_FALSE(Runtime::HasPendingWork());
+    }
+}
+
+TEST_F(Routines, WithAResultThrowTheirFailureIntoTheirAwaiter) {
+    const RoutineHandle handle = worker.Start(worker.ShowSum(&worker, 1, -1, 1));
+    Step(3);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(trace, "[..negative]");
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(PoiHubTest, CardsShowWhatTheItemHasAndGoWithIt) {
         item.showSubtitle = true;
         item.subtitle = "Green";
     });
-    Item("Custom", {5, 0, -10}, [](PoiHubItem& item) {
+    PoiHubItem& custom = Item("Custom", {5, 0, -10}, [](PoiHubItem& item) {
         item.time = 4;
         item.customUIBlueprint = ComponentAt<PoiHubItemUi>("/UI/Card");
     });
@@ -127,9 +127,9 @@ TEST_F(PoiHubTest, CardsShowWhatTheItemHasAndGoWithIt) {
     EXPECT_FALSE(card.timeLabel->GetObject().IsActive());
     EXPECT_EQ(card.subtitleLabel->Text(), "Green");
     EXPECT_FALSE(card.image->GetObject().IsActive());
-    const PoiHubItemUi& custom = *Hub().Hubs()[1].itemUi;
-    EXPECT_EQ(custom.timeLabel->Text(), "template");
-    EXPECT_EQ(custom.distanceLabel->Text(), "template");
+    const PoiHubItemUi& customCard = *Hub().Hubs()[1].itemUi;
+    EXPECT_EQ(customCard.timeLabel->Text(), "template");
+    EXPECT_EQ(customCard.distanceLabel->Text(), "template");
 
     // A disabled item keeps its card; a destroyed one takes it away.
     park.SetEnabled(false);
@@ -139,6 +139,11 @@ TEST_F(PoiHubTest, CardsShowWhatTheItemHasAndGoWithIt) {
     StepSeconds(0.5f);
     EXPECT_EQ(Hub().Hubs().size(), 1u);
     EXPECT_THAT(Held("Right"), ElementsAre("Custom"));
+    // The one left keeps its own card as it moves.
+    custom.GetObject().SetPosition({-5, 0, -10});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Held("Left"), ElementsAre("Custom"));
+    EXPECT_THAT(Held("Right"), ElementsAre());
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/base/text/Text.h"
 #include "engine/net/Url.h"
-
-#include <curl/curl.h>
+#include "engine/net/internal/CurlEasy.h"
 
 namespace Engine {
 
@@ -52,20 +51,13 @@ const char* UsualStatusMessage(int status) {
 
 } // namespace
 
-struct HttpExchange::Handles {
-    CURL* easy = curl_easy_init();
+struct HttpExchange::Handles : CurlEasy {
     curl_slist* headers = nullptr;
     curl_mime* multipart = nullptr;
 
     ~Handles() {
-        curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
         curl_mime_free(multipart);
-    }
-
-    template <class Value>
-    void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy, option, value);
     }
 
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* exchange) {
@@ -109,15 +101,12 @@ void* HttpExchange::Handle() const {
 
 void HttpExchange::ConfigureConnection(void* cookieJar) {
     Handles& curl = *mHandles;
-    curl.Set(CURLOPT_URL, EscapeUnsafeCharacters(mOptions.url).c_str());
-    curl.Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.Address(EscapeUnsafeCharacters(mOptions.url), "http,https", mOptions.timeouts.connect,
+                 mOptions.timeouts.overall);
     curl.Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl.Set(CURLOPT_FOLLOWLOCATION, 1L);
     curl.Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl.Set(CURLOPT_NOSIGNAL, 1L);
     curl.Set(CURLOPT_BUFFERSIZE, kBufferBytes);
-    curl.Set(CURLOPT_CONNECTTIMEOUT_MS, long(mOptions.timeouts.connect.count()));
-    curl.Set(CURLOPT_TIMEOUT_MS, long(mOptions.timeouts.overall.count()));
     curl.Set(CURLOPT_SHARE, cookieJar);
     curl.Set(CURLOPT_COOKIEFILE, ""); // Turns cookies on.
     if (IsLoopback(mOptions.url))

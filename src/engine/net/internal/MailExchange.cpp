@@ -1,8 +1,7 @@
 #include "engine/net/internal/MailExchange.h"
 
 #include "engine/base/text/Text.h"
-
-#include <curl/curl.h>
+#include "engine/net/internal/CurlEasy.h"
 
 #include <chrono>
 #include <ctime>
@@ -39,8 +38,7 @@ std::string MailDate(std::time_t now) {
 
 } // namespace
 
-struct MailExchange::Handles {
-    CURL* easy = curl_easy_init();
+struct MailExchange::Handles : CurlEasy {
     curl_slist* recipients = nullptr;
     curl_slist* headers = nullptr;
     curl_mime* message = nullptr;
@@ -50,15 +48,9 @@ struct MailExchange::Handles {
     const Transfer* transfer = nullptr;
 
     ~Handles() {
-        curl_easy_cleanup(easy);
         curl_slist_free_all(recipients);
         curl_slist_free_all(headers);
         curl_mime_free(message);
-    }
-
-    template <class Value>
-    void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy, option, value);
     }
 
     /// Also called while libcurl waits for a reply without returning.
@@ -90,14 +82,10 @@ void MailExchange::ConfigureServer(const MailServer& server) {
     // An IPv6 address goes between brackets.
     const std::string host = Text::Contains(server.host, ":") ? fmt::format("[{}]", server.host) : server.host;
     const std::string url = fmt::format("{}://{}:{}", implicitTls ? "smtps" : "smtp", host, server.port);
-    curl.Set(CURLOPT_URL, url.c_str());
-    curl.Set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl.Set(CURLOPT_NOSIGNAL, 1L);
+    curl.Address(url, "smtp,smtps", server.timeout, server.timeout);
     // Closed at the end of the send, while the progress callback can still cut a wait for the server short.
     curl.Set(CURLOPT_FORBID_REUSE, 1L);
     curl.Set(CURLOPT_ERRORBUFFER, curl.error);
-    curl.Set(CURLOPT_CONNECTTIMEOUT_MS, long(server.timeout.count()));
-    curl.Set(CURLOPT_TIMEOUT_MS, long(server.timeout.count()));
     // Whole seconds, at least one: the progress callback keeps the exact time-out.
     curl.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT,
              long(std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::seconds>(server.timeout).count())));

@@ -101,25 +101,26 @@ void PoiHubItem::Refresh(const PoiHubView& view) {
 }
 
 ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view) {
+    return Locate(view, view.projection.WorldToScreen(GetObject().Position()));
+}
+
+ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view, Vector3 screenPoint) {
+    mTargetPositionScreenPoint = screenPoint;
+    if (IsOnScreen(view, screenPoint, mTargetScreenPixelPosition))
+        return mScreenHubPosition = Sector::NONE;
     const Vector2 screen = view.screen;
-    Vector3 point = view.projection.WorldToScreen(GetObject().Position());
-    mTargetPositionScreenPoint = point;
+    Vector3 point = screenPoint;
     if (point.z < 0) // Behind the camera the projection comes out mirrored about the screen's centre: undo that.
         point = {screen.x - point.x, screen.y - point.y, -point.z};
-
-    if (IsOnScreen(view, mTargetPositionScreenPoint, mTargetScreenPixelPosition)) {
-        mScreenHubPosition = Sector::NONE;
-    } else {
-        mCappedTargetScreenPosition = {std::clamp(point.x, 0.0f, screen.x), std::clamp(point.y, 0.0f, screen.y),
-                                       point.z};
-        const float width = screen.x / float(std::max(DivideWidthBy, 1));
-        const float height = screen.y / float(std::max(DivideHeightBy, 1));
-        // The capped point is never negative, so truncating is flooring.
-        mIndexH = width > 0 ? int(mCappedTargetScreenPosition.x / width) : 0;
-        mIndexV = height > 0 ? int(mCappedTargetScreenPosition.y / height) : 0;
-        mScreenHubPosition = SectorOfCell(mIndexH, mIndexV, mScreenHubPosition);
-    }
-    return mScreenHubPosition;
+    // The screen's size is never negative: no need for the check of the bounds' order that clamping makes every time.
+    mCappedTargetScreenPosition = {std::min(std::max(point.x, 0.0f), screen.x),
+                                   std::min(std::max(point.y, 0.0f), screen.y), point.z};
+    const float width = screen.x / float(std::max(DivideWidthBy, 1));
+    const float height = screen.y / float(std::max(DivideHeightBy, 1));
+    // The capped point is never negative, so truncating is flooring.
+    mIndexH = width > 0 ? int(mCappedTargetScreenPosition.x / width) : 0;
+    mIndexV = height > 0 ? int(mCappedTargetScreenPosition.y / height) : 0;
+    return mScreenHubPosition = SectorOfCell(mIndexH, mIndexV, mScreenHubPosition);
 }
 
 void PoiHubItem::Describe(Type<PoiHubItem>& type) {
@@ -173,8 +174,12 @@ void PoiHubParentUi::OnEnabled() {
     InitArrows();
 }
 
+bool PoiHubParentUi::Holds(const Object& holder, const Object& card) {
+    return card.Parent() == &holder && card.LocalScale() == Vector3(1, 1, 1);
+}
+
 void PoiHubParentUi::SetItem(Object& _itemTr) const {
-    if (!parentTr)
+    if (!parentTr || Holds(*parentTr, _itemTr))
         return;
     if (_itemTr.Parent() != parentTr.Get())
         _itemTr.SetParent(parentTr.Get(), Keep::Local);
@@ -233,6 +238,7 @@ void PoiHubManager::UpdateItem(PoiHubItem& _item, ScreenHubPosition _screenHubPo
         card.Init(_item.Title(), _item.SubTitle(), _item.time, _item.distance, _item.sprite, !custom, !custom);
         mHubIndex.emplace(_item, mOrganizableHubs.size());
         mOrganizableHubs.push_back({_item.Title(), _screenHubPosition, _item, card});
+        mPlacements.push_back({&_item, &_item.GetObject(), &card.GetObject()});
     }
 }
 
@@ -254,40 +260,66 @@ void PoiHubManager::RegisterHubParentItemUI(PoiHubParentUi& _itemParentUi) {
 }
 
 void PoiHubManager::RefreshHubs() {
-    // An item whose object went (its scene was unloaded) goes with its card; one that is only disabled stays.
-    const std::size_t dropped = std::erase_if(mOrganizableHubs, [](const OrganizableHub& hub) {
-        if (hub.item)
-            return false;
-        if (hub.itemUi)
-            hub.itemUi->GetObject().Destroy();
-        return true;
-    });
-    if (dropped > 0) {
-        mHubIndex.clear();
-        for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index)
-            mHubIndex.emplace(mOrganizableHubs[index].item, index);
-    }
-    // The first registered container of each sector, looked up once for all the items.
-    std::array<PoiHubParentUi*, std::size_t(Sector::NONE) + 1> containers{};
+    // The first registered container of each sector, and what receives its cards, looked up once for all the items.
+    struct Edge {
+        PoiHubParentUi* container = nullptr;
+        Object* holder = nullptr;
+    };
+    std::array<Edge, std::size_t(Sector::NONE) + 1> edges{};
     for (const Ref<PoiHubParentUi>& container : mPoiHubParentItemUis)
-        if (PoiHubParentUi* each = container.Get(); each && !containers[std::size_t(each->screenPosition)])
-            containers[std::size_t(each->screenPosition)] = each;
-    const Ref<Camera> camera = ActiveCamera();
-    if (!camera)
-        return;
-    const PoiHubView view = PoiHubView::Of(*camera);
-    // By index: an item reporting to another manager may add to the list of that one, never to this one.
+        if (PoiHubParentUi* each = container.Get(); each && !edges[std::size_t(each->screenPosition)].container)
+            edges[std::size_t(each->screenPosition)] = {each, each->parentTr.Get()};
+    bool destroyed = false;
+    if (const Ref<Camera> camera = ActiveCamera()) {
+        const PoiHubView view = PoiHubView::Of(*camera);
+        const AnyRef self(this);
+        // By index: an item reporting to another manager may add to the list of that one, never to this one.
+        for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index) {
+            OrganizableHub& hub = mOrganizableHubs[index];
+            if (!hub.item) {
+                destroyed = true;
+                continue;
+            }
+            const Placement& placed = mPlacements[index];
+            PoiHubItem& item = *placed.item;
+            // An item that reports here is placed directly, without looking its hub up.
+            if (item.poiHubManager == self)
+                hub.screenPosition = item.Locate(view, view.projection.WorldToScreen(placed.point->Position()));
+            else
+                item.Refresh(view);
+            // A container without a holder takes no card; a card already in place needs no call.
+            if (const Edge& edge = edges[std::size_t(item.CurrentSreenPosition())];
+                edge.holder && hub.itemUi && !PoiHubParentUi::Holds(*edge.holder, *placed.card))
+                edge.container->SetItem(*placed.card);
+        }
+    } else {
+        destroyed = std::ranges::any_of(mOrganizableHubs, [](const OrganizableHub& hub) { return !hub.item; });
+    }
+    if (destroyed)
+        DropDestroyed();
+}
+
+void PoiHubManager::DropDestroyed() {
+    // An item whose object went (its scene was unloaded) goes with its card; one that is only disabled stays.
+    std::size_t kept = 0;
     for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index) {
         OrganizableHub& hub = mOrganizableHubs[index];
-        PoiHubItem& item = *hub.item;
-        // An item that reports here is placed directly, without looking its hub up.
-        if (item.poiHubManager == this)
-            hub.screenPosition = item.Locate(view);
-        else
-            item.Refresh(view);
-        if (PoiHubParentUi* container = containers[std::size_t(item.CurrentSreenPosition())]; container && hub.itemUi)
-            container->SetItem(hub.itemUi->GetObject());
+        if (!hub.item) {
+            if (hub.itemUi)
+                hub.itemUi->GetObject().Destroy();
+            continue;
+        }
+        if (kept != index) {
+            mOrganizableHubs[kept] = std::move(hub);
+            mPlacements[kept] = mPlacements[index];
+        }
+        ++kept;
     }
+    mOrganizableHubs.resize(kept);
+    mPlacements.resize(kept);
+    mHubIndex.clear();
+    for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index)
+        mHubIndex.emplace(mOrganizableHubs[index].item, index);
 }
 
 void PoiHubManager::RefreshContainers() {

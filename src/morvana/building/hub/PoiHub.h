@@ -78,6 +78,8 @@ public:
     void Refresh(const PoiHubView& view);
     /// Works out the sector through `view` without reporting it.
     ScreenHubPosition Locate(const PoiHubView& view);
+    /// The same from the item's screen point, projected through `view` by the caller.
+    ScreenHubPosition Locate(const PoiHubView& view, Engine::Vector3 screenPoint);
     /// Whether the item is on screen, inside the margins; writes its pixel position into `vp`.
     bool GetPositionScreen(const Engine::Camera* c, Engine::Vector2& vp) const;
 
@@ -108,6 +110,8 @@ public:
     Engine::Ref<Engine::Object> arrowBottom;
 
     void SetItem(Engine::Object& _itemTr) const;
+    /// Whether the card already stands under `holder` as `SetItem` leaves it.
+    static bool Holds(const Engine::Object& holder, const Engine::Object& card);
     void Refresh();
     void InitArrows();
     bool Match(ScreenHubPosition _screenHubPosition) const { return screenPosition == _screenHubPosition; }
@@ -159,8 +163,19 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    /// What a refresh reads of a hub, beside it in the list; valid while the hub's item and card are alive.
+    struct Placement {
+        PoiHubItem* item = nullptr;
+        Engine::Object* point = nullptr;
+        Engine::Object* card = nullptr;
+    };
+
+    /// Takes out the hubs whose item was destroyed, and their cards.
+    void DropDestroyed();
+
     Engine::Ref<Engine::Camera> mCurrentCamera;
     std::vector<OrganizableHub> mOrganizableHubs;
+    std::vector<Placement> mPlacements;
     /// Where each item's hub is in the list, since every item reports on every refresh.
     std::unordered_map<Engine::Ref<PoiHubItem>, std::size_t> mHubIndex;
     std::vector<Engine::Ref<PoiHubParentUi>> mPoiHubParentItemUis;

@@ -26,11 +26,12 @@ WebRequest LocalizeBase::Post(std::string url, const Json& body) const {
     return request;
 }
 
-Routine LocalizeBase::Exchange(WebRequest* request) {
+RoutineOf<WebRequest> LocalizeBase::Exchange(WebRequest request) {
     WebRequest::ClearCookies();
     AWAIT(Wait::NextFrame());
-    request->Send();
+    request.Send();
     AWAIT(request);
+    co_return std::move(request);
 }
 
 bool LocalizeBase::TakeReply(const WebRequest& request, const ErrorCallback& onError) {

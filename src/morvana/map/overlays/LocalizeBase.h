@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Task.h"
 #include "morvana/data/Variables.h"
 #include "morvana/map/overlays/AMapOverlay.h"
 
@@ -32,8 +33,8 @@ protected:
     Engine::Json ProjectLocation() const;
 
     Engine::WebRequest Post(std::string url, const Engine::Json& body) const;
-    /// Sends the request in the next frame, without cookies, and waits for its end.
-    static Engine::Routine Exchange(Engine::WebRequest* request);
+    /// Sends the request in the next frame, without cookies, and gives it back once it has ended.
+    static Engine::RoutineOf<Engine::WebRequest> Exchange(Engine::WebRequest request);
     /// Stores the reply of a request that has ended in `json`. Otherwise logs why not, and tells `onError`.
     bool TakeReply(const Engine::WebRequest& request, const ErrorCallback& onError);
 };

@@ -43,10 +43,12 @@ Routine LocalizeDirections::RequestDirections(std::string id, Vector2 target, st
     };
     Log::Info("<b>[Directions]</b> {}", urlWith("***"));
     WebRequest request(urlWith(ServiceKey()));
-    AWAIT(Exchange(&request));
-    if (!TakeReply(request, onError))
+    RoutineOf<WebRequest> exchange = Exchange(std::move(request));
+    AWAIT(exchange);
+    const WebRequest& reply = exchange.Result();
+    if (!TakeReply(reply, onError))
         co_return;
-    Log::Info("<b>[Directions]</b> {}", request.Text());
+    Log::Info("<b>[Directions]</b> {}", reply.Text());
     if (pathsJsonCallback)
         pathsJsonCallback(json);
     if (onResult)

@@ -59,10 +59,12 @@ Routine LocalizeIsochrones::RequestIsochrones() {
     WebRequest request = Post(ServiceUrl(), body);
     Log::Info("<b>[Isochrones]</b> {}", request.options.url);
     Log::Info("<b>[Isochrones]</b> {}", body.Dump());
-    AWAIT(Exchange(&request));
-    if (!TakeReply(request, nullptr))
+    RoutineOf<WebRequest> exchange = Exchange(std::move(request));
+    AWAIT(exchange);
+    const WebRequest& reply = exchange.Result();
+    if (!TakeReply(reply, nullptr))
         co_return;
-    Log::Info("<b>[Isochrones]</b> {}", request.Text());
+    Log::Info("<b>[Isochrones]</b> {}", reply.Text());
     if (isochronesJsonCallback)
         isochronesJsonCallback(json);
     ReplaceRings();

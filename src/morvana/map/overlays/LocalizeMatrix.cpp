@@ -30,8 +30,10 @@ Routine LocalizeMatrix::RequestMatrix(OsmList<OsmNode> nodes, std::string profil
     }
     WebRequest request = Post(ServiceUrl() + profile, MatrixBody(nodes));
     Log::Info("<b>[Matrix]</b> {}", request.options.url);
-    AWAIT(Exchange(&request));
-    if (!TakeReply(request, onError))
+    RoutineOf<WebRequest> exchange = Exchange(std::move(request));
+    AWAIT(exchange);
+    const WebRequest& reply = exchange.Result();
+    if (!TakeReply(reply, onError))
         co_return;
     if (matrixJsonCallback)
         matrixJsonCallback(json);

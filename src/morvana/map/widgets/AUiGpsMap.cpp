@@ -103,7 +103,7 @@ Routine AUiGpsMap::PopulateCoroutine() {
         try {
             const PopulationSettings settings = SettingsFor(*layer);
             if (readsUmap)
-                AWAIT(layer->PopulateFromUmapCoroutine(&Umap::FindLayer(document, layer->name), &routes, settings));
+                AWAIT(layer->PopulateFromUmapCoroutine(Umap::FindLayer(document, layer->name), routes, settings));
             else
                 AWAIT(layer->PopulateCoroutine(settings));
         } catch (const std::exception& error) {

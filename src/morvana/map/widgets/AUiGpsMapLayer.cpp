@@ -45,12 +45,11 @@ Routine AUiGpsMapLayer::PopulateCoroutine(PopulationSettings settings) {
     populateDone = true;
 }
 
-Routine AUiGpsMapLayer::PopulateFromUmapCoroutine(const Json* layerData, const Json* parcourLayerData,
-                                                  PopulationSettings settings) {
+Routine AUiGpsMapLayer::PopulateFromUmapCoroutine(Json layerData, Json parcourLayerData, PopulationSettings settings) {
     const double startTime = Time::Real();
     populateDone = false;
     StartPopulation(settings);
-    if (layerData->IsNull()) {
+    if (layerData.IsNull()) {
         Log::Error("Deserialisation Error. Layer Data is null.");
         populateDone = true;
         co_return;
@@ -59,7 +58,7 @@ Routine AUiGpsMapLayer::PopulateFromUmapCoroutine(const Json* layerData, const J
     const FrameBudget budget(settings.frameRate);
     Log::Info("[Populate] UMAP for layer {}", name);
     LayerItemList list(*this, settings.box, Population::OverFrames);
-    list.AddUmap(*layerData, *parcourLayerData);
+    list.AddUmap(layerData, parcourLayerData);
     for (const LayerItem& item : list.items)
         if (auto node = std::dynamic_pointer_cast<OsmNode>(item.element))
             UMapNodes.push_back(std::move(node));

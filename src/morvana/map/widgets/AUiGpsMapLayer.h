@@ -62,8 +62,8 @@ public:
     // A broken source is logged and passed over.
     void Populate(const PopulationSettings& settings);
     Engine::Routine PopulateCoroutine(PopulationSettings settings);
-    /// The two layers of the document, null when it lacks them, must outlive the routine.
-    Engine::Routine PopulateFromUmapCoroutine(const Engine::Json* layerData, const Engine::Json* parcourLayerData,
+    /// From the two layers of the document, null when it lacks them.
+    Engine::Routine PopulateFromUmapCoroutine(Engine::Json layerData, Engine::Json parcourLayerData,
                                               PopulationSettings settings);
 
     void InstanciateOsmItem(const MapPlacement& placement, GpsCoord itemCoord,

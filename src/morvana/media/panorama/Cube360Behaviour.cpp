@@ -108,18 +108,23 @@ const PanoramaInfo360* Cube360Behaviour::KeepRecord(const PanoramaRecord* record
     return info ? &*info : nullptr;
 }
 
-Routine Cube360Behaviour::ReadPictures(std::optional<PanoramaFolderPaths> paths, std::shared_ptr<bool> shown) {
+RoutineOf<bool> Cube360Behaviour::ReadPictures(std::optional<PanoramaFolderPaths> paths) {
+    bool shown = false;
     if (!paths)
-        co_return;
+        co_return shown;
     App360Loader& loader = *mLoader;
     const std::array<MeshRenderer*, 6> faces = Faces();
     for (const int index : kReadingOrder) {
-        auto texture = std::make_shared<Shared<Texture>>();
         const std::string picture = paths->Image(std::string(PanoramaFiles::kFacePrefix) + kFaces[index].picture);
-        AWAIT(loader.ReadPicture(picture, TextureFilter::Trilinear, -100, true, texture, shown));
-        if (*texture && faces[index])
-            faces[index]->materials.at(0)->SetMainTexture(*texture);
+        RoutineOf<PanoramaLoader::Picture> reading =
+            loader.ReadPicture(picture, TextureFilter::Trilinear, -100, true, shown);
+        AWAIT(reading);
+        const Shared<Texture>& texture = reading.Result().texture;
+        shown = reading.Result().wheelShown;
+        if (texture && faces[index])
+            faces[index]->materials.at(0)->SetMainTexture(texture);
     }
+    co_return shown;
 }
 
 Routine Cube360Behaviour::PlaceMarkers() {

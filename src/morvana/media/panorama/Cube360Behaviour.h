@@ -33,7 +33,7 @@ private:
     void ShowAlpha(float alpha) override;
     bool ShowsWheelAtStart() const override { return false; }
     const PanoramaInfo360* KeepRecord(const PanoramaRecord* record) override;
-    Engine::Routine ReadPictures(std::optional<PanoramaFolderPaths> paths, std::shared_ptr<bool> shown) override;
+    Engine::RoutineOf<bool> ReadPictures(std::optional<PanoramaFolderPaths> paths) override;
     Engine::Routine PlaceMarkers() override;
 
     std::array<Engine::MeshRenderer*, 6> Faces() const;

@@ -45,21 +45,20 @@ Routine Panorama360Behaviour::LoadRoutine(std::string path, std::string imageExt
     const std::optional<PanoramaFolderPaths> paths = loader.FolderPaths(path, imageExtension, maskExtension);
     std::shared_ptr<PanoramaRecord> record;
     if (paths) {
-        auto read = std::make_shared<std::shared_ptr<PanoramaRecord>>();
-        AWAIT(loader.ReadRecord(*paths, read));
-        record = *read;
-        AWAIT(loader.ReadMinimap(*paths, record));
+        RoutineOf<std::shared_ptr<PanoramaRecord>> reading = loader.ReadRecord(*paths);
+        AWAIT(reading);
+        record = reading.Result();
     }
     const PanoramaInfo360* info = KeepRecord(record.get());
     loader.ApplyInfoSettings(info);
     GetObject().SetLocalEulerAngles({0, (info ? info->startOffset.y : 0) + GetPlaterformYawOffset(), 0});
     loader.ResetCamera(info ? -info->startOffset.x : 0);
 
-    auto shown = std::make_shared<bool>(false);
-    Routine pictures = ReadPictures(paths, shown);
+    RoutineOf<bool> pictures = ReadPictures(paths);
     AWAIT(pictures);
+    const bool shown = pictures.Result();
     AWAIT(Wait::NextFrame());
-    if (*shown)
+    if (shown)
         loader.HideLoadingWheel();
     else if (ShowsWheelAtStart())
         loader.ActivateLoadingWheel(false);

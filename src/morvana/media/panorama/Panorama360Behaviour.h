@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
 #include "morvana/media/panorama/Info360.h"
 
-#include <memory>
 #include <optional>
+#include <string>
 
 namespace Morvana {
 
@@ -45,8 +46,8 @@ protected:
     virtual bool ShowsWheelAtStart() const = 0;
     /// Keeps the record of the folder, none at the start of a load or for a folder without one, and gives it typed.
     virtual const PanoramaInfo360* KeepRecord(const PanoramaRecord* record) = 0;
-    /// Reads the view's pictures; `shown` says whether the wait indicator is up. None without a folder.
-    virtual Engine::Routine ReadPictures(std::optional<PanoramaFolderPaths> paths, std::shared_ptr<bool> shown) = 0;
+    /// Reads the view's pictures, none without a folder, and gives whether the wait indicator is up.
+    virtual Engine::RoutineOf<bool> ReadPictures(std::optional<PanoramaFolderPaths> paths) = 0;
     /// Places the record's points of interest, when there is a record and the loader places them.
     virtual Engine::Routine PlaceMarkers() = 0;
     /// The last step before the fade in; nothing by default.

@@ -273,11 +273,22 @@ std::optional<PanoramaFolderPaths> PanoramaLoader::FolderPaths(const std::string
     }
 }
 
-Routine PanoramaLoader::ReadRecord(PanoramaFolderPaths paths, std::shared_ptr<std::shared_ptr<PanoramaRecord>> result) {
+RoutineOf<std::shared_ptr<PanoramaRecord>> PanoramaLoader::ReadRecord(PanoramaFolderPaths paths) {
+    RoutineOf<std::shared_ptr<PanoramaRecord>> reading = ReadRecordFile(paths);
+    AWAIT(reading);
+    const std::shared_ptr<PanoramaRecord> record = reading.Result();
+    RoutineOf<std::optional<Shared<Sprite>>> minimap = ReadMinimap(paths);
+    AWAIT(minimap);
+    if (record && minimap.Result())
+        record->record.minimap = *minimap.Result();
+    co_return record;
+}
+
+RoutineOf<std::shared_ptr<PanoramaRecord>> PanoramaLoader::ReadRecordFile(PanoramaFolderPaths paths) {
     if (useCache)
         if (std::shared_ptr<PanoramaRecord> cached = GetCachedData(paths.info)) {
-            *result = mInfo = cached;
-            co_return;
+            mInfo = cached;
+            co_return cached;
         }
     std::optional<std::string> text;
     if (source == SourceType::ResourcesFolder) {
@@ -291,7 +302,7 @@ Routine PanoramaLoader::ReadRecord(PanoramaFolderPaths paths, std::shared_ptr<st
             text = request.Text();
     }
     if (!text)
-        co_return;
+        co_return nullptr;
     std::optional<Json> tree = Json::TryParse(*text);
     auto record = std::make_shared<PanoramaRecord>();
     if (tree && tree->IsObject()) {
@@ -299,38 +310,36 @@ Routine PanoramaLoader::ReadRecord(PanoramaFolderPaths paths, std::shared_ptr<st
         record->tree = std::move(*tree);
     } else if (source != SourceType::ResourcesFolder) {
         Log::Error("The panorama record {} is no JSON object: the panorama is shown without it", paths.info);
-        co_return;
+        co_return nullptr;
     } else {
         Log::Error("The panorama record {} is no JSON object: its defaults are used", paths.info);
     }
-    *result = record;
     if (useCache) {
         AddCachedData(paths.info, record);
         mInfo = record;
     }
+    co_return record;
 }
 
-Routine PanoramaLoader::ReadMinimap(PanoramaFolderPaths paths, std::shared_ptr<PanoramaRecord> record) {
+RoutineOf<std::optional<Shared<Sprite>>> PanoramaLoader::ReadMinimap(PanoramaFolderPaths paths) {
     if (source != SourceType::StreamingAssets)
-        co_return;
+        co_return std::nullopt;
     TextureRequest request(PanoramaRequestUrl(paths.Minimap(minimapFormat)));
     AWAIT(request);
-    if (record)
-        record->record.minimap = request.IsSuccess() ? Sprite::Of(request.Result()) : nullptr;
+    const Shared<Sprite> minimap = request.IsSuccess() ? Sprite::Of(request.Result()) : nullptr;
     if (request.IsSuccess())
         AWAIT(Wait::NextFrame());
+    co_return minimap;
 }
 
-Routine PanoramaLoader::ReadPicture(std::string path, TextureFilter filter, float mipBias, bool required,
-                                    std::shared_ptr<Shared<Texture>> result, std::shared_ptr<bool> shown) {
+RoutineOf<PanoramaLoader::Picture> PanoramaLoader::ReadPicture(std::string path, TextureFilter filter, float mipBias,
+                                                               bool required, bool wheelShown) {
     if (useCache)
-        if (Shared<Texture> cached = GetCached(path)) {
-            *result = cached;
-            co_return;
-        }
-    if (!*shown && loadingWheel) {
+        if (Shared<Texture> cached = GetCached(path))
+            co_return Picture{cached, wheelShown};
+    if (!wheelShown && loadingWheel) {
         ShowLoadingWheel();
-        *shown = true;
+        wheelShown = true;
     }
     Shared<Texture> texture;
     if (source == SourceType::ResourcesFolder) {
@@ -357,7 +366,7 @@ Routine PanoramaLoader::ReadPicture(std::string path, TextureFilter filter, floa
         if (useCache)
             AddCached(path, texture);
     }
-    *result = texture;
+    co_return Picture{texture, wheelShown};
 }
 
 void PanoramaLoader::ResetCamera(float defaultAngle) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "engine/ui/graphics/Image.h"
@@ -99,14 +100,20 @@ public:
 
     // For the views: the steps of a load that the cube and the sphere share.
 
-    /// Reads the record of a folder, from the cache or from the folder; none when there is none or it is broken.
-    Engine::Routine ReadRecord(PanoramaFolderPaths paths, std::shared_ptr<std::shared_ptr<PanoramaRecord>> result);
-    /// Reads the minimap into the record, which may be none.
-    Engine::Routine ReadMinimap(PanoramaFolderPaths paths, std::shared_ptr<PanoramaRecord> record);
-    /// Reads a picture, from the cache or from its source; `shown` says whether the wait indicator is up, and is set
-    /// when the picture had to be read. A picture that is broken, or `required` and missing, is logged.
-    Engine::Routine ReadPicture(std::string path, Engine::TextureFilter filter, float mipBias, bool required,
-                                std::shared_ptr<Engine::Shared<Engine::Texture>> result, std::shared_ptr<bool> shown);
+    /// Reads the record of a folder, from the cache or from the folder, then its minimap; none when there is none or
+    /// it is broken.
+    Engine::RoutineOf<std::shared_ptr<PanoramaRecord>> ReadRecord(PanoramaFolderPaths paths);
+
+    struct Picture {
+        Engine::Shared<Engine::Texture> texture;
+        bool wheelShown = false;
+    };
+
+    /// Reads a picture, from the cache or from its source; `wheelShown` says whether the wait indicator is up, and
+    /// the result whether it is now, as it goes up when the picture has to be read. A picture that is broken, or
+    /// `required` and missing, is logged.
+    Engine::RoutineOf<Picture> ReadPicture(std::string path, Engine::TextureFilter filter, float mipBias, bool required,
+                                           bool wheelShown);
     void ActivateLoadingWheel(bool active);
     /// Faces yaw 0 and pitch `defaultAngle`, and makes that the look's start, when the camera is reset at each load.
     void ResetCamera(float defaultAngle);
@@ -139,6 +146,9 @@ protected:
 
 private:
     Engine::Routine LoaderRoutine(std::string path);
+    Engine::RoutineOf<std::shared_ptr<PanoramaRecord>> ReadRecordFile(PanoramaFolderPaths paths);
+    /// None when the source keeps no minimaps; an empty one when it could not be read.
+    Engine::RoutineOf<std::optional<Engine::Shared<Engine::Sprite>>> ReadMinimap(PanoramaFolderPaths paths);
     /// The folder of the current name and variant; logs a name that the data folder's index does not hold, which
     /// would otherwise show an empty viewer.
     std::string CurrentFolder();

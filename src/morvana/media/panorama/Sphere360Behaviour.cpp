@@ -168,7 +168,7 @@ const PanoramaInfo360* Sphere360Behaviour::KeepRecord(const PanoramaRecord* reco
     return info ? &*info : nullptr;
 }
 
-Routine Sphere360Behaviour::ReadPictures(std::optional<PanoramaFolderPaths> paths, std::shared_ptr<bool> shown) {
+RoutineOf<bool> Sphere360Behaviour::ReadPictures(std::optional<PanoramaFolderPaths> paths) {
     App360LoaderWithSphere& loader = *mLoader;
     if (Material* material = SphereMaterial()) {
         material->SetTexture("_MaskScreenUV", nullptr);
@@ -177,24 +177,28 @@ Routine Sphere360Behaviour::ReadPictures(std::optional<PanoramaFolderPaths> path
         for (const char* tint : kTints)
             material->SetColor(tint, kWhite);
     }
+    bool shown = false;
     if (!paths)
-        co_return;
+        co_return shown;
     const std::array<std::pair<std::string_view, std::string>, 3> pictures = {{
         {"", paths->Image(PanoramaFiles::kEquirectangular)},
         {"MaskTint", paths->Mask(PanoramaFiles::kMaskTint)},
         {"MaskTexture", paths->Mask(PanoramaFiles::kMaskTexture)},
     }};
     for (const auto& [key, picture] : pictures) {
-        auto texture = std::make_shared<Shared<Texture>>();
         // Without mip levels: a bias towards coarser levels has nothing to act on.
-        AWAIT(loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), texture, shown));
+        RoutineOf<PanoramaLoader::Picture> reading =
+            loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), shown);
+        AWAIT(reading);
+        const Shared<Texture>& texture = reading.Result().texture;
+        shown = reading.Result().wheelShown;
         Material* material = SphereMaterial();
-        if (!*texture || !material)
+        if (!texture || !material)
             continue;
         if (key.empty()) {
-            material->SetMainTexture(*texture);
+            material->SetMainTexture(texture);
         } else if (key == "MaskTint" && customSO) {
-            material->SetTexture("_MaskTint", *texture);
+            material->SetTexture("_MaskTint", texture);
             const bool custom = customSO->voVviCustomColorState;
             material->SetColor(kTints[0], custom ? customSO->voVviColor1.Value()
                                           : info ? info->customColorDefaultPrimary
@@ -208,6 +212,7 @@ Routine Sphere360Behaviour::ReadPictures(std::optional<PanoramaFolderPaths> path
             material->SetColor(kTints[3], kWhite);
         }
     }
+    co_return shown;
 }
 
 Routine Sphere360Behaviour::PlaceMarkers() {

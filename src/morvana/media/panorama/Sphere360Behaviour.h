@@ -45,7 +45,7 @@ private:
     void ShowAlpha(float alpha) override;
     bool ShowsWheelAtStart() const override { return true; }
     const PanoramaInfo360* KeepRecord(const PanoramaRecord* record) override;
-    Engine::Routine ReadPictures(std::optional<PanoramaFolderPaths> paths, std::shared_ptr<bool> shown) override;
+    Engine::RoutineOf<bool> ReadPictures(std::optional<PanoramaFolderPaths> paths) override;
     Engine::Routine PlaceMarkers() override;
     /// Without record, the rectangles of the panorama shown before must go.
     void BeforeFade() override { UpdateTexturesInShader(); }

@@ -2,6 +2,7 @@
 
 #include "engine/base/text/Text.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Task.h"
 
 using namespace Engine;
 
@@ -19,10 +20,10 @@ const Entry* FindNamed(const std::vector<Entry>& entries, const std::string& nam
 }
 
 /// Checks once a frame until a load or an unload has ended; false when it failed.
-Routine AwaitChange(SceneChange change, bool* succeeded) {
+RoutineOf<bool> AwaitChange(SceneChange change) {
     while (!change.IsDone())
         AWAIT(Wait::NextFrame());
-    *succeeded = !change.HasFailed();
+    co_return !change.HasFailed();
 }
 
 } // namespace
@@ -142,10 +143,10 @@ Routine LoadAdditiveScene::Change(std::string sceneName) {
     if (!currentAdditiveScene.empty())
         AWAIT(Unload());
     const SceneChange load = Scenes::LoadAsync(sceneName, LoadMode::Additive);
-    bool loaded = false;
-    AWAIT(AwaitChange(load, &loaded));
+    RoutineOf<bool> loading = AwaitChange(load);
+    AWAIT(loading);
     // The engine has logged a failure; the scene loaded before stays forgotten.
-    if (loaded)
+    if (loading.Result())
         currentAdditiveScene = sceneName;
 }
 
@@ -153,8 +154,7 @@ Routine LoadAdditiveScene::Unload() {
     if (currentAdditiveScene.empty())
         co_return;
     const SceneChange unload = Scenes::UnloadAsync(currentAdditiveScene);
-    bool unloaded = false;
-    AWAIT(AwaitChange(unload, &unloaded));
+    AWAIT(AwaitChange(unload));
     currentAdditiveScene.clear();
 }
 

@@ -153,7 +153,8 @@ void ProductLibrary::PreloadCacheImage() const {
             Request(*item, item->GetImagePath())->Process();
 }
 
-Routine ProductLibrary::FindOutdatedFiles(Product product, OutdatedFiles* found) const {
+RoutineOf<ProductLibrary::OutdatedFiles> ProductLibrary::FindOutdatedFiles(Product product) const {
+    OutdatedFiles found;
     const std::vector<std::string> paths = product->GetAllAssetsPath();
     for (const std::string& path : paths) {
         const auto check = Request(*product, path);
@@ -161,15 +162,17 @@ Routine ProductLibrary::FindOutdatedFiles(Product product, OutdatedFiles* found)
         check->Process();
         AWAIT(check);
         if (!check->CheckCacheValidityResult()) {
-            found->paths.push_back(path);
-            found->bytes += std::clamp<std::int64_t>(check->ServerFileSize(), 0, INT64_MAX - found->bytes);
+            found.paths.push_back(path);
+            found.bytes += std::clamp<std::int64_t>(check->ServerFileSize(), 0, INT64_MAX - found.bytes);
         }
     }
+    co_return found;
 }
 
 Routine ProductLibrary::GetProductDownloadSize(Product product, std::function<void(std::int64_t)> onSizeReady) const {
-    OutdatedFiles outdated;
-    AWAIT(FindOutdatedFiles(product, &outdated));
+    RoutineOf<OutdatedFiles> finding = FindOutdatedFiles(product);
+    AWAIT(finding);
+    const OutdatedFiles& outdated = finding.Result();
     onSizeReady(outdated.paths.empty() ? -1 : outdated.bytes);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Task.h"
 #include "morvana/cache/DownloadCacheFactory.h"
 #include "morvana/shell/catalogue/CatalogueData.h"
 
@@ -63,8 +64,8 @@ public:
         std::int64_t bytes = 0;
     };
 
-    /// Asks the server about one file at a time, and fills `found`, which must outlive the routine.
-    Engine::Routine FindOutdatedFiles(Product product, OutdatedFiles* found) const;
+    /// Asks the server about one file at a time.
+    Engine::RoutineOf<OutdatedFiles> FindOutdatedFiles(Product product) const;
     /// Gives -1 when nothing needs downloading.
     Engine::Routine GetProductDownloadSize(Product product, std::function<void(std::int64_t)> onSizeReady) const;
 

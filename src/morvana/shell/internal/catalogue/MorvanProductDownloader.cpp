@@ -51,8 +51,9 @@ Routine MorvanProductDownloader::Download() {
     }
 
     const Product product = LatestRecord(listed);
-    ProductLibrary::OutdatedFiles outdated;
-    AWAIT(library.FindOutdatedFiles(product, &outdated));
+    RoutineOf<ProductLibrary::OutdatedFiles> finding = library.FindOutdatedFiles(product);
+    AWAIT(finding);
+    const ProductLibrary::OutdatedFiles& outdated = finding.Result();
     mTotalDL = outdated.bytes;
     if (!outdated.paths.empty())
         AWAIT(Transfer(product, outdated.paths));

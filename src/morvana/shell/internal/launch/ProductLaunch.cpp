@@ -2,6 +2,7 @@
 
 #include "engine/base/ScopeGuard.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Task.h"
 #include "morvana/shell/Messages.h"
 #include "morvana/shell/catalogue/ProductLibrary.h"
 #include "morvana/shell/internal/launch/MorvanProductAssetBundles.h"
@@ -38,47 +39,48 @@ Routine UnloadOtherBundles(Product product) {
     }
 }
 
-/// Tries every file, also after one has failed.
-Routine PrepareFiles(Product product, bool* complete) {
+/// Tries every file, also after one has failed. True when all are there.
+RoutineOf<bool> PrepareFiles(Product product) {
+    bool complete = true;
     for (int index = 0; index < product->GetAssetCount(); ++index) {
         if (product->GetAssetType(index) == AssetType::Bundle) {
             const std::string file = ProductLibrary::Get().CachedFile(*product, *product->GetAssetPath(index));
             AWAIT(Bundles::LoadBundle(file));
-            *complete &= Bundles::Exists(file);
+            complete &= Bundles::Exists(file);
         } else {
-            *complete &= CopyProductAsset(*product, index);
+            complete &= CopyProductAsset(*product, index);
         }
         AWAIT(Wait::NextFrame());
     }
+    co_return complete;
 }
 
-/// Behind a dialog that asks the user to wait. `failure` stays empty when all went well.
-Routine Prepare(Product product, std::string* failure) {
+/// Behind a dialog that asks the user to wait. Gives what went wrong, or an empty text when all went well.
+RoutineOf<std::string> Prepare(Product product) {
     const auto waitDialog = InfoDialogSingleton::ShowDialog(Term("INFO_TITLE"), Term("LOADING_WAIT"));
     const ScopeGuard closeDialog([&] { waitDialog->Close(); });
     AWAIT(Wait::NextFrame());
     CleanTempProductFolder();
     AWAIT(Wait::NextFrame());
     MorvanaProductAssetLoader::CurrentAssetDict().clear();
-    if (!product) {
-        *failure = "project not found";
-        co_return;
-    }
+    if (!product)
+        co_return "project not found";
 
     AWAIT(UnloadOtherBundles(product));
-    bool complete = true;
-    AWAIT(PrepareFiles(product, &complete));
-    if (!complete)
-        *failure = Term("ERROR_PRODUCT_FILES");
+    RoutineOf<bool> preparing = PrepareFiles(product);
+    AWAIT(preparing);
+    if (!preparing.Result())
+        co_return Term("ERROR_PRODUCT_FILES");
+    co_return "";
 }
 
 } // namespace
 
 Routine LaunchProductCoroutine(int id, Ref<SceneLoader> sceneLoader) {
     const Product product = ProductLibrary::Get().FindProduct(id);
-    std::string failure;
-    AWAIT(Prepare(product, &failure));
-    if (!failure.empty()) {
+    RoutineOf<std::string> preparing = Prepare(product);
+    AWAIT(preparing);
+    if (const std::string& failure = preparing.Result(); !failure.empty()) {
         Messages::TellError(failure);
         co_return;
     }
