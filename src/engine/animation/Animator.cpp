@@ -318,22 +318,16 @@ int Animator::FindState(int layer, int hash) const {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    Build();
-    for (int candidate = layer == kAnyLayer ? 0 : layer; candidate < LayerCount(); ++candidate) {
-        const int found = FindState(candidate, Hash(state));
-        if (found >= 0) {
-            Touch();
-            const float length = StatesOf(candidate)[found].Length();
-            Enter(candidate, found, normalizedTime > kFromStart ? normalizedTime * (length > 0 ? length : 1) : 0);
-            return;
-        }
-        if (layer != kAnyLayer)
-            break;
-    }
-    Log::Warning("{} has no state \"{}\"", Address(), state);
+    if (!EnterFirst(Hash(state), layer, normalizedTime))
+        Log::Warning("{} has no state \"{}\"", Address(), state);
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    if (!EnterFirst(stateHash, layer, normalizedTime))
+        Log::Warning("{} has no state of hash {}", Address(), stateHash);
+}
+
+bool Animator::EnterFirst(int stateHash, int layer, float normalizedTime) {
     Build();
     for (int candidate = layer == kAnyLayer ? 0 : layer; candidate < LayerCount(); ++candidate) {
         const int found = FindState(candidate, stateHash);
@@ -341,12 +335,12 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
             Touch();
             const float length = StatesOf(candidate)[found].Length();
             Enter(candidate, found, normalizedTime > kFromStart ? normalizedTime * (length > 0 ? length : 1) : 0);
-            return;
+            return true;
         }
         if (layer != kAnyLayer)
             break;
     }
-    Log::Warning("{} has no state of hash {}", Address(), stateHash);
+    return false;
 }
 
 void Animator::Hold(std::string_view state, int layer, float normalizedTime) {

@@ -239,6 +239,8 @@ private:
     void Touch();
     void StartOver();
     void Enter(int layer, int state, float time);
+    /// `Play` of a state by its hash; false when no layer that it looks in has the state.
+    bool EnterFirst(int stateHash, int layer, float normalizedTime);
     void Show(int layer) const;
     bool TryTransitions(int layer);
     bool Holds(const Condition& condition) const;

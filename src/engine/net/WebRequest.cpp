@@ -127,16 +127,8 @@ const Bytes& WebRequest::Data() const {
     return mTransfer->reply.body;
 }
 
-Bytes WebRequest::TakeData() {
-    return std::exchange(mTransfer->reply.body, {});
-}
-
 std::string WebRequest::Text() const {
     return std::string(WithoutByteOrderMark(AsText(Data())));
-}
-
-std::int64_t WebRequest::ReceivedBytes() const {
-    return mTransfer->received;
 }
 
 float WebRequest::Progress() const {

@@ -110,11 +110,9 @@ public:
     std::optional<std::string> Header(std::string_view name) const;
 
     const Bytes& Data() const;
-    Bytes TakeData();
     /// The body as UTF-8, without a byte-order mark.
     std::string Text() const;
 
-    std::int64_t ReceivedBytes() const;
     /// 0 to 1; 0 until the end when the server announces no length.
     float Progress() const;
 

@@ -5,8 +5,40 @@
 #include "engine/image/Codecs.h"
 
 namespace Engine {
+namespace {
 
-TextureRequest::TextureRequest(const std::string& url) : mState(std::make_shared<State>(State{WebRequest(url)})) {
+/// Decodes a picture file off the main thread, then gives the texture, named `name`, or why there is none; nothing
+/// once the request is gone.
+void DecodeInto(std::weak_ptr<Detail::TextureOutcome> target, Bytes file, std::string name) {
+    struct Decoded {
+        Bitmap pixels;
+        std::string error;
+    };
+    const auto decoded = std::make_shared<Decoded>();
+    Background::Run(
+        [decoded, file = std::move(file)] {
+            try {
+                decoded->pixels = DecodeImage(file);
+            } catch (const std::exception& error) {
+                decoded->error = error.what();
+            }
+        },
+        [decoded, target = std::move(target), name = std::move(name)] {
+            const auto outcome = target.lock();
+            if (!outcome)
+                return;
+            if (decoded->error.empty()) {
+                outcome->texture = MakeAsset<Texture>(std::move(decoded->pixels));
+                outcome->texture->SetName(name);
+            }
+            outcome->error = decoded->error;
+            outcome->done = true;
+        });
+}
+
+} // namespace
+
+TextureRequest::TextureRequest(const std::string& url) : mState(std::make_shared<State>(State{{}, WebRequest(url)})) {
     mState->web.Send([weak = std::weak_ptr(mState)] {
         if (const auto state = weak.lock())
             Decode(state);
@@ -19,31 +51,7 @@ void TextureRequest::Decode(const std::shared_ptr<State>& state) {
         state->done = true;
         return;
     }
-
-    struct Outcome {
-        Bitmap pixels;
-        std::string error;
-    };
-    const auto outcome = std::make_shared<Outcome>();
-    Background::Run(
-        [outcome, file = state->web.Data()] {
-            try {
-                outcome->pixels = DecodeImage(file);
-            } catch (const std::exception& error) {
-                outcome->error = error.what();
-            }
-        },
-        [outcome, weak = std::weak_ptr(state)] {
-            const auto state = weak.lock();
-            if (!state)
-                return;
-            if (outcome->error.empty()) {
-                state->texture = MakeAsset<Texture>(std::move(outcome->pixels));
-                state->texture->SetName(Paths::Stem(state->web.options.url));
-            }
-            state->error = outcome->error;
-            state->done = true;
-        });
+    DecodeInto(state, state->web.Data(), Paths::Stem(state->web.options.url));
 }
 
 ResourceTextureRequest::ResourceTextureRequest(std::string_view path) {
@@ -63,30 +71,7 @@ ResourceTextureRequest::ResourceTextureRequest(std::string_view path) {
         mState->done = true;
         return;
     }
-    struct Outcome {
-        Bitmap pixels;
-        std::string error;
-    };
-    const auto outcome = std::make_shared<Outcome>();
-    Background::Run(
-        [outcome, bytes = std::move(bytes)] {
-            try {
-                outcome->pixels = DecodeImage(bytes);
-            } catch (const std::exception& error) {
-                outcome->error = error.what();
-            }
-        },
-        [outcome, weak = std::weak_ptr(mState), name = Paths::Stem(*file)] {
-            const auto state = weak.lock();
-            if (!state)
-                return;
-            if (outcome->error.empty()) {
-                state->texture = MakeAsset<Texture>(std::move(outcome->pixels));
-                state->texture->SetName(name);
-            }
-            state->error = outcome->error;
-            state->done = true;
-        });
+    DecodeInto(mState, std::move(bytes), Paths::Stem(*file));
 }
 
 } // namespace Engine

@@ -6,6 +6,17 @@
 
 namespace Engine {
 
+namespace Detail {
+
+/// What a texture request gives once done.
+struct TextureOutcome {
+    Shared<Texture> texture;
+    std::string error;
+    bool done = false;
+};
+
+} // namespace Detail
+
 /// Fetches a PNG, JPEG or TIFF picture from an http, https or "file://" address, and decodes it off the main thread.
 ///
 ///     TextureRequest request(url);
@@ -27,11 +38,8 @@ public:
     const WebRequest& Web() const { return mState->web; }
 
 private:
-    struct State {
+    struct State : Detail::TextureOutcome {
         WebRequest web;
-        Shared<Texture> texture;
-        std::string error;
-        bool done = false;
     };
 
     static void Decode(const std::shared_ptr<State>& state);
@@ -52,13 +60,7 @@ public:
     const std::string& Error() const { return mState->error; }
 
 private:
-    struct State {
-        Shared<Texture> texture;
-        std::string error;
-        bool done = false;
-    };
-
-    std::shared_ptr<State> mState = std::make_shared<State>();
+    std::shared_ptr<Detail::TextureOutcome> mState = std::make_shared<Detail::TextureOutcome>();
 };
 
 } // namespace Engine

@@ -63,11 +63,6 @@ void Object::Destroy(float delay) {
     Lifecycle::Get().DestroyLater(*this, delay);
 }
 
-void Object::DestroyChildren() {
-    for (Object* child : mChildren)
-        child->Destroy();
-}
-
 void Object::DestroyNow() {
     if (!IsAlive() || std::exchange(mIsBeingDestroyed, true))
         return;

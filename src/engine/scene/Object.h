@@ -31,7 +31,6 @@ public:
     /// At the end of the frame, or once `delay` seconds have passed.
     void Destroy(float delay = 0);
     void DestroyNow();
-    void DestroyChildren();
 
     const std::string& Name() const { return mName; }
     void SetName(std::string name) { mName = std::move(name); }
@@ -130,11 +129,6 @@ public:
         return All<T>(Reach::Below, search);
     }
 
-    template <class T>
-    std::vector<T*> GetAllInParents() const {
-        return All<T>(Reach::Above, Search::IncludeInactive);
-    }
-
     /// Calls the operation of that name on each of its components that has one, with `text` if that takes a text.
     /// False when none has.
     bool Send(std::string_view operation, const std::optional<std::string>& text = std::nullopt);
@@ -173,7 +167,6 @@ public:
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocal().TransformPoint(point); }
     Vector3 InverseTransformVector(Vector3 vector) const { return WorldToLocal().TransformVector(vector); }
-    Vector3 InverseTransformDirection(Vector3 direction) const { return Rotation().Inverse() * direction; }
 
     /// How many exist, those of loaded templates included.
     static long LiveCount();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 
@@ -41,6 +42,16 @@ Routine Routine::promise_type::get_return_object() {
 bool RoutineHandle::IsRunning() const {
     const std::shared_ptr<Job> job = mJob.lock();
     return job && !job->IsDone();
+}
+
+Routine Over(float seconds, std::function<void(float)> step, Pace pace) {
+    const Wait frame = (pace.atEndOfFrame ? Wait::EndOfFrame() : Wait::NextFrame()).Unless(pace.token);
+    for (float elapsed = 0; elapsed < seconds; elapsed += pace.unscaled ? Time::UnscaledDelta() : Time::Delta()) {
+        step(elapsed / seconds);
+        AWAIT(frame);
+    }
+    if (pace.endsAtOne)
+        step(1);
 }
 
 void RoutineHandle::Stop() {

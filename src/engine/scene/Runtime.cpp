@@ -14,7 +14,6 @@ namespace {
 struct Status {
     Runtime::Mode mode = Runtime::Mode::Running;
     bool quitRequested = false;
-    bool quitting = false;
     bool paused = false;
 };
 
@@ -43,7 +42,6 @@ Runtime::Runtime(Mode mode) {
 }
 
 Runtime::~Runtime() {
-    status->quitting = true;
     for (const Object* top : Scenes::Tops())
         Lifecycle::Get().RunQuit(*top);
     Scenes::Detail::UnloadEverything();
@@ -120,10 +118,6 @@ void Runtime::RequestQuit() {
 
 bool Runtime::IsQuitRequested() {
     return status->quitRequested;
-}
-
-bool Runtime::IsQuitting() {
-    return status->quitting;
 }
 
 } // namespace Engine

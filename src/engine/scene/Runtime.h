@@ -41,8 +41,6 @@ public:
     /// Asks whoever calls `Step` to stop.
     static void RequestQuit();
     static bool IsQuitRequested();
-    /// True while the run's scenes are being unloaded for the last time.
-    static bool IsQuitting();
 };
 
 } // namespace Engine

@@ -28,4 +28,25 @@ struct Wait {
     CancellationToken token = {};
 };
 
+class Routine;
+
+/// How `Over` spends its time.
+struct Pace {
+    /// Real time, which the time scale leaves alone.
+    bool unscaled = false;
+    /// Each step after drawing, rather than before the frame's callbacks.
+    bool atEndOfFrame = false;
+    /// A last step at exactly 1 once the time is up.
+    bool endsAtOne = true;
+    /// Ends it with `Cancelled` at the first frame after this is cancelled.
+    CancellationToken token = {};
+};
+
+/// Calls `step` once a frame with the share of `seconds` gone by, from 0 and below 1, then with 1; a duration of 0 or
+/// less, or NaN, gives the last step alone. Awaited, it runs nested and dies with its host.
+///
+///     Routine fade = Over(fadeTime, [this](float t) { SetAlpha(t); });
+///     AWAIT(fade);
+Routine Over(float seconds, std::function<void(float)> step, Pace pace = {});
+
 } // namespace Engine

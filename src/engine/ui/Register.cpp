@@ -40,7 +40,7 @@ void RegisterUi() {
     RegisterTypes<LayoutElement, HorizontalLayout, VerticalLayout, GridLayout, FlowLayout, ContentFitter,
                   AspectFitter>();
     RegisterTypes<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, PageSnapView, ScrollToCenter,
-                  Dropdown, RichDropdown, InputField, RichInputField>();
+                  Dropdown, RichDropdown, InputField>();
     RegisterTypes<PointerTrigger, SceneHandOver>();
     RouteUiEvents();
     AddImporter<Font>({".otf", ".ttf"},

@@ -14,6 +14,7 @@ class Worker : public Component {
 public:
     std::string* trace = nullptr;
     RoutineHandle own;
+    std::vector<float> steps;
 
     Routine Count(int frames) {
         const ScopeGuard cleanUp([this] { *trace += "."; });
@@ -53,6 +54,19 @@ public:
         const Task<int> doubled = Double(value, seconds, token);
         AWAIT(doubled);
         *trace += std::to_string(doubled.Result());
+    }
+
+    Routine Tween(float seconds, Pace pace) {
+        Routine over = Over(
+            seconds, [this](float t) { steps.push_back(t); }, pace);
+        AWAIT(over);
+        *trace += "done";
+    }
+
+    Task<> TweenUnless(float seconds, CancellationToken token) {
+        Routine over = Over(seconds, [this](float t) { steps.push_back(t); }, {.token = token});
+        AWAIT(over);
+        *trace += "done";
     }
 
     RoutineOf<int> Triple(int value, int frames) {
@@ -203,6 +217,69 @@ TEST_F(Routines, FailuresReachWhoeverAwaitsAndAreLoggedOnce) {
     EXPECT_THROW(worker.Double(-1, 0, {}).Result(), std::runtime_error);
     StepSeconds(0.2f);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/Worker (Worker): A reference"), "/Worker (Worker): negative"));
+}
+
+struct OverCase {
+    float seconds;
+    Pace pace;
+    /// Frames that it lasts, each with one step below 1.
+    int frames;
+};
+
+TEST_F(Routines, OverStepsOncePerFrameOfItsClockFromZeroToExactlyOne) {
+    // Half speed: 1/120 s of scaled time a frame, 1/60 s of real time.
+    Time::SetScale(0.5f);
+    const OverCase cases[] = {
+        {0.04f, {}, 5},
+        {0.04f, {.atEndOfFrame = true}, 5},
+        {0.04f, {.unscaled = true}, 3},
+        {0.04f, {.unscaled = true, .endsAtOne = false}, 3},
+        {0, {}, 0},
+        {-1, {}, 0},
+        {std::nanf(""), {}, 0},
+        {0, {.endsAtOne = false}, 0},
+    };
+    for (const OverCase& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.seconds << (each.pace.unscaled ? " unscaled" : "")
+                                        << (each.pace.atEndOfFrame ? " at the end of frames" : ""));
+        worker.steps.clear();
+        int frames = 0;
+        for (const RoutineHandle handle = worker.Start(worker.Tween(each.seconds, each.pace)); handle; Step())
+            ++frames;
+        EXPECT_EQ(frames, each.frames);
+        const size_t count = size_t(each.frames) + (each.pace.endsAtOne ? 1 : 0);
+        ASSERT_EQ(worker.steps.size(), count);
+        if (each.frames > 0) {
+            EXPECT_EQ(worker.steps.front(), 0);
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(worker.steps));
+        if (each.pace.endsAtOne) {
+            EXPECT_EQ(worker.steps.back(), 1.0f);
+        } else if (count > 0) {
+            EXPECT_LT(worker.steps.back(), 1.0f);
+        }
+    }
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), 'd'), std::ssize(cases));
+}
+
+TEST_F(Routines, OverEndsWithItsHostOrItsToken) {
+    worker.Start(worker.Tween(1, {}));
+    Step(2);
+    worker.GetObject().SetActive(false);
+    StepSeconds(1);
+    EXPECT_EQ(worker.steps.size(), 3u);
+    EXPECT_FALSE(Runtime::HasPendingWork());
+
+    worker.GetObject().SetActive(true);
+    worker.steps.clear();
+    CancellationSource source;
+    const Task<> task = worker.TweenUnless(1, source.Token());
+    Step();
+    source.Cancel();
+    StepSeconds(1);
+    EXPECT_TRUE(task.IsCancelled());
+    EXPECT_EQ(worker.steps.size(), 2u);
+    EXPECT_EQ(trace, "");
 }
 
 TEST_F(Routines, WithAResultGiveItToWhoeverAwaitsThem) {

@@ -145,7 +145,7 @@ protected:
                     { "type": "UiListAdapter", "parentLayout": ".", "useCoroutine": false, "blueprints": "templates/row.json" }] },
                 { "name": "None", "active": false },
                 { "name": "Several", "active": false },
-                { "name": "Name", "components": [{ "type": "UiRect", "position": [0, 250], "size": [200, 40] }, { "type": "RichInputField" }] },
+                { "name": "Name", "components": [{ "type": "UiRect", "position": [0, 250], "size": [200, 40] }, { "type": "InputField" }] },
                 { "name": "Save", "components": [{ "type": "UiRect", "position": [-150, -250], "size": [40, 40] }, { "type": "Button" }] },
                 { "name": "Open", "components": [{ "type": "UiRect", "position": [-50, -250], "size": [40, 40] }, { "type": "Button" }] },
                 { "name": "Delete", "components": [{ "type": "UiRect", "position": [50, -250], "size": [40, 40] }, { "type": "Button" }] },
@@ -174,7 +174,7 @@ protected:
         return ComponentAt<Button>("/UI/Window/" + std::string(button)).Interactable();
     }
     std::string Row(int index) const { return "/UI/Window/List/Row" + (index ? fmt::format("[{}]", index) : ""); }
-    std::string Typed() const { return ComponentAt<RichInputField>("/UI/Window/Name").Text(); }
+    std::string Typed() const { return ComponentAt<InputField>("/UI/Window/Name").Text(); }
 
     Ref<MorvanaSimpleFileDialogBehaviour> dialog;
 };
@@ -222,8 +222,8 @@ TEST_F(ProjectDialog, ASelectedNameIsReplacedAtOnceAndATypedOneAfterAYes) {
     // Typed, with or without the extension, it is the same project, so the dialog asks.
     for (const std::string typed : {"kitchen", "kitchen.proj"}) {
         ShowDialog();
-        ComponentAt<RichInputField>("/UI/Window/Name").SetText("");
-        ComponentAt<RichInputField>("/UI/Window/Name").SetText(typed);
+        ComponentAt<InputField>("/UI/Window/Name").SetText("");
+        ComponentAt<InputField>("/UI/Window/Name").SetText(typed);
         notebook->text = "cherry";
         dialog->SaveAndClose();
         StepSeconds(0.4f);

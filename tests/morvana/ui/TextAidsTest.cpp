@@ -85,7 +85,7 @@ protected:
     void Load(std::string_view validators) {
         LoadUi(fmt::format(
             R"([{{"name": "Field", "components": [{{"type": "UiRect", "size": [300, 40]}}, {{"type": "Panel"}},
-            {{"type": "RichInputField"}}, {}]}}])",
+            {{"type": "InputField"}}, {}]}}])",
             validators));
     }
 };

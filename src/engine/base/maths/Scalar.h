@@ -61,11 +61,9 @@ bool Approximately(float a, float b);
 
 /// Wraps into [0, length]; 0 when there is no length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowards(float current, float target, float maxStep);
 
 /// One step of a critically damped spring that reaches `target` in about `smoothTime`, without overshooting.

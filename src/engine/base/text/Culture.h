@@ -37,7 +37,6 @@ public:
     const std::string& Name() const { return mName; }
     /// "French", or "French (Canada)".
     std::string EnglishName() const;
-    const std::string& DecimalSeparator() const { return mDecimal; }
 
     std::string Format(float value, std::string_view format = {}) const;
     std::string Format(double value, std::string_view format = {}) const;

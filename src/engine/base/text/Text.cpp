@@ -171,10 +171,6 @@ bool IsWhiteSpace(char32_t codePoint) {
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
 }
 
-bool IsLetter(char32_t codePoint) {
-    return u_isalpha(static_cast<UChar32>(codePoint));
-}
-
 bool IsDigit(char32_t codePoint) {
     return u_isdigit(static_cast<UChar32>(codePoint));
 }

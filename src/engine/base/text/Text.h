@@ -55,7 +55,6 @@ std::string Encode(std::u32string_view codePoints);
 std::size_t Length(std::string_view text);
 
 bool IsWhiteSpace(char32_t codePoint);
-bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
 /// Category Mn: the accents that decomposition takes off their letters.
 bool IsNonSpacingMark(char32_t codePoint);

@@ -21,7 +21,6 @@ public:
 
     /// Multiplies the colour when drawing, without a rebuild: for press feedback and fades.
     Color Tint() const;
-    void SetTint(Color tint) { CrossFadeTint(tint, 0); }
     /// Moves the tint, or only its alpha, to a value; a new fade takes over a running one.
     void CrossFadeTint(Color tint, float seconds, bool ignoreTimeScale = true);
     void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = true);

@@ -83,7 +83,4 @@ private:
     RoutineHandle mBlink;
 };
 
-/// An input field among rich labels. What is typed is still shown as it is, never as markup.
-class RichInputField : public InputField {};
-
 } // namespace Engine

@@ -63,7 +63,6 @@ public:
 
     /// In units of the canvas a second.
     Vector2 Velocity() const { return mVelocity; }
-    void SetVelocity(Vector2 velocity) { mVelocity = velocity; }
     void StopMovement() { mVelocity = {}; }
     bool IsDragged() const { return mDrag.has_value(); }
 

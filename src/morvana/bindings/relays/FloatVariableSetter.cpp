@@ -42,11 +42,8 @@ void FloatVariableSetter::OnFrame() {
 
 Routine FloatVariableSetter::MoveSmoothly(float goal) {
     const float start = Value();
-    for (float elapsed = 0; elapsed < smoothValueTime.Value(); elapsed += Time::Delta()) {
-        Write(SmoothStep(start, goal, elapsed / smoothValueTime.Value()));
-        AWAIT(Wait::NextFrame());
-    }
-    Write(goal);
+    Routine move = Over(smoothValueTime.Value(), [&](float t) { Write(t < 1 ? SmoothStep(start, goal, t) : goal); });
+    AWAIT(move);
 }
 
 void FloatVariableSetter::Describe(Type<FloatVariableSetter>& type) {

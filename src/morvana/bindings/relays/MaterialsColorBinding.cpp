@@ -41,11 +41,8 @@ Routine MaterialsColorBinding::Transition(Color target) {
     if (isLerping)
         isLerping->Set(true);
     const Color start = !m_Materials.empty() && m_Materials.front() ? GetMaterialColor(*m_Materials.front()) : target;
-    for (float elapsed = 0; elapsed < transitionTime; elapsed += Time::Delta()) {
-        Paint(Lerp(start, target, elapsed / transitionTime));
-        AWAIT(Wait::NextFrame());
-    }
-    Paint(target);
+    Routine paint = Over(transitionTime, [&](float t) { Paint(t < 1 ? Lerp(start, target, t) : target); });
+    AWAIT(paint);
     EndTransition();
 }
 

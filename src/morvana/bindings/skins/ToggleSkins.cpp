@@ -30,15 +30,8 @@ void ToggleSkin::ShowColor(ColorItem& item, bool state, float fade, Color curren
     if (IsImmediate(fade))
         paint(target);
     else if (current != target)
-        item.fade = Start(Fade(fade, [=](float t) { paint(t < 1 ? Lerp(current, target, t) : target); }));
-}
-
-Routine ToggleSkin::Fade(float seconds, std::function<void(float)> step) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
-        step(elapsed / seconds);
-        AWAIT(Wait::NextFrame());
-    }
-    step(1);
+        item.fade =
+            Start(Over(fade, [=](float t) { paint(t < 1 ? Lerp(current, target, t) : target); }, {.unscaled = true}));
 }
 
 void ToggleSkin::ColorItem::Describe(Type<ColorItem>& type) {
@@ -83,10 +76,13 @@ void ToggleSkinUiLayout::Show(bool state, float fade) {
         if (!item.On || !item.Off || IsImmediate(fade))
             target.CopyToLayout(*item.layout);
         else if (current != target)
-            item.tween = Start(Fade(fade, [=, layout = item.layout](float t) {
-                if (layout)
-                    UiLayoutElementDataItem::LerpLayout(*layout, t < 1 ? current : target, target, t);
-            }));
+            item.tween =
+                Start(Over(fade,
+                           [=, layout = item.layout](float t) {
+                               if (layout)
+                                   UiLayoutElementDataItem::LerpLayout(*layout, t < 1 ? current : target, target, t);
+                           },
+                           {.unscaled = true}));
     }
 }
 

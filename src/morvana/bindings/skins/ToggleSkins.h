@@ -44,8 +44,6 @@ protected:
     /// Stops the item's fade, then takes it from `current` to its colour for the state.
     void ShowColor(ColorItem& item, bool state, float fade, Engine::Color current,
                    std::function<void(Engine::Color)> paint);
-    /// Calls `step` in each frame with the share of the time that has passed, and last with 1.
-    static Engine::Routine Fade(float seconds, std::function<void(float)> step);
 
 private:
     Engine::Ref<Engine::Toggle> myToggle;

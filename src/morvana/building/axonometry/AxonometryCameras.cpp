@@ -118,11 +118,12 @@ Task<> Axonometry::AutoFrameCameraAsync(float seconds, Shot shot, Token token) {
         return Frame(*mFly.camera, shot.objects, shot.view, shot.coverage, FreePart(*mFly.camera, shot)).position;
     };
 
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        eye->SetPosition(Lerp(startPosition, goal(), elapsed / seconds));
-        eye->SetRotation(Lerp(startView, shot.view, elapsed / seconds));
-        AWAIT(Wait::EndOfFrame().Unless(token));
-    }
+    const auto move = [&](float t) {
+        eye->SetPosition(Lerp(startPosition, goal(), t));
+        eye->SetRotation(Lerp(startView, shot.view, t));
+    };
+    Routine moving = Over(seconds, move, {.atEndOfFrame = true, .endsAtOne = false, .token = token});
+    AWAIT(moving);
     eye->SetPosition(goal());
     eye->SetRotation(shot.view);
 }
@@ -163,10 +164,9 @@ Task<> Axonometry::FrameOrbiterCameraAsync(float seconds, Shot shot, Token token
         orbiterCam->target->SetPosition(Lerp(startCentre, goal.subject, progress));
         orbiterCam->currentPosition = Lerp(startPose, Vector3(angles, distance), progress);
     };
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        place(shot.view, elapsed / seconds);
-        AWAIT(Wait::EndOfFrame().Unless(token));
-    }
+    Routine moving = Over(seconds, [&](float t) { place(shot.view, t); },
+                          {.atEndOfFrame = true, .endsAtOne = false, .token = token});
+    AWAIT(moving);
     place(mOrbiter.camera->GetObject().Rotation(), 1);
 }
 

@@ -51,11 +51,8 @@ Task<> FloorItem::Move(Ref<Object> floor, Places followers, Vector3 goal, float 
                 follower->SetPosition(floor->TransformPoint(localPoint));
     };
     const Vector3 start = floor->Position();
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        place(Lerp(start, goal, elapsed / duration));
-        AWAIT(Wait::NextFrame().Unless(token));
-    }
-    place(goal);
+    Routine move = Over(duration, [&](float t) { place(t < 1 ? Lerp(start, goal, t) : goal); }, {.token = token});
+    AWAIT(move);
 }
 
 Task<> FloorItem::LerpToPositionAsync(Vector3 position, float duration, CancellationToken token) const {

@@ -67,14 +67,14 @@ Routine CameraLerpBehaviour::FlyFrom(Ref<Camera> source) {
     flying->GetObject().SetActive(true);
     source->GetObject().SetActive(false);
 
-    for (float elapsed = 0; elapsed < lerpTime; elapsed += Time::Delta()) {
-        const float t = elapsed / lerpTime;
+    const auto fly = [&](float t) {
         const Camera& target = cameraTarget->GetCamera();
         flying->GetObject().SetPosition(Slerp(startPosition, target.GetObject().Position(), t));
         flying->GetObject().SetRotation(Slerp(startRotation, target.GetObject().Rotation(), t));
         flying->fieldOfView = SmoothStep(startFieldOfView, target.fieldOfView, t);
-        AWAIT(Wait::EndOfFrame());
-    }
+    };
+    Routine flight = Over(lerpTime, fly, {.atEndOfFrame = true, .endsAtOne = false});
+    AWAIT(flight);
 }
 
 } // namespace Morvana

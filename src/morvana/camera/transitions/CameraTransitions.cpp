@@ -36,10 +36,8 @@ Routine PlayCameraTransition(Ref<ACameraTransitionBehaviour> transition, float s
         else
             to.SetState(true);
     });
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        transition->DoTransition(elapsed / seconds);
-        AWAIT(Wait::NextFrame());
-    }
+    Routine steps = Over(seconds, [&](float t) { transition->DoTransition(t); }, {.endsAtOne = false});
+    AWAIT(steps);
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

@@ -23,13 +23,6 @@ void App360LoaderWithSphere::Describe(Type<App360LoaderWithSphere>& type) {
         .Operation("ChangeStateLoadingWheel", &App360LoaderWithSphere::ChangeStateLoadingWheel);
 }
 
-void App360LoaderWithSphere::ResetCamera(float defaultAngle) {
-    if (!cameraLook || !resetCameraOrientation)
-        return;
-    cameraLook->currentRotation = {0, defaultAngle};
-    cameraLook->setStartPositionToCurrentPosition();
-}
-
 void App360LoaderWithSphere::InitViews() {
     for (Sphere360Behaviour* sphere : {sphereFront.Get(), sphereBack.Get()})
         if (sphere)

@@ -35,8 +35,6 @@ public:
     bool Poi3D() const { return usePoi3D; }
     MinimapFormat MinimapFormatValue() const { return minimapFormat; }
 
-    /// Faces yaw 0 and pitch `defaultAngle`, and makes that the look's start.
-    void ResetCamera(float defaultAngle);
     void ChangeStateLoadingWheel(bool state) { ActivateLoadingWheel(state); }
 
     static void Describe(Engine::Type<App360LoaderWithSphere>& type);

@@ -79,10 +79,11 @@ void Cube360Behaviour::Init(App360Loader& loader) {
     }
 }
 
-void Cube360Behaviour::SetAlpha(float alpha) {
-    if (alpha == mAlpha)
-        return;
-    mAlpha = alpha;
+Ref<PanoramaLoader> Cube360Behaviour::Loader() const {
+    return mLoader;
+}
+
+void Cube360Behaviour::ShowAlpha(float alpha) {
     for (MeshRenderer* face : Faces())
         if (face) {
             face->materials.at(0)->SetMainColor({1, 1, 1, alpha});
@@ -90,18 +91,8 @@ void Cube360Behaviour::SetAlpha(float alpha) {
         }
 }
 
-void Cube360Behaviour::Load(std::string path, SourceType src, std::string fileExtension) {
-    mLoad.Stop();
-    mLoad = Start(LoadRoutine(std::move(path), src, std::move(fileExtension)));
-}
-
-void Cube360Behaviour::StopLoading() {
-    if (!mLoad)
-        return;
-    if (mLoader)
-        mLoader->ActivateLoadingWheel(false);
-    mLoad.Stop();
-    mLoad = {};
+void Cube360Behaviour::Load(std::string path, SourceType /*src*/, std::string fileExtension) {
+    StartLoad(std::move(path), std::move(fileExtension), {});
 }
 
 void Cube360Behaviour::UnLoad360() {
@@ -110,69 +101,36 @@ void Cube360Behaviour::UnLoad360() {
             face->materials.at(0)->SetMainTexture(nullptr);
 }
 
-void Cube360Behaviour::OnDisabled() {
-    if (mLoader) {
-        mLoader->ActivateLoadingWheel(false);
-        mLoader->ClearMarkers();
-    }
-    mLoad.Stop();
-    mLoad = {};
-    UnLoad360();
-}
-
-Routine Cube360Behaviour::LoadRoutine(std::string path, SourceType /*src*/, std::string fileExtension) {
-    App360Loader& loader = *mLoader;
-    SetAlpha(0);
-    loader.ActivateLoadingWheel(false);
+const PanoramaInfo360* Cube360Behaviour::KeepRecord(const PanoramaRecord* record) {
     info.reset();
-    const std::optional<PanoramaFolderPaths> paths = loader.FolderPaths(path, fileExtension, {});
-    std::shared_ptr<PanoramaRecord> record;
-    if (paths) {
-        RoutineOf<std::shared_ptr<PanoramaRecord>> reading = loader.ReadRecord(*paths);
-        AWAIT(reading);
-        record = reading.Result();
-    }
     if (record)
         info = record->record;
-    loader.ApplyInfoSettings(info ? &*info : nullptr);
+    return info ? &*info : nullptr;
+}
 
-    const float yaw = info ? info->startOffset.y : 0;
-    GetObject().SetLocalEulerAngles({0, yaw + GetPlaterformYawOffset(), 0});
-    if (loader.cameraLook && loader.resetCameraOrientation) {
-        loader.cameraLook->currentRotation = {0, info ? -info->startOffset.x : 0};
-        loader.cameraLook->setStartPositionToCurrentPosition();
-    }
-
+RoutineOf<bool> Cube360Behaviour::ReadPictures(std::optional<PanoramaFolderPaths> paths) {
     bool shown = false;
-    if (paths) {
-        const std::array<MeshRenderer*, 6> faces = Faces();
-        for (const int index : kReadingOrder) {
-            const std::string picture = paths->Image(std::string(PanoramaFiles::kFacePrefix) + kFaces[index].picture);
-            RoutineOf<PanoramaLoader::Picture> reading =
-                loader.ReadPicture(picture, TextureFilter::Trilinear, -100, true, shown);
-            AWAIT(reading);
-            const Shared<Texture>& texture = reading.Result().texture;
-            shown = reading.Result().wheelShown;
-            if (texture && faces[index])
-                faces[index]->materials.at(0)->SetMainTexture(texture);
-        }
+    if (!paths)
+        co_return shown;
+    App360Loader& loader = *mLoader;
+    const std::array<MeshRenderer*, 6> faces = Faces();
+    for (const int index : kReadingOrder) {
+        const std::string picture = paths->Image(std::string(PanoramaFiles::kFacePrefix) + kFaces[index].picture);
+        RoutineOf<PanoramaLoader::Picture> reading =
+            loader.ReadPicture(picture, TextureFilter::Trilinear, -100, true, shown);
+        AWAIT(reading);
+        const Shared<Texture>& texture = reading.Result().texture;
+        shown = reading.Result().wheelShown;
+        if (texture && faces[index])
+            faces[index]->materials.at(0)->SetMainTexture(texture);
     }
-    AWAIT(Wait::NextFrame());
-    if (shown)
-        loader.HideLoadingWheel();
+    co_return shown;
+}
 
-    loader.ClearMarkers();
-    if (info && loader.poiState)
-        for (const Info360Poi& poi : info->pointsOfInterest)
-            loader.PlaceMarker(poi, poi.link);
-
-    for (float t = 0; t < fadeTime; t += Time::Delta()) {
-        SetAlpha(t / fadeTime);
-        AWAIT(Wait::NextFrame());
-    }
-    SetAlpha(1);
-    AWAIT(Wait::NextFrame());
-    mLoad = {};
+Routine Cube360Behaviour::PlaceMarkers() {
+    for (const Info360Poi& poi : info->pointsOfInterest)
+        mLoader->PlaceMarker(poi, poi.link);
+    co_return;
 }
 
 } // namespace Morvana

@@ -369,6 +369,13 @@ RoutineOf<PanoramaLoader::Picture> PanoramaLoader::ReadPicture(std::string path,
     co_return Picture{texture, wheelShown};
 }
 
+void PanoramaLoader::ResetCamera(float defaultAngle) {
+    if (!cameraLook || !resetCameraOrientation)
+        return;
+    cameraLook->currentRotation = {0, defaultAngle};
+    cameraLook->setStartPositionToCurrentPosition();
+}
+
 void PanoramaLoader::ActivateLoadingWheel(bool active) {
     if (loadingWheel)
         loadingWheel->GetObject().SetActive(active);

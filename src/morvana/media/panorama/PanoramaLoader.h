@@ -115,6 +115,8 @@ public:
     Engine::RoutineOf<Picture> ReadPicture(std::string path, Engine::TextureFilter filter, float mipBias, bool required,
                                            bool wheelShown);
     void ActivateLoadingWheel(bool active);
+    /// Faces yaw 0 and pitch `defaultAngle`, and makes that the look's start, when the camera is reset at each load.
+    void ResetCamera(float defaultAngle);
     void ShowLoadingWheel();
     void HideLoadingWheel();
     void ClearMarkers();

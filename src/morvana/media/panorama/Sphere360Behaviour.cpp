@@ -67,10 +67,11 @@ Material* Sphere360Behaviour::SphereMaterial() const {
     return rSphere ? rSphere->OwnMaterial().Get() : nullptr;
 }
 
-void Sphere360Behaviour::SetAlpha(float alpha) {
-    if (alpha == mAlpha)
-        return;
-    mAlpha = alpha;
+Ref<PanoramaLoader> Sphere360Behaviour::Loader() const {
+    return mLoader;
+}
+
+void Sphere360Behaviour::ShowAlpha(float alpha) {
     if (Material* material = SphereMaterial()) {
         material->SetMainColor({1, 1, 1, alpha});
         rSphere->SetEnabled(alpha != 0);
@@ -89,32 +90,12 @@ void Sphere360Behaviour::SetRenderQueue(int queue) {
 
 void Sphere360Behaviour::Load(std::string path, SourceType /*src*/, std::string fileExtension,
                               std::string fileMaskExtension) {
-    mLoad.Stop();
-    mLoad = Start(LoadRoutine(std::move(path), std::move(fileExtension), std::move(fileMaskExtension)));
-}
-
-void Sphere360Behaviour::StopLoading() {
-    if (!mLoad)
-        return;
-    if (mLoader)
-        mLoader->ChangeStateLoadingWheel(false);
-    mLoad.Stop();
-    mLoad = {};
+    StartLoad(std::move(path), std::move(fileExtension), std::move(fileMaskExtension));
 }
 
 void Sphere360Behaviour::UnLoad360() {
     if (Material* material = SphereMaterial())
         material->SetMainTexture(nullptr);
-}
-
-void Sphere360Behaviour::OnDisabled() {
-    if (mLoader) {
-        mLoader->ChangeStateLoadingWheel(false);
-        mLoader->ClearMarkers();
-    }
-    mLoad.Stop();
-    mLoad = {};
-    UnLoad360();
 }
 
 void Sphere360Behaviour::UpdateTexturesInShader() {
@@ -176,99 +157,75 @@ void Sphere360Behaviour::LoadPoiFromBlueprint(const Info360Poi& poi, const Json&
     marker.SetActive(true);
 }
 
-Routine Sphere360Behaviour::LoadRoutine(std::string path, std::string fileExtension, std::string fileMaskExtension) {
-    App360LoaderWithSphere& loader = *mLoader;
-    Material* material = SphereMaterial();
-    SetAlpha(0);
-    loader.ChangeStateLoadingWheel(true);
+const PanoramaInfo360* Sphere360Behaviour::KeepRecord(const PanoramaRecord* record) {
     info.reset();
     infoJSON = {};
-    const std::optional<PanoramaFolderPaths> paths = loader.FolderPaths(path, fileExtension, fileMaskExtension);
-    std::shared_ptr<PanoramaRecord> record;
-    if (paths) {
-        RoutineOf<std::shared_ptr<PanoramaRecord>> reading = loader.ReadRecord(*paths);
-        AWAIT(reading);
-        record = reading.Result();
-    }
     if (record) {
         info = record->record;
         // The tree as it was read: a cached typed record would lose the language-keyed links.
         infoJSON = record->tree;
     }
-    loader.ApplyInfoSettings(info ? &*info : nullptr);
-    GetObject().SetLocalEulerAngles({0, (info ? info->startOffset.y : 0) + GetPlaterformYawOffset(), 0});
-    loader.ResetCamera(info ? -info->startOffset.x : 0);
+    return info ? &*info : nullptr;
+}
 
-    bool shown = false;
-    if (material) {
+RoutineOf<bool> Sphere360Behaviour::ReadPictures(std::optional<PanoramaFolderPaths> paths) {
+    App360LoaderWithSphere& loader = *mLoader;
+    if (Material* material = SphereMaterial()) {
         material->SetTexture("_MaskScreenUV", nullptr);
         material->SetTexture("_Screen01", nullptr);
         material->SetTexture("_MaskTint", nullptr);
         for (const char* tint : kTints)
             material->SetColor(tint, kWhite);
     }
-    if (paths) {
-        const std::array<std::pair<std::string_view, std::string>, 3> pictures = {{
-            {"", paths->Image(PanoramaFiles::kEquirectangular)},
-            {"MaskTint", paths->Mask(PanoramaFiles::kMaskTint)},
-            {"MaskTexture", paths->Mask(PanoramaFiles::kMaskTexture)},
-        }};
-        for (const auto& [key, picture] : pictures) {
-            // Without mip levels: a bias towards coarser levels has nothing to act on.
-            RoutineOf<PanoramaLoader::Picture> reading =
-                loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), shown);
-            AWAIT(reading);
-            const Shared<Texture>& texture = reading.Result().texture;
-            shown = reading.Result().wheelShown;
-            material = SphereMaterial();
-            if (!texture || !material)
-                continue;
-            if (key.empty()) {
-                material->SetMainTexture(texture);
-            } else if (key == "MaskTint" && customSO) {
-                material->SetTexture("_MaskTint", texture);
-                const bool custom = customSO->voVviCustomColorState;
-                material->SetColor(kTints[0], custom ? customSO->voVviColor1.Value()
-                                              : info ? info->customColorDefaultPrimary
-                                                     : kNone);
-                material->SetColor(kTints[1], custom ? customSO->voVviColor2.Value()
-                                              : info ? info->customColorDefaultSecondary
-                                                     : kNone);
-                material->SetColor(kTints[2], custom ? customSO->voVviColor3.Value()
-                                              : info ? info->customColorDefaultTernary
-                                                     : kNone);
-                material->SetColor(kTints[3], kWhite);
-            }
+    bool shown = false;
+    if (!paths)
+        co_return shown;
+    const std::array<std::pair<std::string_view, std::string>, 3> pictures = {{
+        {"", paths->Image(PanoramaFiles::kEquirectangular)},
+        {"MaskTint", paths->Mask(PanoramaFiles::kMaskTint)},
+        {"MaskTexture", paths->Mask(PanoramaFiles::kMaskTexture)},
+    }};
+    for (const auto& [key, picture] : pictures) {
+        // Without mip levels: a bias towards coarser levels has nothing to act on.
+        RoutineOf<PanoramaLoader::Picture> reading =
+            loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), shown);
+        AWAIT(reading);
+        const Shared<Texture>& texture = reading.Result().texture;
+        shown = reading.Result().wheelShown;
+        Material* material = SphereMaterial();
+        if (!texture || !material)
+            continue;
+        if (key.empty()) {
+            material->SetMainTexture(texture);
+        } else if (key == "MaskTint" && customSO) {
+            material->SetTexture("_MaskTint", texture);
+            const bool custom = customSO->voVviCustomColorState;
+            material->SetColor(kTints[0], custom ? customSO->voVviColor1.Value()
+                                          : info ? info->customColorDefaultPrimary
+                                                 : kNone);
+            material->SetColor(kTints[1], custom ? customSO->voVviColor2.Value()
+                                          : info ? info->customColorDefaultSecondary
+                                                 : kNone);
+            material->SetColor(kTints[2], custom ? customSO->voVviColor3.Value()
+                                          : info ? info->customColorDefaultTernary
+                                                 : kNone);
+            material->SetColor(kTints[3], kWhite);
         }
     }
-    AWAIT(Wait::NextFrame());
-    if (shown)
-        loader.HideLoadingWheel();
-    else
-        loader.ChangeStateLoadingWheel(false);
+    co_return shown;
+}
 
-    loader.ClearMarkers();
-    if (info && loader.poiState) {
-        const Json& nodes = infoJSON["pointsOfInterest"];
-        for (size_t i = 0; i < info->pointsOfInterest.size(); ++i) {
-            const Info360Poi& poi = info->pointsOfInterest[i];
-            if (poi.linkType == Info360Poi::LinkType::informationPOI) {
-                LoadPoiFromBlueprint(poi, nodes[i]);
-            } else {
-                Routine placing = LoadPoiFromResourcePath(poi, nodes[i]);
-                AWAIT(placing);
-            }
+Routine Sphere360Behaviour::PlaceMarkers() {
+    const Json& nodes = infoJSON["pointsOfInterest"];
+    for (size_t i = 0; i < info->pointsOfInterest.size(); ++i) {
+        const Info360Poi& poi = info->pointsOfInterest[i];
+        if (poi.linkType == Info360Poi::LinkType::informationPOI) {
+            LoadPoiFromBlueprint(poi, nodes[i]);
+        } else {
+            Routine placing = LoadPoiFromResourcePath(poi, nodes[i]);
+            AWAIT(placing);
         }
     }
-    // Without record, the rectangles of the panorama shown before must go.
-    UpdateTexturesInShader();
-
-    for (float t = 0; t < fadeTime; t += Time::Delta()) {
-        SetAlpha(t / fadeTime);
-        AWAIT(Wait::NextFrame());
-    }
-    SetAlpha(1);
-    AWAIT(Wait::NextFrame());
 }
 
 } // namespace Morvana

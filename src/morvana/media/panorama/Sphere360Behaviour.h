@@ -1,28 +1,23 @@
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Component.h"
 #include "morvana/media/panorama/CustomSO.h"
-#include "morvana/media/panorama/Info360.h"
+#include "morvana/media/panorama/Panorama360Behaviour.h"
 
 namespace Morvana {
 
 class App360LoaderWithSphere;
-struct PanoramaRecord;
 
 /// One sphere of a sphere panorama: an equirectangular picture inside a sphere around the camera, which masks can
 /// tint and logo rectangles can mark, and which fades in once read.
-class Sphere360Behaviour : public Engine::Component {
+class Sphere360Behaviour : public Panorama360Behaviour {
 public:
     using Info360 = SphereInfo360;
-    using SourceType = PanoramaSourceType;
 
     /// Into the material's "_Edge".
     float edge = 0;
     /// How many logo rectangles the material takes.
     int maxArraySize = 8;
-    /// Seconds.
-    float fadeTime = 0.5f;
     Engine::Shared<CustomSO> customSO;
 
     /// The record of the folder shown, none without `info` file; and the same as a JSON tree.
@@ -32,14 +27,10 @@ public:
     /// Remembers the loader, and hides the sphere until something is loaded.
     void Init(App360LoaderWithSphere& loader);
     void Load(std::string path, SourceType src, std::string fileExtension, std::string fileMaskExtension);
-    void StopLoading();
-    void UnLoad360();
+    void UnLoad360() override;
 
-    float Alpha() const { return mAlpha; }
-    void SetAlpha(float alpha);
     int RenderQueue() const;
     void SetRenderQueue(int queue);
-    bool IsLoading() const { return bool(mLoad); }
     Engine::MeshRenderer* Renderer() const { return rSphere.Get(); }
 
     /// Passes the record's logo rectangles to the material; none without record.
@@ -47,20 +38,22 @@ public:
     Engine::Routine LoadPoiFromResourcePath(Info360Poi poi, Engine::Json poiNode);
     void LoadPoiFromBlueprint(const Info360Poi& poi, const Engine::Json& poiNode);
 
-    static float GetPlaterformYawOffset() { return 0; }
-
     static void Describe(Engine::Type<Sphere360Behaviour>& type);
 
 private:
-    void OnDisabled() override;
+    Engine::Ref<PanoramaLoader> Loader() const override;
+    void ShowAlpha(float alpha) override;
+    bool ShowsWheelAtStart() const override { return true; }
+    const PanoramaInfo360* KeepRecord(const PanoramaRecord* record) override;
+    Engine::RoutineOf<bool> ReadPictures(std::optional<PanoramaFolderPaths> paths) override;
+    Engine::Routine PlaceMarkers() override;
+    /// Without record, the rectangles of the panorama shown before must go.
+    void BeforeFade() override { UpdateTexturesInShader(); }
 
-    Engine::Routine LoadRoutine(std::string path, std::string fileExtension, std::string fileMaskExtension);
     Engine::Material* SphereMaterial() const;
 
     Engine::Ref<Engine::MeshRenderer> rSphere;
     Engine::Ref<App360LoaderWithSphere> mLoader;
-    Engine::RoutineHandle mLoad;
-    float mAlpha = 0;
 };
 
 /// The five arrays of vectors by which the sphere's material draws logo rectangles; slots beyond the rectangles

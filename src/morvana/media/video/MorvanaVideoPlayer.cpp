@@ -134,21 +134,20 @@ Routine MorvanaVideoPlayer::Fade(bool show, void (MorvanaVideoPlayer::*done)()) 
     SetPanelAlpha(0);
     if (fadePanel)
         fadePanel->GetObject().SetActive(true);
-    for (float t = 0; t < fadeTime; t += Time::UnscaledDelta()) {
-        SetPanelAlpha(t / fadeTime);
+    const auto cover = [&](float t) {
+        SetPanelAlpha(t);
         if (!show)
-            player->volume = 1 - t / fadeTime;
-        AWAIT(Wait::NextFrame());
-    }
+            player->volume = 1 - t;
+    };
+    Routine covering = Over(fadeTime, cover, {.unscaled = true, .endsAtOne = false});
+    AWAIT(covering);
     SetPanelAlpha(1);
     SetActiveIfSet(videoNode, show);
     for (const Ref<Object>& object : deactivateWhilePlaying)
         SetActiveIfSet(object, !show);
     if (!show) {
-        for (float t = 0; t < fadeTime; t += Time::UnscaledDelta()) {
-            SetPanelAlpha(1 - t / fadeTime);
-            AWAIT(Wait::NextFrame());
-        }
+        Routine uncovering = Over(fadeTime, [this](float t) { SetPanelAlpha(1 - t); }, {.unscaled = true});
+        AWAIT(uncovering);
     }
     SetPanelAlpha(0);
     if (fadePanel)

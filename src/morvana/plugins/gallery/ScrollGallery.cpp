@@ -203,10 +203,8 @@ void ScrollGallery::SnapToChild(int index) {
 Routine ScrollGallery::Snap(int index) {
     const Vector2 start = View().content->AnchoredPosition();
     const Vector2 target = start - OffsetOfPage(index).XY();
-    for (float elapsed = 0; elapsed < scrollTime; elapsed += Time::Delta()) {
-        MoveContentTo(Lerp(start, target, elapsed / scrollTime));
-        AWAIT(Wait::NextFrame());
-    }
+    Routine move = Over(scrollTime, [&](float t) { MoveContentTo(Lerp(start, target, t)); }, {.endsAtOne = false});
+    AWAIT(move);
     SnapToChildImmediate(index);
 }
 

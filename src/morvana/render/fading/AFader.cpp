@@ -53,13 +53,8 @@ std::string AFader::ColorProperty(const Material& material) {
 
 Routine AFader::Fade(float target, std::function<void()> onFinish) {
     const float start = mAlpha;
-    const float duration = AlphaTransitionTime;
-    for (float elapsed = 0; elapsed < duration;) {
-        SetAlpha(SmoothStep(start, target, elapsed / duration));
-        elapsed += Time::Delta();
-        AWAIT(Wait::NextFrame());
-    }
-    SetAlpha(target);
+    Routine fade = Over(AlphaTransitionTime, [&](float t) { SetAlpha(t < 1 ? SmoothStep(start, target, t) : target); });
+    AWAIT(fade);
     mFade = {};
     if (onFinish)
         onFinish();

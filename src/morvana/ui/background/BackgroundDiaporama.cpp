@@ -152,12 +152,8 @@ Routine BackgroundRawImageFader::Fading(Shared<Texture> img, float t, int width,
             drift->SetAspectRatio(ratio);
         drift->StartRandomMove();
     }
-    for (float elapsed = 0; elapsed < t;) {
-        AWAIT(Wait::EndOfFrame());
-        elapsed += Time::Delta();
-        SetAlpha(front, Clamp01(elapsed / t));
-    }
-    SetAlpha(front, 1);
+    Routine fade = Over(t, [&front](float share) { SetAlpha(front, share); }, {.atEndOfFrame = true});
+    AWAIT(fade);
     AWAIT(Wait::NextFrame());
     if (bBack) {
         bBack->GetObject().SetActive(false);

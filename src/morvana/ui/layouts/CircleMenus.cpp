@@ -90,12 +90,12 @@ void CircleMenu::CloseMenu() {
 }
 
 Routine CircleMenu::MoveButton(Ref<UiRect> from, Ref<UiRect> to) {
-    for (float t = 0; t < btnLerpTime; t += Time::Delta()) {
+    const auto move = [&](float t) {
         if (mainBtn && from && to)
-            mainBtn->GetObject().SetPosition(
-                Slerp(from->GetObject().Position(), to->GetObject().Position(), t / btnLerpTime));
-        AWAIT(Wait::NextFrame());
-    }
+            mainBtn->GetObject().SetPosition(Slerp(from->GetObject().Position(), to->GetObject().Position(), t));
+    };
+    Routine moving = Over(btnLerpTime, move, {.endsAtOne = false});
+    AWAIT(moving);
 }
 
 Routine CircleMenu::Opening() {
@@ -106,21 +106,15 @@ Routine CircleMenu::Opening() {
     if (mainPicto)
         mainPicto->GetObject().SetActive(false);
     PlaySound(soundOpenCircleAnime);
-    for (float t = 0; t < circleAnimationTime; t += Time::Delta()) {
-        AnimeCircle(t / circleAnimationTime);
-        AWAIT(Wait::NextFrame());
-    }
-    AnimeCircle(1);
+    Routine opening = Over(circleAnimationTime, [this](float t) { AnimeCircle(t); });
+    AWAIT(opening);
     m_MenuState = menuStateEnum::opened;
 }
 
 Routine CircleMenu::Closing() {
     PlaySound(soundCloseCircleAnime);
-    for (float t = 0; t < circleAnimationTime; t += Time::Delta()) {
-        AnimeCircle(1 - t / circleAnimationTime);
-        AWAIT(Wait::NextFrame());
-    }
-    AnimeCircle(0);
+    Routine closing = Over(circleAnimationTime, [this](float t) { AnimeCircle(1 - t); });
+    AWAIT(closing);
     ShowChosenPicture();
     PlaySound(soundCloseButtonClick);
     AWAIT(MoveButton(deployedTarget, reducedTarget));

@@ -328,13 +328,13 @@ Routine AnimatedUiLayoutSystem::Transition() {
         mGlides.push_back({entry->rTarget, *entry->rTarget, entry->data});
         entry->rTarget->GetObject().SetActive(true);
     }
-    for (float elapsed = 0; elapsed < transitionTime; elapsed += Time::Delta()) {
-        const float t = elapsed / transitionTime;
+    const auto glideAll = [this](float t) {
         for (const Glide& glide : mGlides)
             if (glide.target)
                 LayoutSytemRectData::Lerp(*glide.target, glide.from, glide.to, t);
-        AWAIT(Wait::NextFrame());
-    }
+    };
+    Routine gliding = Over(transitionTime, glideAll, {.endsAtOne = false});
+    AWAIT(gliding);
     // The end is exact even for an entry that has left the list meanwhile; the stored flags come with the layout.
     for (const Glide& glide : mGlides)
         if (glide.target)

@@ -15,11 +15,9 @@ constexpr float kSetUpDelay = 0.1f;
 /// Eases a rectangle from where it stands to a placement along a curve.
 Routine Glide(Ref<UiRect> target, LayoutSytemRectData to, float duration, bool ignoreTimeScale, Curve curve) {
     const LayoutSytemRectData from = *target;
-    for (float elapsed = 0; elapsed < duration;) {
-        LayoutSytemRectData::Lerp(*target, from, to, curve.Evaluate(elapsed / duration));
-        AWAIT(Wait::NextFrame());
-        elapsed += ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta();
-    }
+    const auto glide = [&](float t) { LayoutSytemRectData::Lerp(*target, from, to, curve.Evaluate(t)); };
+    Routine gliding = Over(duration, glide, {.unscaled = ignoreTimeScale, .endsAtOne = false});
+    AWAIT(gliding);
     to.RestoreRect(*target);
 }
 
@@ -145,11 +143,12 @@ Routine AnimatedBurger::Run(bool state, float runDuration) {
     for (ItemData& item : items)
         item.UpdateLayouts();
     // The blend is the share of this run's own length.
-    for (float elapsed = 0; elapsed < runDuration; elapsed += Time::Delta()) {
+    const auto tween = [&](float t) {
         for (const ItemData& item : items)
-            item.TweenRect(state, elapsed / runDuration);
-        AWAIT(Wait::NextFrame());
-    }
+            item.TweenRect(state, t);
+    };
+    Routine tweening = Over(runDuration, tween, {.endsAtOne = false});
+    AWAIT(tweening);
     for (const ItemData& item : items)
         item.SetTarget(state);
 }

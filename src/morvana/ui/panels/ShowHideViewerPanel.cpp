@@ -13,13 +13,12 @@ namespace {
 
 Routine BlendColor(Ref<Graphic> graphic, Color target, float duration, bool ignoreTimeScale) {
     const Color start = graphic->GetColor();
-    for (float elapsed = 0; graphic && elapsed < duration;
-         elapsed += ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta()) {
-        graphic->SetColor(Lerp(start, target, Progress(elapsed, duration)));
-        AWAIT(Wait::NextFrame());
-    }
-    if (graphic)
-        graphic->SetColor(target);
+    const auto blend = [&](float t) {
+        if (graphic)
+            graphic->SetColor(t < 1 ? Lerp(start, target, t) : target);
+    };
+    Routine blending = Over(duration, blend, {.unscaled = ignoreTimeScale});
+    AWAIT(blending);
 }
 
 } // namespace
