@@ -143,6 +143,47 @@ TEST_F(LayoutTest, AspectFitterFollowsItsParent) {
     EXPECT_EQ(Places(), "-350,0 800x400");
 }
 
+TEST_F(LayoutTest, AFitterKeptWithinItsParentGrowsOnlyIntoTheRoomLeft) {
+    // A panel hung 50 below the top of a box 300 high, or centred in it, that must stay 40 clear of its bottom; its
+    // list can do with less than it asks for, as a scrolling list can.
+    const struct {
+        const char* placement;
+        float wish;
+        float height;
+    } cases[] = {
+        {R"("anchor": "top", "position": [0, -50])", 100, 100},
+        {R"("anchor": "top", "position": [0, -50])", 400, 210},
+        {R"("anchor": "bottom", "position": [0, 60])", 400, 300 - 60},
+        {R"("anchor": "center")", 400, 2 * (150 - 40)},
+        {R"("anchor": "top", "position": [0, -280])", 400, 0},
+    };
+    for (const auto& [placement, wish, height] : cases) {
+        LoadUi(fmt::format(
+            R"([{{"name": "Box", "components": [{{"type": "UiRect", "size": [200, 300]}}],
+                "children": [{{"name": "Panel", "components": [
+                    {{"type": "UiRect", "size": [100, 0], {}}}, {{"type": "VerticalLayout"}},
+                    {{"type": "ContentFitter", "height": "preferred", "within": [0, 0, 0, 40]}}],
+                  "children": [{{"name": "List", "components": [
+                    {{"type": "LayoutElement", "minHeight": 0, "preferredHeight": {}}}]}}]}}]}}])",
+            placement, wish));
+        EXPECT_EQ(PlaceOf("/UI/Box/Panel").height, height) << placement << " " << wish;
+        EXPECT_NEAR(PlaceOf("/UI/Box/Panel/List").height, height, 0.01f) << placement << " " << wish;
+    }
+
+    // A parent that shrinks leaves less room, though the panel's own rectangle never heard of it.
+    ComponentAt<UiRect>("/UI/Box").SetSize({200, 200});
+    Step();
+    EXPECT_EQ(PlaceOf("/UI/Box/Panel").height, 0);
+    ComponentAt<UiRect>("/UI/Box").SetSize({200, 600});
+    Step();
+    EXPECT_EQ(PlaceOf("/UI/Box/Panel").height, 280);
+
+    // Unset, the content has all it asks for.
+    ComponentAt<ContentFitter>("/UI/Box/Panel").SetWithin(std::nullopt);
+    Step();
+    EXPECT_EQ(PlaceOf("/UI/Box/Panel").height, 400);
+}
+
 TEST_F(LayoutTest, AControllerThatNeverSettlesDoesNotHangTheFrame) {
     struct Restless : Component, LayoutController {
         void Arrange(Axis) override { Layout::MarkDirty(GetObject()); }

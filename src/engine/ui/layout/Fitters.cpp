@@ -9,14 +9,61 @@ void ContentFitter::Arrange(Axis axis) {
     if (fit == Fit::None || LayoutGroup::Places(GetObject()))
         return;
     const LayoutSizes wish = Layout::SizesOf(GetObject(), axis);
-    GetRect().SetSize(axis, fit == Fit::Min ? wish.min : wish.preferred);
+    float size = fit == Fit::Min ? wish.min : wish.preferred;
+    if (mWithin) {
+        size = std::min(size, RoomInParent(axis));
+        if (const UiRect* parent = GetRect().ParentRect())
+            mParentSize = parent->Size();
+    }
+    GetRect().SetSize(axis, size);
+}
+
+void ContentFitter::SetWithin(std::optional<Margins> margins) {
+    const auto sides = [](const std::optional<Margins>& m) {
+        return m ? std::optional(Vector4(m->left, m->top, m->right, m->bottom)) : std::nullopt;
+    };
+    if (sides(margins) == sides(mWithin))
+        return;
+    mWithin = margins;
+    MarkDirty();
+}
+
+void ContentFitter::OnFrame() {
+    if (!mWithin)
+        return;
+    const UiRect* parent = GetRect().ParentRect();
+    if (parent && parent->Size() != mParentSize)
+        MarkDirty();
+}
+
+float ContentFitter::RoomInParent(Axis axis) const {
+    const UiRect& rect = GetRect();
+    const UiRect* parent = rect.ParentRect();
+    if (!parent)
+        return kInfinity;
+    const int i = IndexOf(axis);
+    const Rect area = parent->LocalRect();
+    const bool across = axis == Axis::Horizontal;
+    const float low = area.Min()[i] + (across ? mWithin->left : mWithin->bottom);
+    const float high = area.Max()[i] - (across ? mWithin->right : mWithin->top);
+    // The pivot stays put as the size changes; the rectangle grows from it in the shares the pivot gives.
+    const float reference = Lerp(rect.AnchorMin()[i], rect.AnchorMax()[i], rect.Pivot()[i]);
+    const float origin = area.Min()[i] + reference * area.Size()[i] + rect.AnchoredPosition()[i];
+    const float pivot = rect.Pivot()[i];
+    float room = kInfinity;
+    if (pivot > 0)
+        room = std::min(room, (origin - low) / pivot);
+    if (pivot < 1)
+        room = std::min(room, (high - origin) / (1 - pivot));
+    return std::max(room, 0.f);
 }
 
 void ContentFitter::Describe(Type<ContentFitter>& type) {
     type.Inherits<LayoutComponent>()
         .Unique()
         .Setting("width", &ContentFitter::mWidth, &ContentFitter::SetWidth)
-        .Setting("height", &ContentFitter::mHeight, &ContentFitter::SetHeight);
+        .Setting("height", &ContentFitter::mHeight, &ContentFitter::SetHeight)
+        .Setting("within", &ContentFitter::Within, &ContentFitter::SetWithin);
 }
 
 void AspectFitter::SetRatio(float ratio) {
