@@ -40,6 +40,8 @@ public:
 
     /// For code that draws: makes it the texture of a unit. A picture above the GPU's limit is scaled down.
     void Bind(int unit, TextureWrap usualWrap = TextureWrap::Clamp);
+    /// Whether it has been drawn since it was made or last changed.
+    bool IsUploaded() const { return mUploaded; }
     void AddTo(Fingerprint& print) const { print.Add(Id(), mRevision, wrap, filter, mipBias); }
 
     static void Describe(Type<Texture>& type);
