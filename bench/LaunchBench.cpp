@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "engine/assets/BundleLoad.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Background.h"
 #include "engine/device/Device.h"
 #include "engine/image/Codecs.h"
@@ -15,10 +16,12 @@
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 using namespace Engine;
 
@@ -62,8 +65,9 @@ Loaded LoadedFiles(const Content& bundle) {
 }
 
 /// From the tap on Launch: the product's bundle opened from the cache and mounted, its scene loaded, its lighting
-/// loaded beside it by the scene itself, and one frame drawn once nothing is left loading.
-double OurLaunch(Loaded* loaded) {
+/// loaded beside it by the scene itself, and one frame drawn once nothing is left loading. `opened` runs then, while
+/// the residence is open.
+double OurLaunch(Loaded* loaded, const std::function<void()>& opened = {}) {
     const Testing::TemporaryFolder home;
     Device& device = Device::Current();
     device.UseFolders(InstallationFolder() + "/share/content", home.Path());
@@ -91,6 +95,8 @@ double OurLaunch(Loaded* loaded) {
     const double seconds = Now() - start;
     if (loaded)
         *loaded = LoadedFiles(*bundle);
+    if (opened)
+        opened();
     return seconds;
 }
 
@@ -234,6 +240,56 @@ double BareLaunch(const Loaded& loaded) {
     return seconds;
 }
 
+constexpr const char* kMemoryVariable = "MORVANA_BENCH_MEMORY";
+constexpr int kMemoryProcesses = 3;
+
+/// What a process that opened the residence, or an empty scene, holds.
+struct Holding {
+    double resident = 0; ///< MiB, as all others.
+    double textures = 0;
+    double meshes = 0;
+    double audio = 0;
+};
+
+constexpr double kMebibyte = 1 << 20;
+
+Holding HoldingNow() {
+    const RenderStats stats = Rendering::Get().Stats();
+    return {Bench::ResidentMebibytes(), double(stats.textureBytes) / kMebibyte, double(stats.meshBytes) / kMebibyte,
+            double(AudioClip::HeldBytes()) / kMebibyte};
+}
+
+/// The player's baseline: its application content, and an empty scene drawn once.
+Holding EmptyScene() {
+    const Testing::TemporaryFolder home;
+    Device& device = Device::Current();
+    device.UseFolders(InstallationFolder() + "/share/content", home.Path());
+    device.screenWidth = 1280;
+    device.screenHeight = 800;
+    Runtime runtime;
+    const Testing::TemporaryFolder scenes;
+    Scenes::LoadFile(
+        scenes.Write("Empty.json", R"({"objects": [{"name": "Eye", "components": [{"type": "Camera"}]}]})"));
+    runtime.Step();
+    Rendering::Get().DrawFrame();
+    glFinish();
+    return HoldingNow();
+}
+
+/// Runs this benchmark again in a fresh process, which holds only the one or the other.
+Holding MeasureInProcess(const char* what) {
+    setenv(kMemoryVariable, what, 1);
+    const std::string command = fmt::format("/proc/{}/exe ResidenceMemory 2>/dev/null", getpid());
+    Holding holding;
+    FILE* output = popen(command.c_str(), "r");
+    const bool read = output && std::fscanf(output, "%*s %lf %lf %lf %lf", &holding.resident, &holding.textures,
+                                            &holding.meshes, &holding.audio) == 4;
+    if (!output || pclose(output) != 0 || !read)
+        throw std::runtime_error(fmt::format("The process that measures {} failed", what));
+    unsetenv(kMemoryVariable);
+    return holding;
+}
+
 double Median(std::vector<double> values) {
     std::ranges::nth_element(values, values.begin() + values.size() / 2);
     return values[values.size() / 2];
@@ -259,4 +315,34 @@ BENCH(ResidenceLaunch) {
                   our / limit, 1.5);
     Bench::Explain(fmt::format("medians of {}: {:.2f} s against {:.2f} s, over the {} pictures drawn and {} models",
                                kRounds, our, limit, loaded.pictures.size(), loaded.models.size()));
+}
+
+/// The residence's resident memory, against what its pictures, meshes and sounds need on top of the player's own.
+BENCH(ResidenceMemory) {
+    if (const char* what = std::getenv(kMemoryVariable)) {
+        Holding holding;
+        if (std::string_view(what) == "empty")
+            holding = EmptyScene();
+        else
+            OurLaunch(nullptr, [&] { holding = HoldingNow(); });
+        fmt::print("{} {} {} {}\n", holding.resident, holding.textures, holding.meshes, holding.audio);
+        return;
+    }
+    std::vector<double> empty, residence, assets;
+    Holding opened;
+    for (int round = 0; round < kMemoryProcesses; ++round) {
+        empty.push_back(MeasureInProcess("empty").resident);
+        opened = MeasureInProcess("residence");
+        residence.push_back(opened.resident);
+        assets.push_back(opened.textures + opened.meshes + opened.audio);
+    }
+    const double baseline = Median(empty);
+    const double held = Median(assets);
+    const double resident = Median(residence);
+    Bench::Report("The residence's resident memory / its textures, meshes and sounds and the empty scene's",
+                  resident / (held + baseline), 1.3);
+    Bench::Explain(
+        fmt::format("medians of {} processes: {:.0f} MiB against {:.0f} MiB of textures, {:.0f} of meshes and "
+                    "{:.0f} of sounds, and {:.0f} MiB for an empty scene",
+                    kMemoryProcesses, resident, opened.textures, opened.meshes, opened.audio, baseline));
 }

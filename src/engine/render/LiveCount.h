@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/LiveBytes.h"
+
 namespace Engine {
 
 /// A member that counts how many objects of its class `T` exist, for the statistics.

@@ -67,6 +67,7 @@ private:
     /// Bytes allocated in `mBuffers`.
     std::size_t mCapacities[2] = {};
     LiveCount<Mesh> mCount;
+    LiveBytes<Mesh> mGpuBytes;
 };
 
 } // namespace Engine
