@@ -3,11 +3,8 @@
 #include <fmt/format.h>
 #include <zip.h>
 
-#include <algorithm>
-#include <atomic>
 #include <functional>
 #include <map>
-#include <thread>
 
 namespace Engine {
 
@@ -16,8 +13,6 @@ namespace {
 /// Beyond this an entry is taken for a decompression bomb.
 constexpr zip_uint64_t kMaxEntrySize = zip_uint64_t(1) << 31;
 constexpr std::time_t kFixedTimestamp = 946'728'000;
-/// The most threads that check a bundle as it opens.
-constexpr int kCheckingThreads = 4;
 
 using Zip = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
@@ -63,7 +58,19 @@ public:
             if (!path->ends_with('/'))
                 mEntries[*path] = {entry.index, entry.size};
         }
-        Check(checked);
+        // Reading every entry through checks its checksum.
+        zip_uint64_t total = 0;
+        for (const auto& [path, entry] : mEntries)
+            total += entry.size;
+        zip_uint64_t read = 0;
+        for (const auto& [path, entry] : mEntries)
+            ReadPieces(path, [&](ByteView piece) {
+                read += piece.size();
+                if (checked)
+                    checked(float(double(read) / double(total)));
+            });
+        if (checked)
+            checked(1);
     }
 
     bool Has(const std::string& path) const override { return mEntries.contains(path); }
@@ -95,71 +102,12 @@ private:
         throw FileError(fmt::format("Cannot read \"{}\" of the bundle {}: {}", entry, Location(), reason));
     }
 
-    /// Reading every entry through checks its checksum. The entries are shared among a few threads, each with a zip
-    /// handle of its own, largest first to whichever is least loaded; this one tells of the progress.
-    void Check(const std::function<void(float)>& checked) const {
-        std::vector<const std::pair<const std::string, Entry>*> entries;
-        zip_uint64_t total = 0;
-        for (const auto& named : mEntries) {
-            entries.push_back(&named);
-            total += named.second.size;
-        }
-        std::ranges::sort(entries, std::greater{}, [](const auto* named) { return named->second.size; });
-        const auto threads = std::size_t(std::clamp(int(std::thread::hardware_concurrency()), 1, kCheckingThreads));
-        std::vector<std::vector<const std::string*>> shares(threads);
-        std::vector<zip_uint64_t> loads(threads);
-        for (const auto* named : entries) {
-            const auto least = std::size_t(std::ranges::min_element(loads) - loads.begin());
-            shares[least].push_back(&named->first);
-            loads[least] += named->second.size;
-        }
-        std::atomic<zip_uint64_t> read = 0;
-        const auto checkShare = [&](const zip_t* zip, const std::vector<const std::string*>& share) {
-            for (const std::string* path : share)
-                ReadPieces(*zip, *path, [&](ByteView piece) { read += piece.size(); });
-        };
-        std::vector<std::exception_ptr> failures(threads);
-        std::vector<std::thread> helpers;
-        for (std::size_t index = 1; index < threads; ++index)
-            helpers.emplace_back([&, index] {
-                try {
-                    const Zip own = OpenZip(Location(), ZIP_RDONLY);
-                    checkShare(own.get(), shares[index]);
-                } catch (...) {
-                    failures[index] = std::current_exception();
-                }
-            });
-        try {
-            for (const std::string* path : shares[0])
-                ReadPieces(*mZip, *path, [&](ByteView piece) {
-                    read += piece.size();
-                    if (checked)
-                        checked(float(double(read) / double(total)));
-                });
-        } catch (...) {
-            failures[0] = std::current_exception();
-        }
-        for (std::thread& helper : helpers)
-            helper.join();
-        for (const std::exception_ptr& failure : failures)
-            if (failure)
-                std::rethrow_exception(failure);
-        if (checked)
-            checked(1);
-    }
-
     void ReadPieces(const std::string& path, const std::function<void(ByteView)>& take) const {
-        ReadPieces(*mZip, path, take);
-    }
-
-    /// Through one zip handle; each thread needs its own.
-    void ReadPieces(const zip_t& zip, const std::string& path, const std::function<void(ByteView)>& take) const {
-        auto* handle = const_cast<zip_t*>(&zip);
         const Entry& entry = mEntries.at(path);
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(handle, entry.index, 0),
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(mZip.get(), entry.index, 0),
                                                                      &zip_fclose);
         if (!file)
-            Fail(path, zip_strerror(handle));
+            Fail(path, zip_strerror(mZip.get()));
         Bytes piece(1 << 16);
         zip_uint64_t total = 0;
         while (const zip_int64_t count = zip_fread(file.get(), piece.data(), piece.size())) {

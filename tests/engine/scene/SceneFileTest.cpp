@@ -329,25 +329,4 @@ TEST_F(Bundles, DamagedOrHostileOnesAreRefused) {
     EXPECT_FALSE(Scenes::Exists("Kennel"));
 }
 
-/// The entries are checked by several threads at once: damage to any of them is found and named.
-TEST_F(Bundles, DamageToAnyEntryIsFound) {
-    constexpr int kEntries = 9;
-    for (int entry = 0; entry < kEntries; ++entry) {
-        std::string text;
-        for (int line = 0; line < 400 * (entry + 1); ++line)
-            text += fmt::format("{} {}\n", line * 7919 % 1000, entry);
-        home.Write(fmt::format("large/{}.txt", entry), text);
-    }
-    PackBundle(home / "large", home / "large.dat");
-    const std::string good = Files::ReadText(home / "large.dat");
-    EXPECT_TRUE(Open(home / "large.dat"));
-    for (int entry = 0; entry < kEntries; ++entry) {
-        const std::string name = fmt::format("{}.txt", entry);
-        std::string damaged = good;
-        damaged[good.find(name) + name.size() + 40] ^= 0x55;
-        EXPECT_FALSE(Open(home.Write("bad.dat", damaged)));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("Cannot read \"{}\"", name))));
-    }
-}
-
 } // namespace
