@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/LiveBytes.h"
-
 namespace Engine {
 
 /// A member that counts how many objects of its class `T` exist, for the statistics.

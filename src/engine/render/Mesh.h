@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/LiveBytes.h"
 #include "engine/render/LiveCount.h"
 #include "engine/render/MeshData.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/LiveBytes.h"
 #include "engine/image/Bitmap.h"
 #include "engine/image/Codecs.h"
 #include "engine/render/Fingerprint.h"
