@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/LiveBytes.h"
 
 namespace Engine {
 
@@ -13,14 +14,20 @@ public:
     const std::shared_ptr<const Samples>& GetSamples() const { return mSamples; }
     /// In seconds.
     float Length() const { return float(mSamples->size()) / (kSampleRate * kSoundChannels); }
+    /// The bytes of the samples of every clip that exists.
+    static std::int64_t HeldBytes() { return LiveBytes<AudioClip>::Total(); }
 
     static void Describe(Type<AudioClip>& type);
 
 protected:
-    void SetSamples(Samples samples) { mSamples = std::make_shared<const Samples>(std::move(samples)); }
+    void SetSamples(Samples samples) {
+        mSamples = std::make_shared<const Samples>(std::move(samples));
+        mBytes.Set(std::int64_t(mSamples->size() * sizeof(float)));
+    }
 
 private:
     std::shared_ptr<const Samples> mSamples;
+    LiveBytes<AudioClip> mBytes;
 };
 
 /// A clip that needs no recording: a struck note that dies away. A short high one is a click, a low one a footstep.

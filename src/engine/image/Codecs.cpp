@@ -1,4 +1,4 @@
-#include "engine/image/Codecs.h"
+#include "engine/image/internal/Decoding.h"
 
 namespace Engine {
 
@@ -12,6 +12,17 @@ Bitmap DecodeImage(ByteView file) {
         return DecodeJpeg(file);
     if (bytes.starts_with("II*\0"sv) || bytes.starts_with("MM\0*"sv))
         return DecodeTiff(file);
+    throw ImageError("Not a PNG, JPEG or TIFF picture");
+}
+
+std::optional<ImageSize> ReadImageSize(ByteView file) {
+    const std::string_view bytes = AsText(file);
+    if (bytes.starts_with("\x89PNG"))
+        return ReadPngSize(file);
+    if (bytes.starts_with("\xFF\xD8"))
+        return ReadJpegSize(file);
+    if (bytes.starts_with("II*\0"sv) || bytes.starts_with("MM\0*"sv))
+        return std::nullopt;
     throw ImageError("Not a PNG, JPEG or TIFF picture");
 }
 

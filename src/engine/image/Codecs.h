@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/image/Bitmap.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,6 +24,15 @@ Bitmap DecodeImage(ByteView file);
 Bitmap DecodePng(ByteView file);
 Bitmap DecodeJpeg(ByteView file);
 Bitmap DecodeTiff(ByteView file);
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// The size that a PNG or JPEG file gives in its header, read without decoding the picture; nothing for a TIFF file,
+/// whose size can sit anywhere in it. Throws for a header that `DecodeImage` would refuse.
+std::optional<ImageSize> ReadImageSize(ByteView file);
 
 /// How hard a PNG encoder works at making the file small. `Fast` suits screenshots, which must not hold up the frames:
 /// two and a half to three times as quick, for files up to a seventh larger.

@@ -99,6 +99,18 @@ Bitmap DecodeJpeg(ByteView file) {
     return picture;
 }
 
+ImageSize ReadJpegSize(ByteView file) {
+    JpegErrors errors;
+    Decompressor codec{};
+    codec.err = &errors;
+    errors.Guard("Corrupt JPEG picture", [&] {
+        jpeg_create_decompress(&codec);
+        jpeg_mem_src(&codec, file.data(), file.size());
+        jpeg_read_header(&codec, TRUE);
+    });
+    return CheckedSize(codec.image_width, codec.image_height);
+}
+
 Bytes EncodeJpeg(const Bitmap& picture, int quality, std::string_view xmp) {
     const std::string xmpSegment = std::string("http://ns.adobe.com/xap/1.0/") + '\0' + std::string(xmp);
     JpegErrors errors;

@@ -97,6 +97,15 @@ Bitmap DecodePng(ByteView file) {
     return picture;
 }
 
+ImageSize ReadPngSize(ByteView file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        throw ImageError(fmt::format("Corrupt PNG picture: {}", image.message));
+    return CheckedSize(image.width, image.height);
+}
+
 Bytes EncodePng(const Bitmap& picture, std::string_view xmp, PngEffort effort) {
     if (picture.IsEmpty())
         throw ImageError("Cannot encode an empty picture");

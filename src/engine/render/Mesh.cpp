@@ -171,6 +171,7 @@ void Mesh::Upload() {
         glEnableVertexAttribArray(location);
         offset += bytes.size();
     }
+    mGpuBytes.Set(std::int64_t(mCapacities[0] + mCapacities[1]));
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/LiveBytes.h"
 #include "engine/base/LiveCount.h"
 #include "engine/render/MeshData.h"
 
@@ -67,6 +68,7 @@ private:
     /// Bytes allocated in `mBuffers`.
     std::size_t mCapacities[2] = {};
     LiveCount<Mesh> mCount;
+    LiveBytes<Mesh> mGpuBytes;
 };
 
 } // namespace Engine

@@ -108,7 +108,12 @@ void Rendering::CopyScreenToWindow(int width, int height) {
 }
 
 RenderStats Rendering::Stats() const {
-    return {mStats.drawCalls, mStats.triangles, LiveCount<Texture>::Get(), LiveCount<Mesh>::Get()};
+    return {mStats.drawCalls,
+            mStats.triangles,
+            LiveCount<Texture>::Get(),
+            LiveCount<Mesh>::Get(),
+            LiveBytes<Texture>::Total(),
+            LiveBytes<Mesh>::Total()};
 }
 
 bool Rendering::FitScreen() {

@@ -75,6 +75,9 @@ struct RenderStats {
     // That exist now.
     int textures = 0;
     int meshes = 0;
+    /// What the GPU holds of them, as far as the engine can tell: pictures, their mip maps and vertex buffers.
+    std::int64_t textureBytes = 0;
+    std::int64_t meshBytes = 0;
 };
 
 /// Draws the frames, and holds the settings that all cameras share. Nothing needs GL until something is drawn.

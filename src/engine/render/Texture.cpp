@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/image/Resize.h"
 #include "engine/render/gl/Gl.h"
@@ -29,10 +30,47 @@ const Shared<Texture>& Texture::White() {
     return *white;
 }
 
+Shared<Texture> Texture::FromFile(Bytes file) {
+    const std::optional<ImageSize> size = ReadImageSize(file);
+    if (!size)
+        return MakeAsset<Texture>(DecodeImage(file));
+    const Shared<Texture> texture = MakeAsset<Texture>();
+    texture->mFile = std::move(file);
+    texture->mFileSize = *size;
+    return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+    Decode();
+    mPixelsRead = true;
+    return mPixels;
+}
+
 Bitmap& Texture::EditPixels() {
+    Decode();
+    mFile = {};
     NoteChange();
     mUploaded = false;
     return mPixels;
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    mFile = {};
+    NoteChange();
+    mUploaded = false;
+    mPixels = std::move(pixels);
+}
+
+void Texture::Decode() const {
+    if (mFile.empty() || !mPixels.IsEmpty())
+        return;
+    try {
+        mPixels = DecodeImage(mFile);
+    } catch (const ImageError& error) {
+        // Its header was sound when it loaded; what follows is not, and it shows as transparent.
+        Log::Error("Cannot decode the picture {}: {}", Address(), error.what());
+        mPixels = Bitmap(mFileSize.width, mFileSize.height);
+    }
 }
 
 void Texture::NoteChange() {
@@ -51,8 +89,11 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
         Upload();
         mUploaded = true;
     }
-    if (filter == TextureFilter::Trilinear && !std::exchange(mHasMips, true))
+    if (filter == TextureFilter::Trilinear && !std::exchange(mHasMips, true)) {
         glGenerateMipmap(GlTarget());
+        // The smaller levels add a third.
+        mGpuBytes.Set(std::int64_t(Width()) * Height() * 4 * 4 / 3);
+    }
 
     const Sampling sampling{wrap == TextureWrap::Usual ? usualWrap : wrap, filter, mipBias};
     if (std::exchange(mSampling, sampling) != sampling)
@@ -60,6 +101,7 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
 }
 
 void Texture::Upload() {
+    Decode();
     const int limit = GlLimit(GL_MAX_TEXTURE_SIZE);
     if (mPixels.IsEmpty())
         Send(Bitmap(1, 1));
@@ -67,6 +109,10 @@ void Texture::Upload() {
         Send(ResizeBox(mPixels, std::min(Width(), limit), std::min(Height(), limit)));
     else
         Send(mPixels);
+    mGpuBytes.Set(std::int64_t(Width()) * Height() * 4);
+    // The GPU has them now, and the file can give them again.
+    if (!mFile.empty() && !mPixelsRead)
+        mPixels = {};
 }
 
 unsigned Texture::GlTarget() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/LiveBytes.h"
 #include "engine/base/LiveCount.h"
 #include "engine/image/Bitmap.h"
+#include "engine/image/Codecs.h"
 #include "engine/render/Fingerprint.h"
 
 #include <optional>
@@ -16,7 +18,7 @@ enum class TextureWrap { Usual, Clamp, Repeat, Mirror };
 enum class TextureFilter { Nearest, Bilinear, Trilinear };
 
 /// A picture that can be drawn; v = 0 is its bottom. It goes to the GPU when it is first drawn, and again after a
-/// change. PNG, JPEG and TIFF files load as textures.
+/// change. PNG, JPEG and TIFF files load as textures, kept as their files until they are drawn or read.
 class Texture : public Asset {
 public:
     TextureWrap wrap = TextureWrap::Usual;
@@ -29,17 +31,24 @@ public:
     ~Texture() override;
 
     static const Shared<Texture>& White();
+    /// Keeps a PNG or JPEG file as it is, and decodes it when it is first drawn or its pixels are read; once drawn,
+    /// only the file stays, until someone reads the pixels. Other files are decoded at once. Throws `ImageError` for a
+    /// file that cannot be a picture.
+    static Shared<Texture> FromFile(Bytes file);
 
-    virtual int Width() const { return mPixels.Width(); }
-    virtual int Height() const { return mPixels.Height(); }
+    virtual int Width() const { return mFile.empty() ? mPixels.Width() : mFileSize.width; }
+    virtual int Height() const { return mFile.empty() ? mPixels.Height() : mFileSize.height; }
 
-    const Bitmap& Pixels() const { return mPixels; }
+    /// Decodes the file first, if need be.
+    const Bitmap& Pixels() const;
     /// For a change made now: ask again for the next one.
     Bitmap& EditPixels();
-    void SetPixels(Bitmap pixels) { EditPixels() = std::move(pixels); }
+    void SetPixels(Bitmap pixels);
 
     /// For code that draws: makes it the texture of a unit. A picture above the GPU's limit is scaled down.
     void Bind(int unit, TextureWrap usualWrap = TextureWrap::Clamp);
+    /// Whether it has been drawn since it was made or last changed.
+    bool IsUploaded() const { return mUploaded; }
     void AddTo(Fingerprint& print) const { print.Add(Id(), mRevision, wrap, filter, mipBias); }
 
     static void Describe(Type<Texture>& type);
@@ -64,14 +73,21 @@ private:
     };
 
     void Apply(const Sampling& sampling) const;
+    void Decode() const;
 
-    Bitmap mPixels;
+    mutable Bitmap mPixels;
+    /// The file that the pixels are decoded from, for as long as they are the same.
+    Bytes mFile;
+    ImageSize mFileSize;
+    /// Pixels that someone has read are kept after they have gone to the GPU.
+    mutable bool mPixelsRead = false;
     unsigned mName = 0;
     std::uint64_t mRevision = 0;
     bool mUploaded = false;
     bool mHasMips = false;
     std::optional<Sampling> mSampling;
     LiveCount<Texture> mCount;
+    LiveBytes<Texture> mGpuBytes;
 };
 
 } // namespace Engine

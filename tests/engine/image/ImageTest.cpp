@@ -83,6 +83,19 @@ TEST(Codecs, CutOrDamagedFilesAreRefusedWithoutHarm) {
     EXPECT_THROW(EncodeJpeg({}), ImageError);
 }
 
+TEST(Codecs, TheSizeOfAPngOrJpegIsReadFromItsHeader) {
+    const Bitmap flag = Flag();
+    for (const Bytes& file : {EncodePng(flag), EncodeJpeg(flag)}) {
+        const std::optional<ImageSize> size = ReadImageSize(file);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 64);
+        EXPECT_EQ(size->height, 32);
+        EXPECT_THROW(ReadImageSize(ByteView(file).first(10)), ImageError);
+    }
+    EXPECT_FALSE(ReadImageSize(TinyTiff()));
+    EXPECT_THROW(ReadImageSize(Bytes{'G', 'I', 'F', '8'}), ImageError);
+}
+
 TEST(Resize, BoxAveragesAndEnlargesWhileBilinearBlends) {
     EXPECT_EQ(ResizeBox(Flag(), 1, 1).At(0, 0), (Color32{64, 0, 191, 255}));
     EXPECT_EQ(ResizeBox(ResizeBox(Flag(), 2, 2), 64, 32), Flag());

@@ -27,6 +27,31 @@ TEST_F(Drawing, APictureAboveTheGpusLimitIsScaledDown) {
     EXPECT_THAT(PixelAt(), LooksLike("#00C800"));
 }
 
+/// A file is kept as it is until its picture is drawn or read, and after the drawing the GPU's copy is the only one of
+/// the pixels; a file whose header was sound but whose pixels are not shows as transparent and says why.
+TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnOrRead) {
+    const Bytes png = EncodePng(Quarters());
+    WriteContent("quarters.png", AsText(png));
+    const Shared<Texture> texture = TestContent().Load<Texture>("quarters.png");
+    EXPECT_EQ(texture->Width(), Quarters().Width());
+    EXPECT_EQ(texture->Height(), Quarters().Height());
+    Screen(); // For what any frame needs.
+    const std::int64_t before = Rendering::Get().Stats().textureBytes;
+    AddQuarters().materials[0]->SetMainTexture(texture);
+    ExpectQuarters(Screen());
+    EXPECT_EQ(Rendering::Get().Stats().textureBytes - before, std::int64_t(Quarters().Pixels().size_bytes()) * 4 / 3);
+    EXPECT_EQ(texture->Pixels(), Quarters());
+
+    WriteContent("cut.png", AsText(ByteView(png).first(png.size() - 40)));
+    const Shared<Texture> cut = TestContent().Load<Texture>("cut.png");
+    EXPECT_EQ(cut->Width(), Quarters().Width());
+    AddQuad(Unlit(), {0, 0, -0.1f}).materials[0]->SetMainTexture(cut);
+    EXPECT_THAT(PixelAt({0.5f, 0.5f, 0}), LooksLike("#000"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut.png")));
+    WriteContent("text.png", "\x89PNG but no more");
+    EXPECT_THROW(TestContent().Load<Texture>("text.png"), ContentError);
+}
+
 TEST_F(Drawing, BacksAreCulledAlsoWhenMirrored) {
     Object& quad = AddQuad(Unlit()).GetObject();
     quad.SetLocalScale({-2, 2, 2});

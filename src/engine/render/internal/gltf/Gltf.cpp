@@ -174,7 +174,8 @@ private:
         if (texture)
             return texture;
 
-        texture = MakeAsset<Texture>(DecodeImage(mDocument.ImageFile(source.source)));
+        const ByteView file = mDocument.ImageFile(source.source);
+        texture = Texture::FromFile(Bytes(file.begin(), file.end()));
         texture->SetName(NameOf(mDocument->images[source.source], "Image", source.source));
         if (source.sampler >= 0) {
             const tinygltf::Sampler& sampler = GltfDocument::Item(mDocument->samplers, source.sampler, "sampler");
