@@ -44,9 +44,7 @@ protected:
 
     std::string Read(std::string_view file) const { return Files::ReadText(product / file); }
 
-    Json Group(std::string_view scene = "Probes") const {
-        return Grid(scene, 0)["probePositions"];
-    }
+    Json Group(std::string_view scene = "Probes") const { return Grid(scene, 0)["probePositions"]; }
 
     Json Grid(std::string_view scene, std::size_t component) const {
         return Json::Parse(Read(fmt::format("scenes/{}.json", scene)))["objects"][0]["components"][component];
