@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 using namespace Engine;
@@ -16,6 +19,9 @@ protected:
     AuthoringCalls() {
         product.Write("scenes/Probes.json", R"({"objects": [{"name": "Probes", "components": [
             {"type": "LightProbeGroup"}, {"type": "LightProbesBoxGrid", "m_Size": [4, 2, 2]}]}]})");
+        // A ring of 1 to 2 m on two layers 2 m apart, of unit triangles.
+        product.Write("scenes/Ring.json", R"({"objects": [{"name": "Probes", "components": [
+            {"type": "LightProbeGroup"}, {"type": "LightProbesTetrahedralGrid", "m_Radius": 2, "m_Levels": 2}]}]})");
         // Two floors of one box each, and a turn-table of them.
         product.Write("scenes/Turntable.json", R"({"objects": [
             {"name": "Lower", "components": [{"type": "MeshRenderer", "materials": [{"type": "Material"}]}, {"type": "MeshShape", "mesh": "builtin/cube"}]},
@@ -38,9 +44,10 @@ protected:
 
     std::string Read(std::string_view file) const { return Files::ReadText(product / file); }
 
-    Json Group() const {
-        const Json scene = Json::Parse(Read("scenes/Probes.json"));
-        return scene["objects"][0]["components"][0]["probePositions"];
+    Json Group(std::string_view scene = "Probes") const { return Grid(scene, 0)["probePositions"]; }
+
+    Json Grid(std::string_view scene, std::size_t component) const {
+        return Json::Parse(Read(fmt::format("scenes/{}.json", scene)))["objects"][0]["components"][component];
     }
 
     Testing::TemporaryFolder product;
@@ -52,6 +59,32 @@ TEST_F(AuthoringCalls, AnEditedProbeGridSavesItsPositionsInTheGroup) {
     ASSERT_EQ(positions.Size(), 6U) << Read("scenes/Probes.json");
     EXPECT_EQ(positions[0].Dump(), "[-2,0,-1]");
     EXPECT_EQ(positions[5].Dump(), "[2,0,1]");
+}
+
+TEST_F(AuthoringCalls, AnEditedTetrahedralGridSavesItsRingsInTheGroup) {
+    ASSERT_TRUE(Call("/Probes LightProbesTetrahedralGrid.m_InnerRadius 1 --write", "Ring")) << Read("output");
+    // Steps of 2 asin(1/4) leave 8 points beyond the least 4; two rings of triangles' height fit in the metre, of
+    // ceil(8 × 0.9 / 1.9 + 4) = 8 points at 1 m and 12 at 2 m, the odd ring turned by half a step.
+    const Json positions = Group("Ring");
+    ASSERT_EQ(positions.Size(), 40U) << Read("scenes/Ring.json");
+    const auto at = [&](std::size_t index, int axis) { return positions[index][std::size_t(axis)].AsDouble(); };
+    EXPECT_NEAR(at(0, 0), 1, 1e-5);
+    EXPECT_NEAR(at(7, 2), std::sin(45 * std::numbers::pi / 180), 1e-5);
+    EXPECT_NEAR(at(8, 0), 2 * std::cos(15 * std::numbers::pi / 180), 1e-5);
+    EXPECT_NEAR(at(8, 2), -2 * std::sin(15 * std::numbers::pi / 180), 1e-5);
+    // The upper layer is turned by another half step.
+    EXPECT_NEAR(at(20, 1), 2, 1e-5);
+    EXPECT_NEAR(at(20, 2), -std::sin(22.5 * std::numbers::pi / 180), 1e-5);
+}
+
+TEST_F(AuthoringCalls, ATetrahedralGridCorrectsItsSettingsAndLeavesATooNarrowRingEmpty) {
+    // A side longer than the ring's diameter takes no step round it.
+    ASSERT_TRUE(Call("/Probes LightProbesTetrahedralGrid.m_InnerRadius 1 --write", "Ring")) << Read("output");
+    ASSERT_TRUE(Call("/Probes LightProbesTetrahedralGrid.m_Side 5 --write", "Ring")) << Read("output");
+    EXPECT_EQ(Group("Ring").Size(), 0U) << Read("scenes/Ring.json");
+    ASSERT_TRUE(Call("/Probes LightProbesTetrahedralGrid.m_Side 0.01 --write", "Ring")) << Read("output");
+    EXPECT_FLOAT_EQ(Grid("Ring", 1)["m_Side"].AsFloat(), 0.05f) << Read("scenes/Ring.json");
+    EXPECT_GT(Group("Ring").Size(), 0U);
 }
 
 TEST_F(AuthoringCalls, ATurntableWritesAPictureForEachStateAndGridPoint) {
