@@ -6,6 +6,7 @@
 #include "engine/device/Preferences.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 namespace {
@@ -59,8 +60,8 @@ std::optional<std::string> Localization::Find(std::string_view term) const {
 }
 
 std::optional<std::string> Localization::Find(std::string_view term, std::string_view language) const {
-    for (auto source = mSources.rbegin(); source != mSources.rend(); ++source)
-        if (std::optional<std::string> text = (*source)->Find(term, language))
+    for (const auto& source : std::views::reverse(mSources))
+        if (std::optional<std::string> text = source->Find(term, language))
             return text;
     return std::nullopt;
 }
