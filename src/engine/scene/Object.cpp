@@ -24,7 +24,12 @@ Object& ParentOrActiveScene(Object* parent) {
 } // namespace
 
 Object::Object(std::string name) : mName(std::move(name)) {
+    // What a change of activity reads lies in one cache line. g++ warns that `offsetof` on a class with bases is for
+    // each compiler to support, and both of ours do.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Object, mComponents) + sizeof(mComponents) - offsetof(Object, mIsActive) <= 64);
+#pragma GCC diagnostic pop
     ++liveCount;
 }
 
