@@ -135,10 +135,6 @@ bool Localization::Refresh() {
     return previous.code != mCurrent.code;
 }
 
-void SceneTerms::Describe(Type<SceneTerms>& type) {
-    type.Setting("sources", &SceneTerms::sources);
-}
-
 void SceneTerms::OnCreated() {
     for (const Shared<TermSource>& source : sources)
         Localization::Get().AddSource(source);
@@ -147,6 +143,10 @@ void SceneTerms::OnCreated() {
 void SceneTerms::OnDestroyed() {
     for (const Shared<TermSource>& source : sources)
         Localization::Get().RemoveSource(source);
+}
+
+void SceneTerms::Describe(Type<SceneTerms>& type) {
+    type.Setting("sources", &SceneTerms::sources);
 }
 
 } // namespace Engine

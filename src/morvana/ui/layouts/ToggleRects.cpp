@@ -255,12 +255,6 @@ void RadioToggleRectTransform::Describe(Type<RadioToggleRectTransform>& type) {
         .Operation("OnToggleChanged", &Radio::OnToggleChanged);
 }
 
-void ToggleRectTransform::ToggleRectTransformItem::Describe(Type<ToggleRectTransformItem>& type) {
-    type.Setting("target", &ToggleRectTransformItem::target)
-        .Setting("On", &ToggleRectTransformItem::On)
-        .Setting("Off", &ToggleRectTransformItem::Off);
-}
-
 void ToggleRectTransform::OnEnabled() {
     if (!myToggle)
         myToggle = Get<Toggle>();
@@ -306,6 +300,12 @@ void ToggleRectTransform::TweeRectTransform(ToggleRectTransformItem& item, Layou
                                             bool ignoreTimeScale) {
     item.move.Stop();
     item.move = Start(Glide(item.target, toRect, duration, ignoreTimeScale, tweenCurve));
+}
+
+void ToggleRectTransform::ToggleRectTransformItem::Describe(Type<ToggleRectTransformItem>& type) {
+    type.Setting("target", &ToggleRectTransformItem::target)
+        .Setting("On", &ToggleRectTransformItem::On)
+        .Setting("Off", &ToggleRectTransformItem::Off);
 }
 
 void ToggleRectTransform::Describe(Type<ToggleRectTransform>& type) {
