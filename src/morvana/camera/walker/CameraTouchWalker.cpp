@@ -177,7 +177,8 @@ void CameraTouchWalker::Describe(Type<CameraTouchWalker>& type) {
         .Setting("gravity", &Self::gravity)
         .Setting("pushPower", &Self::pushPower)
         .Property("IsGrounded", &Self::IsGrounded)
-        .Operation("SpawnAtPosition", Overload<const Object&>(&Self::SpawnAtPosition))
+        // Not `Overload<const Object&>`, in which g++ also deduces the overload with more parameters.
+        .Operation("SpawnAtPosition", [](Self& self, const Object& target) { self.SpawnAtPosition(target); })
         .Operation("SpawnAtPosition", Overload<const Object&, bool, bool, bool>(&Self::SpawnAtPosition))
         .Operation("setStartPositionToCurrentPosition", &Self::setStartPositionToCurrentPosition)
         .Operation("setStartPosition", &Self::setStartPosition)

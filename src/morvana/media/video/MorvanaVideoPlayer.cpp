@@ -149,8 +149,10 @@ void MorvanaVideoPlayer::Describe(Type<MorvanaVideoPlayer>& type) {
         .Setting("deactivateWhilePlaying", &MorvanaVideoPlayer::deactivateWhilePlaying)
         .Setting("movieControl", &MorvanaVideoPlayer::movieControl)
         .Setting("movieScaling", &MorvanaVideoPlayer::movieScaling)
-        .Operation("ShowFromStreamingAssets",
-                   Overload<const std::string&>(&MorvanaVideoPlayer::ShowFromStreamingAssets))
+        // Not `Overload<const std::string&>`, in which g++ also deduces the overload with more parameters.
+        .Operation(
+            "ShowFromStreamingAssets",
+            [](MorvanaVideoPlayer& player, const std::string& clipUrl) { player.ShowFromStreamingAssets(clipUrl); })
         .Operation("ShowFromStreamingAssetsWithMobilePlayer",
                    &MorvanaVideoPlayer::ShowFromStreamingAssetsWithMobilePlayer)
         .Operation("ShowFromStreamingAssetsWithEnginePlayer",
