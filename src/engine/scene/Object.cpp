@@ -28,6 +28,7 @@ Object::Object(std::string name) : mName(std::move(name)) {
     // each compiler to support, and both of ours do.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    // NOLINTNEXTLINE(bugprone-sizeof-container): the size of the vector itself, which the line holds.
     static_assert(offsetof(Object, mComponents) + sizeof(mComponents) - offsetof(Object, mIsActive) <= 64);
 #pragma GCC diagnostic pop
     ++liveCount;
@@ -135,6 +136,7 @@ void Object::SpreadActivity(bool parentIsActive, std::vector<Component*>& affect
 }
 
 void Object::Notify(void (Component::*callback)()) {
+    // By index, since a callback may add components and so move them. NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < mComponents.size(); ++i)
         if (mComponents[i]->mPhase == Component::Phase::Awake)
             mComponents[i]->Run(callback);
