@@ -136,7 +136,7 @@ void Object::SpreadActivity(bool parentIsActive, std::vector<Component*>& affect
 }
 
 void Object::Notify(void (Component::*callback)()) {
-    // By index, since a callback may add components and so move them. NOLINTNEXTLINE(modernize-loop-convert)
+    // By index, since a callback may add components and so move them.
     for (std::size_t i = 0; i < mComponents.size(); ++i)
         if (mComponents[i]->mPhase == Component::Phase::Awake)
             mComponents[i]->Run(callback);
