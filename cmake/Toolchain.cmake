@@ -20,6 +20,12 @@ else()
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
+# Compiles for the diagnostics alone, with no object files, so that nothing can be archived or linked: scripts/compile.
+option(MORVANA_SYNTAX_ONLY "Only check that every source compiles" OFF)
+if(MORVANA_SYNTAX_ONLY)
+    add_compile_options(-fsyntax-only)
+endif()
+
 find_program(MORVANA_CCACHE ccache)
 if(MORVANA_CCACHE)
     # Paths are hashed relative to the checkout, so that a second checkout hits the cache.

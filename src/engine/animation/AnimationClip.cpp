@@ -25,14 +25,6 @@ const Object* FollowChildren(const Object& root, std::string_view path) {
 
 } // namespace
 
-void AnimationClip::Binding::Describe(Type<Binding>& type) {
-    type.Setting("path", &Binding::path).Setting("property", &Binding::property).Setting("curve", &Binding::curve);
-}
-
-void AnimationClip::Describe(Type<AnimationClip>& type) {
-    type.Setting("name", &AnimationClip::name).Setting("curves", &AnimationClip::curves);
-}
-
 void AnimationClip::SetCurve(std::string path, std::string property, Curve curve) {
     for (Binding& binding : curves)
         if (binding.path == path && binding.property == property) {
@@ -59,6 +51,14 @@ float AnimationClip::Length() const {
 
 bool AnimationClip::IsKnownProperty(std::string_view property) {
     return std::ranges::find(kChannelNames, property) != kChannelNames.end();
+}
+
+void AnimationClip::Binding::Describe(Type<Binding>& type) {
+    type.Setting("path", &Binding::path).Setting("property", &Binding::property).Setting("curve", &Binding::curve);
+}
+
+void AnimationClip::Describe(Type<AnimationClip>& type) {
+    type.Setting("name", &AnimationClip::name).Setting("curves", &AnimationClip::curves);
 }
 
 bool ClipBinding::ChannelOf(std::string_view property, Channel& channel) {

@@ -17,66 +17,6 @@ void StateBehaviour::Describe(Type<StateBehaviour>& type) {
     type.Setting("state", &StateBehaviour::state);
 }
 
-void Animator::Track::Describe(Type<Track>& type) {
-    type.Setting("curve", &Track::curve)
-        .Setting("number", &Track::number)
-        .Setting("vector", &Track::vector)
-        .Setting("from", &Track::from)
-        .Setting("to", &Track::to);
-}
-
-void Animator::Parameter::Describe(Type<Parameter>& type) {
-    type.Setting("name", &Parameter::name).Setting("type", &Parameter::type).Setting("value", &Parameter::value);
-}
-
-void Animator::State::Describe(Type<State>& type) {
-    type.Setting("name", &State::name)
-        .Setting("tracks", &State::tracks)
-        .Setting("clip", &State::clip)
-        .Setting("loop", &State::loop)
-        .Setting("speed", &State::speed)
-        .Setting("speedParameter", &State::speedParameter)
-        .Setting("parameter", &State::parameter)
-        .Setting("enteredBy", &State::enteredBy);
-}
-
-void Animator::Condition::Describe(Type<Condition>& type) {
-    type.Setting("parameter", &Condition::parameter)
-        .Setting("mode", &Condition::mode)
-        .Setting("threshold", &Condition::threshold);
-}
-
-void Animator::Transition::Describe(Type<Transition>& type) {
-    type.Setting("from", &Transition::from)
-        .Setting("to", &Transition::to)
-        .Setting("conditions", &Transition::conditions)
-        .Setting("exitTime", &Transition::exitTime);
-}
-
-void Animator::Layer::Describe(Type<Layer>& type) {
-    type.Setting("name", &Layer::name)
-        .Setting("weight", &Layer::weight)
-        .Setting("states", &Layer::states)
-        .Setting("transitions", &Layer::transitions);
-}
-
-void Animator::Describe(Type<Animator>& type) {
-    type.Setting("parameters", &Animator::parameters)
-        .Setting("states", &Animator::states)
-        .Setting("transitions", &Animator::transitions)
-        .Setting("layers", &Animator::layers)
-        .Setting("speed", &Animator::speed)
-        .Setting("keepStateOnDisable", &Animator::keepStateOnDisable)
-        .Property("currentState", &Animator::CurrentState)
-        .Property("normalizedTime", &Animator::NormalizedTime)
-        .Operation("Play", [](Animator& animator, const std::string& state) { animator.Play(state); })
-        .Operation("Restart", &Animator::Restart)
-        .Operation("SetTrigger", [](Animator& animator, const std::string& name) { animator.SetTrigger(name); })
-        .Operation("ResetTrigger", [](Animator& animator, const std::string& name) { animator.ResetTrigger(name); })
-        .Operation("SetBoolOn", [](Animator& animator, const std::string& name) { animator.SetBool(name, true); })
-        .Operation("SetBoolOff", [](Animator& animator, const std::string& name) { animator.SetBool(name, false); });
-}
-
 int Animator::Hash(std::string_view name) {
     // FNV-1a: stable from run to run and from machine to machine, which saved states rely on.
     std::uint32_t hash = 2166136261u;
@@ -548,6 +488,66 @@ std::string Animator::CurrentState() const {
 
 float Animator::NormalizedTime() const {
     return GetCurrentStateInfo(0).normalizedTime;
+}
+
+void Animator::Track::Describe(Type<Track>& type) {
+    type.Setting("curve", &Track::curve)
+        .Setting("number", &Track::number)
+        .Setting("vector", &Track::vector)
+        .Setting("from", &Track::from)
+        .Setting("to", &Track::to);
+}
+
+void Animator::Parameter::Describe(Type<Parameter>& type) {
+    type.Setting("name", &Parameter::name).Setting("type", &Parameter::type).Setting("value", &Parameter::value);
+}
+
+void Animator::State::Describe(Type<State>& type) {
+    type.Setting("name", &State::name)
+        .Setting("tracks", &State::tracks)
+        .Setting("clip", &State::clip)
+        .Setting("loop", &State::loop)
+        .Setting("speed", &State::speed)
+        .Setting("speedParameter", &State::speedParameter)
+        .Setting("parameter", &State::parameter)
+        .Setting("enteredBy", &State::enteredBy);
+}
+
+void Animator::Condition::Describe(Type<Condition>& type) {
+    type.Setting("parameter", &Condition::parameter)
+        .Setting("mode", &Condition::mode)
+        .Setting("threshold", &Condition::threshold);
+}
+
+void Animator::Transition::Describe(Type<Transition>& type) {
+    type.Setting("from", &Transition::from)
+        .Setting("to", &Transition::to)
+        .Setting("conditions", &Transition::conditions)
+        .Setting("exitTime", &Transition::exitTime);
+}
+
+void Animator::Layer::Describe(Type<Layer>& type) {
+    type.Setting("name", &Layer::name)
+        .Setting("weight", &Layer::weight)
+        .Setting("states", &Layer::states)
+        .Setting("transitions", &Layer::transitions);
+}
+
+void Animator::Describe(Type<Animator>& type) {
+    type.Setting("parameters", &Animator::parameters)
+        .Setting("states", &Animator::states)
+        .Setting("transitions", &Animator::transitions)
+        .Setting("layers", &Animator::layers)
+        .Setting("speed", &Animator::speed)
+        .Setting("keepStateOnDisable", &Animator::keepStateOnDisable)
+        .Property("currentState", &Animator::CurrentState)
+        .Property("normalizedTime", &Animator::NormalizedTime)
+        .Operation("Play", [](Animator& animator, const std::string& state) { animator.Play(state); })
+        .Operation("Restart", &Animator::Restart)
+        .Operation("SetTrigger", [](Animator& animator, const std::string& name) { animator.SetTrigger(name); })
+        .Operation("ResetTrigger", [](Animator& animator, const std::string& name) { animator.ResetTrigger(name); })
+        .Operation("SetBoolOn", [](Animator& animator, const std::string& name) { animator.SetBool(name, true); })
+        .Operation("SetBoolOff", [](Animator& animator, const std::string& name) { animator.SetBool(name, false); });
 }
 
 } // namespace Engine

@@ -2,16 +2,6 @@
 
 namespace Engine {
 
-void ClipPlayer::Describe(Type<ClipPlayer>& type) {
-    type.Setting("clips", &ClipPlayer::clips)
-        .Setting("clip", &ClipPlayer::clip)
-        .Setting("playAutomatically", &ClipPlayer::playAutomatically)
-        .Setting("loop", &ClipPlayer::loop)
-        .Property("isPlaying", [](const ClipPlayer& player) { return player.IsPlaying(); })
-        .Operation("Play", [](ClipPlayer& player, const std::string& name) { player.Play(name); })
-        .Operation("Stop", &ClipPlayer::Stop);
-}
-
 void ClipPlayer::AddClip(AnimationClip added, std::string name) {
     added.name = std::move(name);
     for (AnimationClip& existing : clips)
@@ -91,6 +81,16 @@ void ClipPlayer::OnLateFrame() {
 
 void ClipPlayer::Show() const {
     mBinding.Sample(loop ? Repeat(mTime, mLength) : mTime);
+}
+
+void ClipPlayer::Describe(Type<ClipPlayer>& type) {
+    type.Setting("clips", &ClipPlayer::clips)
+        .Setting("clip", &ClipPlayer::clip)
+        .Setting("playAutomatically", &ClipPlayer::playAutomatically)
+        .Setting("loop", &ClipPlayer::loop)
+        .Property("isPlaying", [](const ClipPlayer& player) { return player.IsPlaying(); })
+        .Operation("Play", [](ClipPlayer& player, const std::string& name) { player.Play(name); })
+        .Operation("Stop", &ClipPlayer::Stop);
 }
 
 } // namespace Engine

@@ -2,20 +2,6 @@
 
 namespace Engine {
 
-void SplineContainer::Knot::Describe(Type<Knot>& type) {
-    type.Setting("position", &Knot::position)
-        .Setting("tangentIn", &Knot::tangentIn)
-        .Setting("tangentOut", &Knot::tangentOut);
-}
-
-void SplineContainer::Path::Describe(Type<Path>& type) {
-    type.Setting("knots", &Path::knots).Setting("closed", &Path::closed);
-}
-
-void SplineContainer::Describe(Type<SplineContainer>& type) {
-    type.Setting("splines", &SplineContainer::splines);
-}
-
 Spline SplineContainer::WorldTrack(int index) const {
     const Path& path = splines.at(index);
     const auto count = static_cast<int>(path.knots.size());
@@ -33,6 +19,20 @@ Spline SplineContainer::WorldTrack(int index) const {
                          toWorld.TransformVector(out)});
     }
     return Spline(knots, path.closed);
+}
+
+void SplineContainer::Knot::Describe(Type<Knot>& type) {
+    type.Setting("position", &Knot::position)
+        .Setting("tangentIn", &Knot::tangentIn)
+        .Setting("tangentOut", &Knot::tangentOut);
+}
+
+void SplineContainer::Path::Describe(Type<Path>& type) {
+    type.Setting("knots", &Path::knots).Setting("closed", &Path::closed);
+}
+
+void SplineContainer::Describe(Type<SplineContainer>& type) {
+    type.Setting("splines", &SplineContainer::splines);
 }
 
 } // namespace Engine

@@ -6,45 +6,6 @@
 
 namespace Engine {
 
-void TimelineDirector::Span::Describe(Type<Span>& type) {
-    type.Setting("start", &Span::start).Setting("end", &Span::end);
-}
-
-void TimelineDirector::ActivationTrack::Describe(Type<ActivationTrack>& type) {
-    type.Setting("target", &ActivationTrack::target).Setting("spans", &ActivationTrack::spans);
-}
-
-void TimelineDirector::TransformTrack::Describe(Type<TransformTrack>& type) {
-    type.Setting("target", &TransformTrack::target)
-        .Setting("start", &TransformTrack::start)
-        .Setting("clip", &TransformTrack::clip);
-}
-
-void TimelineDirector::AnimatorTrack::Describe(Type<AnimatorTrack>& type) {
-    type.Setting("animator", &AnimatorTrack::animator)
-        .Setting("state", &AnimatorTrack::state)
-        .Setting("layer", &AnimatorTrack::layer)
-        .Setting("start", &AnimatorTrack::start)
-        .Setting("end", &AnimatorTrack::end);
-}
-
-void TimelineDirector::Describe(Type<TimelineDirector>& type) {
-    type.Setting("activationTracks", &TimelineDirector::activationTracks)
-        .Setting("transformTracks", &TimelineDirector::transformTracks)
-        .Setting("animatorTracks", &TimelineDirector::animatorTracks)
-        .Setting("duration", &TimelineDirector::duration)
-        .Setting("playOnEnable", &TimelineDirector::playOnEnable)
-        .Setting("loop", &TimelineDirector::loop)
-        .Property("time", &TimelineDirector::Time, &TimelineDirector::SetTime)
-        .Property("totalTime", &TimelineDirector::Duration)
-        .Property("isPlaying", &TimelineDirector::IsPlaying)
-        .Property("isGraphValid", &TimelineDirector::IsGraphValid)
-        .Operation("Play", &TimelineDirector::Play)
-        .Operation("Pause", &TimelineDirector::Pause)
-        .Operation("Evaluate", &TimelineDirector::Evaluate)
-        .Operation("RebuildGraph", &TimelineDirector::RebuildGraph);
-}
-
 double TimelineDirector::Duration() const {
     if (duration)
         return std::max(*duration, 0.0);
@@ -193,6 +154,45 @@ void TimelineDirector::Show() {
         const double played = span > 0 ? (mTime - track.start) / span : (mTime < track.start ? 0 : 1);
         animator->Hold(track.state, track.layer, float(std::clamp(played, 0.0, 1.0)));
     }
+}
+
+void TimelineDirector::Span::Describe(Type<Span>& type) {
+    type.Setting("start", &Span::start).Setting("end", &Span::end);
+}
+
+void TimelineDirector::ActivationTrack::Describe(Type<ActivationTrack>& type) {
+    type.Setting("target", &ActivationTrack::target).Setting("spans", &ActivationTrack::spans);
+}
+
+void TimelineDirector::TransformTrack::Describe(Type<TransformTrack>& type) {
+    type.Setting("target", &TransformTrack::target)
+        .Setting("start", &TransformTrack::start)
+        .Setting("clip", &TransformTrack::clip);
+}
+
+void TimelineDirector::AnimatorTrack::Describe(Type<AnimatorTrack>& type) {
+    type.Setting("animator", &AnimatorTrack::animator)
+        .Setting("state", &AnimatorTrack::state)
+        .Setting("layer", &AnimatorTrack::layer)
+        .Setting("start", &AnimatorTrack::start)
+        .Setting("end", &AnimatorTrack::end);
+}
+
+void TimelineDirector::Describe(Type<TimelineDirector>& type) {
+    type.Setting("activationTracks", &TimelineDirector::activationTracks)
+        .Setting("transformTracks", &TimelineDirector::transformTracks)
+        .Setting("animatorTracks", &TimelineDirector::animatorTracks)
+        .Setting("duration", &TimelineDirector::duration)
+        .Setting("playOnEnable", &TimelineDirector::playOnEnable)
+        .Setting("loop", &TimelineDirector::loop)
+        .Property("time", &TimelineDirector::Time, &TimelineDirector::SetTime)
+        .Property("totalTime", &TimelineDirector::Duration)
+        .Property("isPlaying", &TimelineDirector::IsPlaying)
+        .Property("isGraphValid", &TimelineDirector::IsGraphValid)
+        .Operation("Play", &TimelineDirector::Play)
+        .Operation("Pause", &TimelineDirector::Pause)
+        .Operation("Evaluate", &TimelineDirector::Evaluate)
+        .Operation("RebuildGraph", &TimelineDirector::RebuildGraph);
 }
 
 } // namespace Engine

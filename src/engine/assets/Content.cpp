@@ -183,7 +183,7 @@ Shared<Asset> Content::LoadFile(const std::string& path, const TypeInfo& wanted)
     const ScopeGuard leave([] { --library->loadDepth; });
     if (++library->loadDepth > kMaxLoadDepth)
         throw ContentError(fmt::format("{}: files include each other more than {} deep", path, kMaxLoadDepth));
-    const Shared<Asset> asset = key.second ? Import(key) : ReadData(key);
+    Shared<Asset> asset = key.second ? Import(key) : ReadData(key);
     if (asset->StaysLoaded() || &asset->GetType() == &TypeOf<AssetCollection>())
         mKept.push_back(asset);
     return asset;
@@ -211,7 +211,7 @@ Shared<Asset> Content::Import(const Key& key) {
         throw ContentError(path + " includes itself");
     const ScopeGuard leave([&] { mImporting.erase(key); });
     try {
-        const Shared<Asset> asset = importer->import({*this, path, Read(path)});
+        Shared<Asset> asset = importer->import({*this, path, Read(path)});
         Adopt(key, *asset);
         return asset;
     } catch (const ContentError&) {
@@ -226,7 +226,7 @@ Shared<Asset> Content::ReadData(const Key& key) {
     const Json json = ReadJson(key.first);
     AssetReader reader(*this, key.first);
     const Json* listed = json.Has("type") ? nullptr : json.Find("assets");
-    const Shared<Asset> asset = listed ? reader.CreateCollection(*listed) : reader.Create(json);
+    Shared<Asset> asset = listed ? reader.CreateCollection(*listed) : reader.Create(json);
     reader.ThrowIfFailed();
 
     Adopt(key, *asset);

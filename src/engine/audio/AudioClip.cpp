@@ -8,13 +8,6 @@ void AudioClip::Describe(Type<AudioClip>& type) {
     type.Property("length", &AudioClip::Length);
 }
 
-void Tone::Describe(Type<Tone>& type) {
-    type.Inherits<AudioClip>()
-        .Setting("frequency", &Tone::frequency)
-        .Setting("seconds", &Tone::seconds)
-        .Setting("loudness", &Tone::loudness);
-}
-
 void Tone::OnLoaded() {
     constexpr float kLongest = 10;
     // An abrupt start or end would be heard as a crack.
@@ -27,6 +20,13 @@ void Tone::OnLoaded() {
         samples.insert(samples.end(), kSoundChannels, loudness * envelope * std::sin(2 * kPi * frequency * time));
     }
     SetSamples(std::move(samples));
+}
+
+void Tone::Describe(Type<Tone>& type) {
+    type.Inherits<AudioClip>()
+        .Setting("frequency", &Tone::frequency)
+        .Setting("seconds", &Tone::seconds)
+        .Setting("loudness", &Tone::loudness);
 }
 
 Samples DecodeSound(ByteView file) {

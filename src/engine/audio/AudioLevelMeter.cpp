@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-void AudioLevelMeter::Describe(Type<AudioLevelMeter>& type) {
-    type.Property("level", &AudioLevelMeter::Level);
-}
-
 float AudioLevelMeter::Level() const {
     return mMeter->level.load(std::memory_order_relaxed);
 }
@@ -32,6 +28,10 @@ void AudioLevelMeter::OnDisabled() {
         mSource->RemoveHook(mMeter);
     mSource = nullptr;
     mMeter->level = 0;
+}
+
+void AudioLevelMeter::Describe(Type<AudioLevelMeter>& type) {
+    type.Property("level", &AudioLevelMeter::Level);
 }
 
 } // namespace Engine

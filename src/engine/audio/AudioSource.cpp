@@ -2,23 +2,6 @@
 
 namespace Engine {
 
-void AudioSource::Describe(Type<AudioSource>& type) {
-    type.Setting("clip", &AudioSource::clip)
-        .Setting("group", &AudioSource::group, &AudioSource::SetGroup)
-        .Setting("volume", &AudioSource::volume, &AudioSource::SetVolume)
-        .Setting("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
-        .Setting("mute", &AudioSource::mute, &AudioSource::SetMute)
-        .Setting("loop", &AudioSource::loop, &AudioSource::SetLoop)
-        .Property("isPlaying", &AudioSource::IsPlaying)
-        .Property("isPaused", &AudioSource::IsPaused)
-        .Property("time", &AudioSource::Time, &AudioSource::SetTime)
-        .Operation("Play", &AudioSource::Play)
-        .Operation("PlayOneShot", &AudioSource::PlayOneShot)
-        .Operation("Stop", &AudioSource::Stop)
-        .Operation("Pause", &AudioSource::Pause)
-        .Operation("UnPause", &AudioSource::UnPause);
-}
-
 void AudioSource::OnEnabled() {
     mInput->group = group;
     Mixer::Get().Attach(mInput);
@@ -138,6 +121,23 @@ void AudioSource::Apply() {
         mInput->group = group;
         Mixer::Get().Update();
     }
+}
+
+void AudioSource::Describe(Type<AudioSource>& type) {
+    type.Setting("clip", &AudioSource::clip)
+        .Setting("group", &AudioSource::group, &AudioSource::SetGroup)
+        .Setting("volume", &AudioSource::volume, &AudioSource::SetVolume)
+        .Setting("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+        .Setting("mute", &AudioSource::mute, &AudioSource::SetMute)
+        .Setting("loop", &AudioSource::loop, &AudioSource::SetLoop)
+        .Property("isPlaying", &AudioSource::IsPlaying)
+        .Property("isPaused", &AudioSource::IsPaused)
+        .Property("time", &AudioSource::Time, &AudioSource::SetTime)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("PlayOneShot", &AudioSource::PlayOneShot)
+        .Operation("Stop", &AudioSource::Stop)
+        .Operation("Pause", &AudioSource::Pause)
+        .Operation("UnPause", &AudioSource::UnPause);
 }
 
 } // namespace Engine

@@ -5,10 +5,6 @@
 
 namespace Engine {
 
-void MixerGroup::Describe(Type<MixerGroup>& type) {
-    type.Setting("volume", &MixerGroup::volume).Property("level", &MixerGroup::Level, &MixerGroup::SetLevel);
-}
-
 void MixerGroup::SetLevel(float level) {
     mLevel.store(Clamp01(level), std::memory_order_relaxed);
 }
@@ -17,14 +13,12 @@ void MixerGroup::OnLoaded() {
     SetLevel(volume);
 }
 
-void MixerLevel::Describe(Type<MixerLevel>& type) {
-    type.Setting("group", &MixerLevel::group).Setting("volume", &MixerLevel::volume);
+void MixerGroup::Describe(Type<MixerGroup>& type) {
+    type.Setting("volume", &MixerGroup::volume).Property("level", &MixerGroup::Level, &MixerGroup::SetLevel);
 }
 
-void MixerSnapshot::Describe(Type<MixerSnapshot>& type) {
-    type.Setting("levels", &MixerSnapshot::levels)
-        .Property("isCurrent", &MixerSnapshot::IsCurrent)
-        .Operation("TransitionTo", &MixerSnapshot::TransitionTo);
+void MixerLevel::Describe(Type<MixerLevel>& type) {
+    type.Setting("group", &MixerLevel::group).Setting("volume", &MixerLevel::volume);
 }
 
 void MixerSnapshot::TransitionTo(float seconds) {
@@ -40,6 +34,12 @@ float MixerSnapshot::LevelOf(const MixerGroup& group) const {
         if (level.group.Get() == &group)
             return Clamp01(level.volume);
     return Clamp01(group.volume);
+}
+
+void MixerSnapshot::Describe(Type<MixerSnapshot>& type) {
+    type.Setting("levels", &MixerSnapshot::levels)
+        .Property("isCurrent", &MixerSnapshot::IsCurrent)
+        .Operation("TransitionTo", &MixerSnapshot::TransitionTo);
 }
 
 } // namespace Engine

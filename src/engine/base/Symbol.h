@@ -23,8 +23,10 @@ public:
 
     bool operator==(const Symbol& other) const { return mText == other.mText; }
     template <class Text>
-    requires std::convertible_to<const Text&, std::string_view>
-    bool operator==(const Text& other) const { return *mText == std::string_view(other); }
+        requires std::convertible_to<const Text&, std::string_view>
+    bool operator==(const Text& other) const {
+        return *mText == std::string_view(other);
+    }
 
 private:
     const std::string* mText;

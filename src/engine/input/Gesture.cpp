@@ -91,10 +91,6 @@ void Gesture::FindCentre() {
     }
 }
 
-void TapGesture::Describe(Type<TapGesture>& type) {
-    type.Unique();
-}
-
 bool TapGesture::OnPointersMoved() {
     const Pointer& first = ActivePointers().front();
     const bool leftButton = first.IsHeld(PointerButton::Left) || first.WentUp(PointerButton::Left);
@@ -108,11 +104,8 @@ void TapGesture::OnPointersGone(bool cancelled) {
         tapped.Raise();
 }
 
-void TransformGesture::Describe(Type<TransformGesture>& type) {
-    type.Unique()
-        .Setting("translates", &TransformGesture::translates)
-        .Setting("rotates", &TransformGesture::rotates)
-        .Setting("scales", &TransformGesture::scales);
+void TapGesture::Describe(Type<TapGesture>& type) {
+    type.Unique();
 }
 
 bool TransformGesture::OnPointersMoved() {
@@ -140,10 +133,11 @@ void TransformGesture::OnPointersGone(bool) {
         completed.Raise();
 }
 
-void WorldTransformGesture::Describe(Type<WorldTransformGesture>& type) {
-    type.Inherits<TransformGesture>()
-        .Setting("plane", &WorldTransformGesture::plane)
-        .Setting("planeNormal", &WorldTransformGesture::planeNormal);
+void TransformGesture::Describe(Type<TransformGesture>& type) {
+    type.Unique()
+        .Setting("translates", &TransformGesture::translates)
+        .Setting("rotates", &TransformGesture::rotates)
+        .Setting("scales", &TransformGesture::scales);
 }
 
 void WorldTransformGesture::Measure(bool starting) {
@@ -183,6 +177,12 @@ void WorldTransformGesture::ChoosePlane() {
     const std::optional<Ray> ray = RayAt(ScreenPosition());
     const Vector3 look = ray ? ray->direction : through - (layer ? layer->GetObject().Position() : Vector3());
     mPlane = Plane::Through(through, Dot(normal, look) < 0 ? -normal : normal);
+}
+
+void WorldTransformGesture::Describe(Type<WorldTransformGesture>& type) {
+    type.Inherits<TransformGesture>()
+        .Setting("plane", &WorldTransformGesture::plane)
+        .Setting("planeNormal", &WorldTransformGesture::planeNormal);
 }
 
 } // namespace Engine

@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-void TouchLayer::Describe(Type<TouchLayer>& type) {
-    type.Setting("displayName", &TouchLayer::displayName).Setting("inFront", &TouchLayer::inFront);
-}
-
 TouchLayer::Answer TouchLayer::Hit(const Pointer&, PointerHit&) {
     return IsActiveAndEnabled() ? Answer::Hit : Answer::Miss;
 }
@@ -20,13 +16,17 @@ void TouchLayer::OnDestroyed() {
     TouchManager::Get().RemoveLayer(*this);
 }
 
-void FullScreenLayer::Describe(Type<FullScreenLayer>& type) {
-    type.Inherits<TouchLayer>();
+void TouchLayer::Describe(Type<TouchLayer>& type) {
+    type.Setting("displayName", &TouchLayer::displayName).Setting("inFront", &TouchLayer::inFront);
 }
 
 TouchLayer::Answer FullScreenLayer::Hit(const Pointer& pointer, PointerHit& hit) {
     hit.target = GetObject();
     return TouchLayer::Hit(pointer, hit);
+}
+
+void FullScreenLayer::Describe(Type<FullScreenLayer>& type) {
+    type.Inherits<TouchLayer>();
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/device/Preferences.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 namespace {
@@ -59,8 +60,8 @@ std::optional<std::string> Localization::Find(std::string_view term) const {
 }
 
 std::optional<std::string> Localization::Find(std::string_view term, std::string_view language) const {
-    for (auto source = mSources.rbegin(); source != mSources.rend(); ++source)
-        if (std::optional<std::string> text = (*source)->Find(term, language))
+    for (const auto& source : std::views::reverse(mSources))
+        if (std::optional<std::string> text = source->Find(term, language))
             return text;
     return std::nullopt;
 }
@@ -134,10 +135,6 @@ bool Localization::Refresh() {
     return previous.code != mCurrent.code;
 }
 
-void SceneTerms::Describe(Type<SceneTerms>& type) {
-    type.Setting("sources", &SceneTerms::sources);
-}
-
 void SceneTerms::OnCreated() {
     for (const Shared<TermSource>& source : sources)
         Localization::Get().AddSource(source);
@@ -146,6 +143,10 @@ void SceneTerms::OnCreated() {
 void SceneTerms::OnDestroyed() {
     for (const Shared<TermSource>& source : sources)
         Localization::Get().RemoveSource(source);
+}
+
+void SceneTerms::Describe(Type<SceneTerms>& type) {
+    type.Setting("sources", &SceneTerms::sources);
 }
 
 } // namespace Engine

@@ -32,10 +32,6 @@ const Language* FindLanguage(std::span<const Language> languages, std::string_vi
     return nullptr;
 }
 
-void TermSource::Describe(Type<TermSource>& type) {
-    type.Setting("languages", &TermSource::mLanguages).Setting("terms", &TermSource::mTerms);
-}
-
 std::optional<std::string> TermSource::Find(std::string_view term) const {
     return Find(term, Localization::Get().CurrentCode());
 }
@@ -77,6 +73,10 @@ void TermSource::Table::ReadFrom(const Json& json, Reader& reader) {
 
 Json TermSource::Table::WriteTo(Writer&) const {
     return Json::Object(texts.begin(), texts.end());
+}
+
+void TermSource::Describe(Type<TermSource>& type) {
+    type.Setting("languages", &TermSource::mLanguages).Setting("terms", &TermSource::mTerms);
 }
 
 } // namespace Engine

@@ -15,19 +15,6 @@ CapsuleMover::Settings InWorldUnits(const CharacterController& controller) {
 
 } // namespace
 
-void CharacterController::Describe(Type<CharacterController>& type) {
-    type.Inherits<Collider>()
-        .Unique()
-        .Setting("center", &CharacterController::center)
-        .Setting("radius", &CharacterController::radius)
-        .Setting("height", &CharacterController::height)
-        .Setting("stepHeight", &CharacterController::stepHeight)
-        .Setting("slopeLimit", &CharacterController::slopeLimit)
-        .Setting("collidesWith", &CharacterController::collidesWith)
-        .Property("isGrounded", &CharacterController::IsGrounded)
-        .Operation("Move", &CharacterController::Move);
-}
-
 Vector3 CharacterController::Feet() const {
     return GetObject().TransformPoint(center) - kUp * float(InWorldUnits(*this).height / 2);
 }
@@ -59,6 +46,19 @@ void CharacterController::Move(Vector3 motion) {
                         FromBullet(contact.normal), FromBullet(direction)});
     for (const Hit& hit : hits)
         onHit.Raise(hit);
+}
+
+void CharacterController::Describe(Type<CharacterController>& type) {
+    type.Inherits<Collider>()
+        .Unique()
+        .Setting("center", &CharacterController::center)
+        .Setting("radius", &CharacterController::radius)
+        .Setting("height", &CharacterController::height)
+        .Setting("stepHeight", &CharacterController::stepHeight)
+        .Setting("slopeLimit", &CharacterController::slopeLimit)
+        .Setting("collidesWith", &CharacterController::collidesWith)
+        .Property("isGrounded", &CharacterController::IsGrounded)
+        .Operation("Move", &CharacterController::Move);
 }
 
 } // namespace Engine

@@ -9,10 +9,6 @@ namespace Engine {
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-void Collider::Describe(Type<Collider>& type) {
-    type.Setting("isTrigger", &Collider::isTrigger);
-}
-
 RigidBody* Collider::Body() const {
     return GetObject().GetInParents<RigidBody>();
 }
@@ -35,6 +31,10 @@ void Collider::OnMoved() {
         PhysicsScene::Get().MarkStale(*this);
 }
 
+void Collider::Describe(Type<Collider>& type) {
+    type.Setting("isTrigger", &Collider::isTrigger);
+}
+
 void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Inherits<Collider>().Setting("center", &BoxCollider::center).Setting("size", &BoxCollider::size);
 }
@@ -50,16 +50,16 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
         .Setting("height", &CapsuleCollider::height);
 }
 
-void MeshCollider::Describe(Type<MeshCollider>& type) {
-    type.Inherits<Collider>().Setting("mesh", &MeshCollider::mesh);
-}
-
 std::optional<Geometry> MeshCollider::Form() const {
     const MeshShape* shape = Get<MeshShape>();
     const Shared<Mesh>& source = mesh || !shape ? mesh : shape->mesh;
     if (!source || source->Data().indices.size() < 3)
         return std::nullopt;
     return PhysicsScene::Get().TreeOf(*source);
+}
+
+void MeshCollider::Describe(Type<MeshCollider>& type) {
+    type.Inherits<Collider>().Setting("mesh", &MeshCollider::mesh);
 }
 
 } // namespace Engine

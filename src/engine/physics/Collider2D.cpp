@@ -120,10 +120,6 @@ bool Overlaps(const Shape2D& first, const Shape2D& second) {
     return std::visit([](const auto& one, const auto& other) { return Meet(one, other); }, first, second);
 }
 
-void Collider2D::Describe(Type<Collider2D>& type) {
-    type.Setting("isTrigger", &Collider2D::isTrigger).Setting("offset", &Collider2D::offset);
-}
-
 void Collider2D::OnEnabled() {
     colliders->enabled.emplace_back(this);
 }
@@ -132,6 +128,10 @@ void Collider2D::OnDisabled() {
     std::erase(colliders->enabled, this);
     std::erase_if(colliders->overlapping,
                   [this](const auto& pair) { return pair.first == this || pair.second == this; });
+}
+
+void Collider2D::Describe(Type<Collider2D>& type) {
+    type.Setting("isTrigger", &Collider2D::isTrigger).Setting("offset", &Collider2D::offset);
 }
 
 Shape2D BoxCollider2D::WorldShape() const {

@@ -53,17 +53,6 @@ struct RigidBody::Simulation {
 RigidBody::RigidBody() = default;
 RigidBody::~RigidBody() = default;
 
-void RigidBody::Describe(Type<RigidBody>& type) {
-    type.Unique()
-        .Setting("mass", &RigidBody::mass)
-        .Setting("useGravity", &RigidBody::useGravity)
-        .Setting("isKinematic", &RigidBody::isKinematic)
-        .Setting("freezeRotation", &RigidBody::freezeRotation)
-        .Setting("velocity", &RigidBody::velocity)
-        .Setting("angularVelocity", &RigidBody::angularVelocity)
-        .Operation("AddForce", &RigidBody::AddForce);
-}
-
 void RigidBody::OnEdited() {
     Dismantle();
     for (Collider* collider : GetObject().GetAllInChildren<Collider>())
@@ -126,6 +115,17 @@ void RigidBody::AfterStep() {
     object.SetRotation(FromBullet(body.getOrientation()));
     mSimulation->position = object.Position();
     mSimulation->rotation = object.Rotation();
+}
+
+void RigidBody::Describe(Type<RigidBody>& type) {
+    type.Unique()
+        .Setting("mass", &RigidBody::mass)
+        .Setting("useGravity", &RigidBody::useGravity)
+        .Setting("isKinematic", &RigidBody::isKinematic)
+        .Setting("freezeRotation", &RigidBody::freezeRotation)
+        .Setting("velocity", &RigidBody::velocity)
+        .Setting("angularVelocity", &RigidBody::angularVelocity)
+        .Operation("AddForce", &RigidBody::AddForce);
 }
 
 } // namespace Engine

@@ -33,7 +33,7 @@ private:
 std::shared_ptr<void> Convert(const void* value, const Codec& from, const Codec& to) {
     Writer writer;
     Reader reader;
-    const std::shared_ptr<void> converted = to.New();
+    std::shared_ptr<void> converted = to.New();
     to.Read(converted.get(), from.Write(value, nullptr, writer), reader);
     return converted;
 }

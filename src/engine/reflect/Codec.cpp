@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeInfo.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 
@@ -82,10 +83,10 @@ void ContainerCodec::Copy(void* to, const void* from, const Relinker& relinker) 
 EnumCodec::EnumCodec(Create create, Access access, std::string_view signature)
     : Codec(create), mAccess(access), mNames(kNamedCount) {
     signature.remove_suffix(std::string_view("}]").size());
-    for (auto name = mNames.rbegin(); name != mNames.rend(); ++name) {
+    for (std::string& name : std::views::reverse(mNames)) {
         const std::string_view last = signature.substr(signature.find_last_of(":) <{") + 1);
         if (last.find_first_of("-0123456789'") != 0)
-            *name = last;
+            name = last;
         for (int depth = 0; !signature.empty();) {
             const char letter = signature.back();
             signature.remove_suffix(1);

@@ -48,7 +48,8 @@ void ReadPlain(Json& value, const Json& json, Reader&) {
 }
 
 template <class T>
-requires std::constructible_from<Json, T> Json WritePlain(const T& value, Writer&) {
+    requires std::constructible_from<Json, T>
+Json WritePlain(const T& value, Writer&) {
     return value;
 }
 

@@ -46,9 +46,7 @@ std::shared_ptr<void> Create() {
 }
 
 template <class T>
-concept SelfCoded = requires(T& value, const Json& json, Reader& reader) {
-    value.ReadFrom(json, reader);
-};
+concept SelfCoded = requires(T& value, const Json& json, Reader& reader) { value.ReadFrom(json, reader); };
 
 template <class T>
 class SelfCodec final : public Codec {
@@ -64,7 +62,7 @@ public:
     }
 
     void Copy(void* to, const void* from, const Relinker& relinker) const override {
-        if constexpr (requires(T & value) { value.CopyFrom(value, relinker); })
+        if constexpr (requires(T& value) { value.CopyFrom(value, relinker); })
             static_cast<T*>(to)->CopyFrom(*static_cast<const T*>(from), relinker);
         else
             *static_cast<T*>(to) = *static_cast<const T*>(from);

@@ -25,8 +25,7 @@ struct Kept<const char*> : Kept<std::string> {};
 
 template <std::derived_from<Entity> T>
 struct Kept<T> {
-    using Type = std::conditional_t < requires(T& asset) { asset.shared_from_this(); }
-    , Shared<T>, Ref < T >> ;
+    using Type = std::conditional_t<requires(T& asset) { asset.shared_from_this(); }, Shared<T>, Ref<T>>;
 };
 
 template <std::derived_from<Entity> T>
@@ -95,7 +94,8 @@ template <class T, class Result, class Class, class... Parameters>
 CallShape<Result, Parameters...> ShapeOf(Result (Class::*)(Parameters...) const);
 
 template <class T, class Result, class First, class... Parameters>
-requires std::same_as<const First, const T> CallShape<Result, Parameters...> ShapeOf(Result (*)(First&, Parameters...));
+    requires std::same_as<const First, const T>
+CallShape<Result, Parameters...> ShapeOf(Result (*)(First&, Parameters...));
 
 template <class T, class Result, class... Parameters>
 CallShape<Result, Parameters...> ShapeOf(Result (*)(Parameters...));

@@ -36,7 +36,7 @@ const TypeInfo& Entity::GetType() const {
 std::shared_ptr<void> Member::Get(const void* instance) const {
     if (HasField())
         return {std::shared_ptr<void>(), FieldOf(*this, instance)};
-    const std::shared_ptr<void> value = codec->New();
+    std::shared_ptr<void> value = codec->New();
     getter(const_cast<void*>(instance), nullptr, value.get());
     return value;
 }

@@ -10,41 +10,6 @@ Vector3 ParticleSystem::VelocityOverLifetime::Evaluate(float life) const {
     return {x.Evaluate(life) * xMultiplier, y.Evaluate(life) * yMultiplier, z.Evaluate(life) * zMultiplier};
 }
 
-void ParticleSystem::VelocityOverLifetime::Describe(Type<VelocityOverLifetime>& type) {
-    type.Setting("enabled", &VelocityOverLifetime::enabled)
-        .Setting("space", &VelocityOverLifetime::space)
-        .Setting("x", &VelocityOverLifetime::x)
-        .Setting("y", &VelocityOverLifetime::y)
-        .Setting("z", &VelocityOverLifetime::z)
-        .Setting("xMultiplier", &VelocityOverLifetime::xMultiplier)
-        .Setting("yMultiplier", &VelocityOverLifetime::yMultiplier)
-        .Setting("zMultiplier", &VelocityOverLifetime::zMultiplier);
-}
-
-void ParticleSystem::Describe(Type<ParticleSystem>& type) {
-    type.Setting("playOnAwake", &ParticleSystem::playOnAwake)
-        .Setting("looping", &ParticleSystem::looping)
-        .Setting("duration", &ParticleSystem::duration)
-        .Setting("startLifetime", &ParticleSystem::startLifetime)
-        .Setting("startSpeed", &ParticleSystem::startSpeed)
-        .Setting("startSize", &ParticleSystem::startSize)
-        .Setting("startColor", &ParticleSystem::startColor)
-        .Setting("rateOverTime", &ParticleSystem::rateOverTime)
-        .Setting("maxParticles", &ParticleSystem::maxParticles)
-        .Setting("gravity", &ParticleSystem::gravity)
-        .Setting("shape", &ParticleSystem::shape)
-        .Setting("radius", &ParticleSystem::radius)
-        .Setting("angle", &ParticleSystem::angle)
-        .Setting("velocityOverLifetime", &ParticleSystem::velocityOverLifetime)
-        .Setting("material", &ParticleSystem::material)
-        .Property("particleCount", &ParticleSystem::ParticleCount)
-        .Operation("Play", [](ParticleSystem& system) { system.Play(); })
-        .Operation("Stop", [](ParticleSystem& system) { system.Stop(); })
-        .Operation("Clear", [](ParticleSystem& system) { system.Clear(); })
-        .Requires<MeshShape>()
-        .Requires<MeshRenderer>();
-}
-
 template <class Action>
 void ParticleSystem::ForEach(bool withChildren, Action action) {
     if (!withChildren) {
@@ -207,6 +172,41 @@ void ParticleSystem::WriteSquares(MeshData& data, bool resized) const {
         const std::uint32_t square[] = {first, first + 1, first + 2, first, first + 2, first + 3};
         std::copy(std::begin(square), std::end(square), &data.indices[6 * i]);
     }
+}
+
+void ParticleSystem::VelocityOverLifetime::Describe(Type<VelocityOverLifetime>& type) {
+    type.Setting("enabled", &VelocityOverLifetime::enabled)
+        .Setting("space", &VelocityOverLifetime::space)
+        .Setting("x", &VelocityOverLifetime::x)
+        .Setting("y", &VelocityOverLifetime::y)
+        .Setting("z", &VelocityOverLifetime::z)
+        .Setting("xMultiplier", &VelocityOverLifetime::xMultiplier)
+        .Setting("yMultiplier", &VelocityOverLifetime::yMultiplier)
+        .Setting("zMultiplier", &VelocityOverLifetime::zMultiplier);
+}
+
+void ParticleSystem::Describe(Type<ParticleSystem>& type) {
+    type.Setting("playOnAwake", &ParticleSystem::playOnAwake)
+        .Setting("looping", &ParticleSystem::looping)
+        .Setting("duration", &ParticleSystem::duration)
+        .Setting("startLifetime", &ParticleSystem::startLifetime)
+        .Setting("startSpeed", &ParticleSystem::startSpeed)
+        .Setting("startSize", &ParticleSystem::startSize)
+        .Setting("startColor", &ParticleSystem::startColor)
+        .Setting("rateOverTime", &ParticleSystem::rateOverTime)
+        .Setting("maxParticles", &ParticleSystem::maxParticles)
+        .Setting("gravity", &ParticleSystem::gravity)
+        .Setting("shape", &ParticleSystem::shape)
+        .Setting("radius", &ParticleSystem::radius)
+        .Setting("angle", &ParticleSystem::angle)
+        .Setting("velocityOverLifetime", &ParticleSystem::velocityOverLifetime)
+        .Setting("material", &ParticleSystem::material)
+        .Property("particleCount", &ParticleSystem::ParticleCount)
+        .Operation("Play", [](ParticleSystem& system) { system.Play(); })
+        .Operation("Stop", [](ParticleSystem& system) { system.Stop(); })
+        .Operation("Clear", [](ParticleSystem& system) { system.Clear(); })
+        .Requires<MeshShape>()
+        .Requires<MeshRenderer>();
 }
 
 } // namespace Engine

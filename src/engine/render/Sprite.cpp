@@ -3,7 +3,7 @@
 namespace Engine {
 
 Shared<Sprite> Sprite::Of(Shared<Texture> texture) {
-    const Shared<Sprite> sprite = MakeAsset<Sprite>();
+    Shared<Sprite> sprite = MakeAsset<Sprite>();
     sprite->SetName(texture->Name());
     sprite->texture = std::move(texture);
     sprite->OnLoaded();

@@ -69,10 +69,6 @@ std::string Component::Address() const {
     return fmt::format("{} ({})", mObject ? mObject->Path() : "", GetType().Name());
 }
 
-void Component::Describe(Type<Component>& type) {
-    type.Setting("enabled", &Component::IsEnabled, &Component::SetEnabled);
-}
-
 void Component::Run(void (Component::*callback)()) {
     Guarded([&] { (this->*callback)(); });
 }
@@ -135,6 +131,10 @@ void Component::StopJobs(Tenure upTo) {
     for (const HostedJob& hosted : std::vector(mJobs))
         if (const std::shared_ptr<Detail::Job> job = hosted.job.lock(); job && hosted.tenure <= upTo)
             job->Stop();
+}
+
+void Component::Describe(Type<Component>& type) {
+    type.Setting("enabled", &Component::IsEnabled, &Component::SetEnabled);
 }
 
 } // namespace Engine

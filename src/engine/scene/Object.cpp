@@ -24,7 +24,13 @@ Object& ParentOrActiveScene(Object* parent) {
 } // namespace
 
 Object::Object(std::string name) : mName(std::move(name)) {
+    // What a change of activity reads lies in one cache line. g++ warns that `offsetof` on a class with bases is for
+    // each compiler to support, and both of ours do.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    // NOLINTNEXTLINE(bugprone-sizeof-container): the size of the vector itself, which the line holds.
     static_assert(offsetof(Object, mComponents) + sizeof(mComponents) - offsetof(Object, mIsActive) <= 64);
+#pragma GCC diagnostic pop
     ++liveCount;
 }
 
@@ -125,6 +131,7 @@ void Object::SpreadActivity(bool parentIsActive, std::vector<Component*>& affect
 }
 
 void Object::Notify(void (Component::*callback)()) {
+    // By index, since a callback may add components and so move them.
     for (std::size_t i = 0; i < mComponents.size(); ++i)
         if (mComponents[i]->mPhase == Component::Phase::Awake)
             mComponents[i]->Run(callback);

@@ -13,22 +13,6 @@ constexpr double kMaxLag = 0.25;
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::Describe(Type<VideoPlayer>& type) {
-    type.Setting("url", &VideoPlayer::url)
-        .Setting("loop", &VideoPlayer::loop)
-        .Setting("volume", &VideoPlayer::volume)
-        .Setting("targetRenderer", &VideoPlayer::targetRenderer)
-        .Setting("onPlayingChanged", &VideoPlayer::onPlayingChanged)
-        .Property("isPlaying", &VideoPlayer::IsPlaying)
-        .Property("isPaused", &VideoPlayer::IsPaused)
-        .Property("position", &VideoPlayer::Position, &VideoPlayer::Seek)
-        .Property("length", &VideoPlayer::Length)
-        .Operation("Prepare", &VideoPlayer::Prepare)
-        .Operation("Play", &VideoPlayer::Play)
-        .Operation("Pause", &VideoPlayer::Pause)
-        .Operation("Stop", &VideoPlayer::Stop);
-}
-
 void VideoPlayer::Prepare() {
     Stop();
     mDecoder = std::make_unique<FilmDecoder>(url);
@@ -141,6 +125,22 @@ void VideoPlayer::ShowOnTarget() const {
     if (targetRenderer)
         if (const Shared<Material> material = targetRenderer->OwnMaterial())
             material->SetMainTexture(mOutput);
+}
+
+void VideoPlayer::Describe(Type<VideoPlayer>& type) {
+    type.Setting("url", &VideoPlayer::url)
+        .Setting("loop", &VideoPlayer::loop)
+        .Setting("volume", &VideoPlayer::volume)
+        .Setting("targetRenderer", &VideoPlayer::targetRenderer)
+        .Setting("onPlayingChanged", &VideoPlayer::onPlayingChanged)
+        .Property("isPlaying", &VideoPlayer::IsPlaying)
+        .Property("isPaused", &VideoPlayer::IsPaused)
+        .Property("position", &VideoPlayer::Position, &VideoPlayer::Seek)
+        .Property("length", &VideoPlayer::Length)
+        .Operation("Prepare", &VideoPlayer::Prepare)
+        .Operation("Play", &VideoPlayer::Play)
+        .Operation("Pause", &VideoPlayer::Pause)
+        .Operation("Stop", &VideoPlayer::Stop);
 }
 
 } // namespace Engine

@@ -52,37 +52,12 @@ AnimatedItemSpawner::ObjectData<T> AnimatedItemSpawner::Objects<T>::GetData(int 
 template struct AnimatedItemSpawner::Objects<Prototype<>>;
 template struct AnimatedItemSpawner::Objects<Shared<Texture>>;
 
-void AnimatedItemSpawner::ColorData::Describe(Type<ColorData>& type) {
-    type.Setting("color", &ColorData::color).Setting("weight", &ColorData::weight);
-}
-
 int AnimatedItemSpawner::Colors::GetCount() const {
     return SumOfWeights(colorList);
 }
 
 AnimatedItemSpawner::ColorData AnimatedItemSpawner::Colors::GetData(int _index) const {
     return Pick(colorList, _index, "ColorData");
-}
-
-void AnimatedItemSpawner::Colors::Describe(Type<Colors>& type) {
-    type.Setting("colorList", &Colors::colorList);
-}
-
-void AnimatedItemSpawner::Describe(Type<AnimatedItemSpawner>& type) {
-    type.Setting("numberOfModelsAtStart", &AnimatedItemSpawner::numberOfModelsAtStart)
-        .Setting("spawnTime", &AnimatedItemSpawner::spawnTime)
-        .Setting("curves", &AnimatedItemSpawner::curves)
-        .Setting("models", &AnimatedItemSpawner::models)
-        .Setting("randomTexture", &AnimatedItemSpawner::randomTexture)
-        .Setting("isHDRPP", &AnimatedItemSpawner::isHDRPP)
-        .Setting("slotTextureName", &AnimatedItemSpawner::slotTextureName)
-        .Setting("partialMaterialName", &AnimatedItemSpawner::partialMaterialName)
-        .Setting("textures", &AnimatedItemSpawner::textures)
-        .Setting("colors", &AnimatedItemSpawner::colors)
-        .Property("timeBeforeNextModel", &AnimatedItemSpawner::TimeBeforeNextModel)
-        .Property("modelCreatedCount", &AnimatedItemSpawner::ModelCreatedCount)
-        .Operation("CreateNewItem", &AnimatedItemSpawner::CreateNewItem)
-        .Operation("NewCarIsReady", &AnimatedItemSpawner::NewCarIsReady);
 }
 
 void AnimatedItemSpawner::OnEnabled() {
@@ -175,8 +150,29 @@ void AnimatedItemSpawner::Retexture(Object& child, int textureDraw) const {
     material->SetTexture(slotTextureName, textures.GetData(textureDraw).obj);
 }
 
-void AnimatedItemLife::Describe(Type<AnimatedItemLife>& type) {
-    type.Operation("Init", &AnimatedItemLife::Init).Operation("AnimationIsOver", &AnimatedItemLife::AnimationIsOver);
+void AnimatedItemSpawner::ColorData::Describe(Type<ColorData>& type) {
+    type.Setting("color", &ColorData::color).Setting("weight", &ColorData::weight);
+}
+
+void AnimatedItemSpawner::Colors::Describe(Type<Colors>& type) {
+    type.Setting("colorList", &Colors::colorList);
+}
+
+void AnimatedItemSpawner::Describe(Type<AnimatedItemSpawner>& type) {
+    type.Setting("numberOfModelsAtStart", &AnimatedItemSpawner::numberOfModelsAtStart)
+        .Setting("spawnTime", &AnimatedItemSpawner::spawnTime)
+        .Setting("curves", &AnimatedItemSpawner::curves)
+        .Setting("models", &AnimatedItemSpawner::models)
+        .Setting("randomTexture", &AnimatedItemSpawner::randomTexture)
+        .Setting("isHDRPP", &AnimatedItemSpawner::isHDRPP)
+        .Setting("slotTextureName", &AnimatedItemSpawner::slotTextureName)
+        .Setting("partialMaterialName", &AnimatedItemSpawner::partialMaterialName)
+        .Setting("textures", &AnimatedItemSpawner::textures)
+        .Setting("colors", &AnimatedItemSpawner::colors)
+        .Property("timeBeforeNextModel", &AnimatedItemSpawner::TimeBeforeNextModel)
+        .Property("modelCreatedCount", &AnimatedItemSpawner::ModelCreatedCount)
+        .Operation("CreateNewItem", &AnimatedItemSpawner::CreateNewItem)
+        .Operation("NewCarIsReady", &AnimatedItemSpawner::NewCarIsReady);
 }
 
 void AnimatedItemLife::Init(float percent) {
@@ -189,6 +185,10 @@ void AnimatedItemLife::Init(float percent) {
 
 void AnimatedItemLife::AnimationIsOver() {
     GetObject().Destroy();
+}
+
+void AnimatedItemLife::Describe(Type<AnimatedItemLife>& type) {
+    type.Operation("Init", &AnimatedItemLife::Init).Operation("AnimationIsOver", &AnimatedItemLife::AnimationIsOver);
 }
 
 } // namespace Morvana

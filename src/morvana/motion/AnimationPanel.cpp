@@ -6,14 +6,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void AnimationPanel::Describe(Type<AnimationPanel>& type) {
-    type.Setting("target", &AnimationPanel::target)
-        .Setting("canvasGroup", &AnimationPanel::canvasGroup)
-        .Setting("minHeight", &AnimationPanel::minHeight)
-        .Operation("Open", &AnimationPanel::Open)
-        .Operation("Close", &AnimationPanel::Close);
-}
-
 void AnimationPanel::Show(float height, float alpha) {
     if (target)
         target->SetMinHeight(height);
@@ -72,6 +64,14 @@ Routine AnimationPanel::Closing() {
     Show(0, 0);
     if (target)
         target->GetObject().SetActive(false);
+}
+
+void AnimationPanel::Describe(Type<AnimationPanel>& type) {
+    type.Setting("target", &AnimationPanel::target)
+        .Setting("canvasGroup", &AnimationPanel::canvasGroup)
+        .Setting("minHeight", &AnimationPanel::minHeight)
+        .Operation("Open", &AnimationPanel::Open)
+        .Operation("Close", &AnimationPanel::Close);
 }
 
 } // namespace Morvana

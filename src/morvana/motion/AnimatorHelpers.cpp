@@ -9,21 +9,6 @@ namespace Morvana {
 
 // ControlAnimation.
 
-void ControlAnimation::Describe(Type<ControlAnimation>& type) {
-    type.Setting("myAnimator", &ControlAnimation::myAnimator)
-        .Setting("source", &ControlAnimation::source)
-        .Setting("slider", &ControlAnimation::slider)
-        .Setting("doOnEnable", &ControlAnimation::doOnEnable)
-        .Setting("onControllerActive", &ControlAnimation::onControllerActive)
-        .Setting("onControllerInactive", &ControlAnimation::onControllerInactive)
-        .Property("Progress", &ControlAnimation::Progress, &ControlAnimation::SetProgress)
-        .Property("Pause", &ControlAnimation::Pause, &ControlAnimation::SetPause)
-        .Property("IsPressed", &ControlAnimation::IsPressed, &ControlAnimation::SetIsPressed)
-        .Operation("ForceProgress", &ControlAnimation::ForceProgress)
-        .Operation("OnPointerDown", &ControlAnimation::OnPointerDown)
-        .Operation("OnPointerUp", &ControlAnimation::OnPointerUp);
-}
-
 void ControlAnimation::OnEnabled() {
     if (slider) {
         mTrigger = EngineCachedComponent<PointerTrigger>(slider->GetObject(), false).Cached();
@@ -155,13 +140,22 @@ void ControlAnimation::SetPause(bool value) {
     }
 }
 
-// AnimatorBooleanHelper.
-
-void AnimatorBooleanHelper::AnimatorBooleanHelperItem::Describe(Type<AnimatorBooleanHelperItem>& type) {
-    type.Setting("parameterName", &AnimatorBooleanHelperItem::parameterName)
-        .Setting("invert", &AnimatorBooleanHelperItem::invert)
-        .Setting("state", &AnimatorBooleanHelperItem::state);
+void ControlAnimation::Describe(Type<ControlAnimation>& type) {
+    type.Setting("myAnimator", &ControlAnimation::myAnimator)
+        .Setting("source", &ControlAnimation::source)
+        .Setting("slider", &ControlAnimation::slider)
+        .Setting("doOnEnable", &ControlAnimation::doOnEnable)
+        .Setting("onControllerActive", &ControlAnimation::onControllerActive)
+        .Setting("onControllerInactive", &ControlAnimation::onControllerInactive)
+        .Property("Progress", &ControlAnimation::Progress, &ControlAnimation::SetProgress)
+        .Property("Pause", &ControlAnimation::Pause, &ControlAnimation::SetPause)
+        .Property("IsPressed", &ControlAnimation::IsPressed, &ControlAnimation::SetIsPressed)
+        .Operation("ForceProgress", &ControlAnimation::ForceProgress)
+        .Operation("OnPointerDown", &ControlAnimation::OnPointerDown)
+        .Operation("OnPointerUp", &ControlAnimation::OnPointerUp);
 }
+
+// AnimatorBooleanHelper.
 
 void AnimatorBooleanHelper::AnimatorBooleanHelperItem::Init(Animator& animator) {
     mAnimator = &animator;
@@ -200,19 +194,6 @@ void AnimatorBooleanHelper::AnimatorBooleanHelperItem::Apply(bool b) {
 
 void AnimatorBooleanHelper::AnimatorBooleanHelperItem::Toggle() {
     Apply(!state.Value());
-}
-
-void AnimatorBooleanHelper::Describe(Type<AnimatorBooleanHelper>& type) {
-    type.Requires<Animator>()
-        .Setting("parameterList", &AnimatorBooleanHelper::parameterList)
-        .Setting("restoreAnimeStateOnEnable", &AnimatorBooleanHelper::restoreAnimeStateOnEnable)
-        .Operation("Init", &AnimatorBooleanHelper::Init)
-        .Operation("RestoreAnimationsState", &AnimatorBooleanHelper::RestoreAnimationsState)
-        .Operation("SetAnimatorParameters", &AnimatorBooleanHelper::SetAnimatorParameters)
-        .Operation("ToggleAnimatorParameters", &AnimatorBooleanHelper::ToggleAnimatorParameters)
-        .Operation("ToggleAnimeParam", &AnimatorBooleanHelper::ToggleAnimeParam)
-        .Operation("SetAnimeParamOn", &AnimatorBooleanHelper::SetAnimeParamOn)
-        .Operation("SetAnimeParamOff", &AnimatorBooleanHelper::SetAnimeParamOff);
 }
 
 void AnimatorBooleanHelper::OnEnabled() {
@@ -276,14 +257,26 @@ bool AnimatorBooleanHelper::GetAnimeParam(const std::string& paramName) {
     return myAnimator && myAnimator->GetBool(paramName);
 }
 
-// CheckAnimationState.
-
-void CheckAnimationState::Describe(Type<CheckAnimationState>& type) {
-    type.Setting("myAnimator", &CheckAnimationState::myAnimator)
-        .Setting("stateName", &CheckAnimationState::stateName)
-        .Setting("onAnimationStateChange", &CheckAnimationState::onAnimationStateChange)
-        .Property("State", &CheckAnimationState::State, &CheckAnimationState::SetState);
+void AnimatorBooleanHelper::AnimatorBooleanHelperItem::Describe(Type<AnimatorBooleanHelperItem>& type) {
+    type.Setting("parameterName", &AnimatorBooleanHelperItem::parameterName)
+        .Setting("invert", &AnimatorBooleanHelperItem::invert)
+        .Setting("state", &AnimatorBooleanHelperItem::state);
 }
+
+void AnimatorBooleanHelper::Describe(Type<AnimatorBooleanHelper>& type) {
+    type.Requires<Animator>()
+        .Setting("parameterList", &AnimatorBooleanHelper::parameterList)
+        .Setting("restoreAnimeStateOnEnable", &AnimatorBooleanHelper::restoreAnimeStateOnEnable)
+        .Operation("Init", &AnimatorBooleanHelper::Init)
+        .Operation("RestoreAnimationsState", &AnimatorBooleanHelper::RestoreAnimationsState)
+        .Operation("SetAnimatorParameters", &AnimatorBooleanHelper::SetAnimatorParameters)
+        .Operation("ToggleAnimatorParameters", &AnimatorBooleanHelper::ToggleAnimatorParameters)
+        .Operation("ToggleAnimeParam", &AnimatorBooleanHelper::ToggleAnimeParam)
+        .Operation("SetAnimeParamOn", &AnimatorBooleanHelper::SetAnimeParamOn)
+        .Operation("SetAnimeParamOff", &AnimatorBooleanHelper::SetAnimeParamOff);
+}
+
+// CheckAnimationState.
 
 void CheckAnimationState::SetState(bool value) {
     if (value == _state)
@@ -311,14 +304,14 @@ bool CheckAnimationState::IsStateActive() const {
     return myAnimator && myAnimator->GetCurrentStateInfo(0).IsName(stateName);
 }
 
-// DisableWithAnimation.
-
-void DisableWithAnimation::Describe(Type<DisableWithAnimation>& type) {
-    type.Setting("animator", &DisableWithAnimation::animator)
-        .Setting("objectToDisable", &DisableWithAnimation::objectToDisable)
-        .Setting("animState", &DisableWithAnimation::animState)
-        .Operation("RunDisableWithAnimation", &DisableWithAnimation::RunDisableWithAnimation);
+void CheckAnimationState::Describe(Type<CheckAnimationState>& type) {
+    type.Setting("myAnimator", &CheckAnimationState::myAnimator)
+        .Setting("stateName", &CheckAnimationState::stateName)
+        .Setting("onAnimationStateChange", &CheckAnimationState::onAnimationStateChange)
+        .Property("State", &CheckAnimationState::State, &CheckAnimationState::SetState);
 }
+
+// DisableWithAnimation.
 
 void DisableWithAnimation::RunDisableWithAnimation() {
     if (IsActiveAndEnabled())
@@ -338,6 +331,13 @@ Routine DisableWithAnimation::CloseThenDisable() {
     AWAIT(wait);
     if (objectToDisable)
         objectToDisable->SetActive(false);
+}
+
+void DisableWithAnimation::Describe(Type<DisableWithAnimation>& type) {
+    type.Setting("animator", &DisableWithAnimation::animator)
+        .Setting("objectToDisable", &DisableWithAnimation::objectToDisable)
+        .Setting("animState", &DisableWithAnimation::animState)
+        .Operation("RunDisableWithAnimation", &DisableWithAnimation::RunDisableWithAnimation);
 }
 
 } // namespace Morvana

@@ -4,10 +4,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void AudioSoundPlayTrigger::Describe(Type<AudioSoundPlayTrigger>& type) {
-    type.Setting("source", &AudioSoundPlayTrigger::source).Setting("condition", &AudioSoundPlayTrigger::condition);
-}
-
 void AudioSoundPlayTrigger::OnTriggerEnter(Collider&) {
     if (ActsOnEnter(condition))
         PlayFromTheStart();
@@ -24,10 +20,8 @@ void AudioSoundPlayTrigger::PlayFromTheStart() {
     source->Play();
 }
 
-void SnapshotTrigger::Describe(Type<SnapshotTrigger>& type) {
-    type.Setting("snapshot", &SnapshotTrigger::snapshot)
-        .Setting("transitionTime", &SnapshotTrigger::transitionTime)
-        .Setting("condition", &SnapshotTrigger::condition);
+void AudioSoundPlayTrigger::Describe(Type<AudioSoundPlayTrigger>& type) {
+    type.Setting("source", &AudioSoundPlayTrigger::source).Setting("condition", &AudioSoundPlayTrigger::condition);
 }
 
 void SnapshotTrigger::OnTriggerEnter(Collider&) {
@@ -40,10 +34,10 @@ void SnapshotTrigger::OnTriggerExit(Collider&) {
         snapshot->TransitionTo(transitionTime);
 }
 
-void SnapshotActivator::Describe(Type<SnapshotActivator>& type) {
-    type.Setting("snapshot", &SnapshotActivator::snapshot)
-        .Setting("transitionTime", &SnapshotActivator::transitionTime)
-        .Setting("condition", &SnapshotActivator::condition);
+void SnapshotTrigger::Describe(Type<SnapshotTrigger>& type) {
+    type.Setting("snapshot", &SnapshotTrigger::snapshot)
+        .Setting("transitionTime", &SnapshotTrigger::transitionTime)
+        .Setting("condition", &SnapshotTrigger::condition);
 }
 
 void SnapshotActivator::OnEnabled() {
@@ -54,6 +48,12 @@ void SnapshotActivator::OnEnabled() {
 void SnapshotActivator::OnDisabled() {
     if (ActsOnDisable(condition))
         snapshot->TransitionTo(transitionTime);
+}
+
+void SnapshotActivator::Describe(Type<SnapshotActivator>& type) {
+    type.Setting("snapshot", &SnapshotActivator::snapshot)
+        .Setting("transitionTime", &SnapshotActivator::transitionTime)
+        .Setting("condition", &SnapshotActivator::condition);
 }
 
 } // namespace Morvana

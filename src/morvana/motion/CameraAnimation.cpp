@@ -41,10 +41,6 @@ void RunActions(const std::vector<ActionsObject>& actions) {
 
 // AnimTransition.
 
-void AnimTransition::Describe(Type<AnimTransition>& type) {
-    type.Setting("transition", &AnimTransition::transition).Setting("duration", &AnimTransition::duration);
-}
-
 bool AnimTransition::isInTransition(float startTime, float currentTime) const {
     if (transition == Mode::None)
         return false;
@@ -59,18 +55,11 @@ float AnimTransition::GetTransitionValue(float startTime, float currentTime) con
     return d < 0 ? 1 : Fading(d, duration);
 }
 
-// AnimSequence.
-
-void AnimSequence::Describe(Type<AnimSequence>& type) {
-    type.Setting("name", &AnimSequence::name)
-        .Setting("startTime", &AnimSequence::startTime)
-        .Setting("duration", &AnimSequence::duration)
-        .Setting("inTransition", &AnimSequence::inTransition)
-        .Setting("outTransition", &AnimSequence::outTransition)
-        .Setting("sceneobjectList", &AnimSequence::sceneobjectList)
-        .Setting("actionsOnSequenceEnable", &AnimSequence::actionsOnSequenceEnable)
-        .Setting("actionsOnSequenceDisable", &AnimSequence::actionsOnSequenceDisable);
+void AnimTransition::Describe(Type<AnimTransition>& type) {
+    type.Setting("transition", &AnimTransition::transition).Setting("duration", &AnimTransition::duration);
 }
+
+// AnimSequence.
 
 void AnimSequence::SetState(bool value) {
     if (value != state)
@@ -114,24 +103,18 @@ float AnimSequence::GetTransitionValue(float currentTime) const {
     return d <= outTransition.duration ? Fading(d, outTransition.duration) : 0;
 }
 
-// CameraAnimation.
-
-void CameraAnimation::Describe(Type<CameraAnimation>& type) {
-    type.Requires<Animator>()
-        .Setting("animationName", &CameraAnimation::animationName)
-        .Setting("source", &CameraAnimation::source)
-        .Setting("volume", &CameraAnimation::volume)
-        .Setting("uiTransitionPage", &CameraAnimation::uiTransitionPage)
-        .Setting("seq", &CameraAnimation::seq)
-        .Setting("autoStopAnimation", &CameraAnimation::autoStopAnimation)
-        .Setting("onAnimationStartEvent", &CameraAnimation::onAnimationStartEvent)
-        .Setting("onAnimationStopEvent", &CameraAnimation::onAnimationStopEvent)
-        .Setting("onAnimationStart", &CameraAnimation::onAnimationStart)
-        .Setting("onAnimationStop", &CameraAnimation::onAnimationStop)
-        .Property("AutoStopAnimation", &CameraAnimation::AutoStopAnimation, &CameraAnimation::SetAutoStopAnimation)
-        .Operation("BuildSequenceFromHierachie", [](CameraAnimation& film) { film.BuildSequenceFromHierachie(); })
-        .Operation("BuildSequenceFromHierachie30", &CameraAnimation::BuildSequenceFromHierachie30);
+void AnimSequence::Describe(Type<AnimSequence>& type) {
+    type.Setting("name", &AnimSequence::name)
+        .Setting("startTime", &AnimSequence::startTime)
+        .Setting("duration", &AnimSequence::duration)
+        .Setting("inTransition", &AnimSequence::inTransition)
+        .Setting("outTransition", &AnimSequence::outTransition)
+        .Setting("sceneobjectList", &AnimSequence::sceneobjectList)
+        .Setting("actionsOnSequenceEnable", &AnimSequence::actionsOnSequenceEnable)
+        .Setting("actionsOnSequenceDisable", &AnimSequence::actionsOnSequenceDisable);
 }
+
+// CameraAnimation.
 
 void CameraAnimation::Init() {
     if (std::exchange(isInit, true))
@@ -237,6 +220,23 @@ void CameraAnimation::BuildSequenceFromHierachie(float fpsRate) {
         }
         seq.push_back(std::move(sequence));
     }
+}
+
+void CameraAnimation::Describe(Type<CameraAnimation>& type) {
+    type.Requires<Animator>()
+        .Setting("animationName", &CameraAnimation::animationName)
+        .Setting("source", &CameraAnimation::source)
+        .Setting("volume", &CameraAnimation::volume)
+        .Setting("uiTransitionPage", &CameraAnimation::uiTransitionPage)
+        .Setting("seq", &CameraAnimation::seq)
+        .Setting("autoStopAnimation", &CameraAnimation::autoStopAnimation)
+        .Setting("onAnimationStartEvent", &CameraAnimation::onAnimationStartEvent)
+        .Setting("onAnimationStopEvent", &CameraAnimation::onAnimationStopEvent)
+        .Setting("onAnimationStart", &CameraAnimation::onAnimationStart)
+        .Setting("onAnimationStop", &CameraAnimation::onAnimationStop)
+        .Property("AutoStopAnimation", &CameraAnimation::AutoStopAnimation, &CameraAnimation::SetAutoStopAnimation)
+        .Operation("BuildSequenceFromHierachie", [](CameraAnimation& film) { film.BuildSequenceFromHierachie(); })
+        .Operation("BuildSequenceFromHierachie30", &CameraAnimation::BuildSequenceFromHierachie30);
 }
 
 } // namespace Morvana

@@ -6,13 +6,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void CaptureTransformAnimationClip::Describe(Type<CaptureTransformAnimationClip>& type) {
-    type.Setting("root", &CaptureTransformAnimationClip::root)
-        .Setting("ignoreRootPose", &CaptureTransformAnimationClip::ignoreRootPose)
-        .Setting("mTargets", &CaptureTransformAnimationClip::mTargets)
-        .Operation("SaveClip", &CaptureTransformAnimationClip::SaveClip);
-}
-
 void CaptureTransformAnimationClip::SaveClip() {
     CreateClip();
 }
@@ -69,6 +62,13 @@ std::optional<std::string> CaptureTransformAnimationClip::GetTransformRelativePa
     if ((!prefix.empty() && parent->ends_with(prefix)) || (!delimiter.empty() && parent->ends_with(delimiter)))
         return *parent + target.Name();
     return *parent + delimiter + target.Name();
+}
+
+void CaptureTransformAnimationClip::Describe(Type<CaptureTransformAnimationClip>& type) {
+    type.Setting("root", &CaptureTransformAnimationClip::root)
+        .Setting("ignoreRootPose", &CaptureTransformAnimationClip::ignoreRootPose)
+        .Setting("mTargets", &CaptureTransformAnimationClip::mTargets)
+        .Operation("SaveClip", &CaptureTransformAnimationClip::SaveClip);
 }
 
 } // namespace Morvana

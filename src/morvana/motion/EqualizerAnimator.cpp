@@ -6,23 +6,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void EqualizerAnimator::Advanced::Describe(Type<Advanced>& type) {
-    type.Setting("cutOffset", &Advanced::cutOffset).Setting("Monitor", &Advanced::Monitor);
-}
-
-void EqualizerAnimator::Describe(Type<EqualizerAnimator>& type) {
-    type.Setting("scaleProportion", &EqualizerAnimator::scaleProportion)
-        .Setting("minimumHeight", &EqualizerAnimator::minimumHeight)
-        .Setting("maxHeight", &EqualizerAnimator::maxHeight)
-        .Setting("speed", &EqualizerAnimator::speed)
-        .Setting("topEqualizerColumns", &EqualizerAnimator::topEqualizerColumns)
-        .Setting("bottomEqualizerColumns", &EqualizerAnimator::bottomEqualizerColumns)
-        .Setting("advanced", &EqualizerAnimator::advanced)
-        .Setting("normalizeGain", &EqualizerAnimator::normalizeGain)
-        .Setting("envClipping", &EqualizerAnimator::envClipping)
-        .Property("bandCount", &EqualizerAnimator::BandCount);
-}
-
 float EqualizerAnimator::Filter::Process(float input) {
     lpf += cut * bpf;
     bpf += cut * (input - lpf - bw * bpf);
@@ -132,6 +115,23 @@ void EqualizerAnimator::Analysis::OnSound(std::span<float> block, int channels) 
     }
     for (std::size_t band = 0; band < bands.size(); ++band)
         levels[band].store(bands[band].env, std::memory_order_relaxed);
+}
+
+void EqualizerAnimator::Advanced::Describe(Type<Advanced>& type) {
+    type.Setting("cutOffset", &Advanced::cutOffset).Setting("Monitor", &Advanced::Monitor);
+}
+
+void EqualizerAnimator::Describe(Type<EqualizerAnimator>& type) {
+    type.Setting("scaleProportion", &EqualizerAnimator::scaleProportion)
+        .Setting("minimumHeight", &EqualizerAnimator::minimumHeight)
+        .Setting("maxHeight", &EqualizerAnimator::maxHeight)
+        .Setting("speed", &EqualizerAnimator::speed)
+        .Setting("topEqualizerColumns", &EqualizerAnimator::topEqualizerColumns)
+        .Setting("bottomEqualizerColumns", &EqualizerAnimator::bottomEqualizerColumns)
+        .Setting("advanced", &EqualizerAnimator::advanced)
+        .Setting("normalizeGain", &EqualizerAnimator::normalizeGain)
+        .Setting("envClipping", &EqualizerAnimator::envClipping)
+        .Property("bandCount", &EqualizerAnimator::BandCount);
 }
 
 } // namespace Morvana

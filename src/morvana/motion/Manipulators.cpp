@@ -37,12 +37,6 @@ float ScrubStep(Vector2 delta, Vector2 speed) {
 
 } // namespace
 
-void MoveObjectLocalSpace::Describe(Type<MoveObjectLocalSpace>& type) {
-    type.Requires<WorldTransformGesture>()
-        .Setting("speed", &MoveObjectLocalSpace::speed)
-        .Setting("touchNumberRequired", &MoveObjectLocalSpace::touchNumberRequired);
-}
-
 void MoveObjectLocalSpace::OnEnabled() {
     if (!panGesture)
         panGesture = Get<WorldTransformGesture>();
@@ -62,11 +56,10 @@ void MoveObjectLocalSpace::OnTransformed() {
     object.SetPosition(object.Position() + object.TransformDirection({local.x * speed.x, local.y * speed.y, 0}));
 }
 
-void MoveObjectsTS::Describe(Type<MoveObjectsTS>& type) {
-    type.Requires<RigidBody>()
-        .Requires<WorldTransformGesture>()
-        .Property("isDragging", &MoveObjectsTS::IsDragging)
-        .Property("newPosition", &MoveObjectsTS::NewPosition);
+void MoveObjectLocalSpace::Describe(Type<MoveObjectLocalSpace>& type) {
+    type.Requires<WorldTransformGesture>()
+        .Setting("speed", &MoveObjectLocalSpace::speed)
+        .Setting("touchNumberRequired", &MoveObjectLocalSpace::touchNumberRequired);
 }
 
 void MoveObjectsTS::Init() {
@@ -126,10 +119,11 @@ void MoveObjectsTS::OnCompleted() {
     myBody->angularVelocity = {};
 }
 
-void RotateObjectCamLayerSpace::Describe(Type<RotateObjectCamLayerSpace>& type) {
-    type.Requires<TransformGesture>()
-        .Setting("rotateSpeed", &RotateObjectCamLayerSpace::rotateSpeed)
-        .Setting("touchNumberRequired", &RotateObjectCamLayerSpace::touchNumberRequired);
+void MoveObjectsTS::Describe(Type<MoveObjectsTS>& type) {
+    type.Requires<RigidBody>()
+        .Requires<WorldTransformGesture>()
+        .Property("isDragging", &MoveObjectsTS::IsDragging)
+        .Property("newPosition", &MoveObjectsTS::NewPosition);
 }
 
 void RotateObjectCamLayerSpace::OnEnabled() {
@@ -159,8 +153,10 @@ void RotateObjectCamLayerSpace::OnTransformed() {
                        object.Rotation());
 }
 
-void RotateObjectsTS::Describe(Type<RotateObjectsTS>& type) {
-    type.Requires<WorldTransformGesture>();
+void RotateObjectCamLayerSpace::Describe(Type<RotateObjectCamLayerSpace>& type) {
+    type.Requires<TransformGesture>()
+        .Setting("rotateSpeed", &RotateObjectCamLayerSpace::rotateSpeed)
+        .Setting("touchNumberRequired", &RotateObjectCamLayerSpace::touchNumberRequired);
 }
 
 void RotateObjectsTS::OnEnabled() {
@@ -183,13 +179,8 @@ void RotateObjectsTS::OnTransformed() {
     object.SetRotation(object.Rotation() * Quaternion::AngleAxis(gesture->DeltaRotation(), gesture->PlaneNormal()));
 }
 
-void TouchControlAnimation::Describe(Type<TouchControlAnimation>& type) {
-    type.Requires<TransformGesture>()
-        .Setting("controller", &TouchControlAnimation::controller)
-        .Setting("touchNumber", &TouchControlAnimation::touchNumber)
-        .Setting("speed", &TouchControlAnimation::speed)
-        .Property("gestureActive", &TouchControlAnimation::GestureActive)
-        .Property("currentProgress", &TouchControlAnimation::CurrentProgress);
+void RotateObjectsTS::Describe(Type<RotateObjectsTS>& type) {
+    type.Requires<WorldTransformGesture>();
 }
 
 void TouchControlAnimation::OnEnabled() {
@@ -224,6 +215,15 @@ void TouchControlAnimation::OnTransformed() {
     currentProgress = std::clamp(currentProgress + ScrubStep(panGesture->NormalizedDelta(), speed), 0.0f, 1.0f);
     controller->SetPause(true);
     controller->ForceProgress(currentProgress);
+}
+
+void TouchControlAnimation::Describe(Type<TouchControlAnimation>& type) {
+    type.Requires<TransformGesture>()
+        .Setting("controller", &TouchControlAnimation::controller)
+        .Setting("touchNumber", &TouchControlAnimation::touchNumber)
+        .Setting("speed", &TouchControlAnimation::speed)
+        .Property("gestureActive", &TouchControlAnimation::GestureActive)
+        .Property("currentProgress", &TouchControlAnimation::CurrentProgress);
 }
 
 } // namespace Morvana

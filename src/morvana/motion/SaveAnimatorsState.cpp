@@ -67,10 +67,6 @@ void SaveAnimatorsState::AnimTransform::Restore() const {
         info.Restore();
 }
 
-void SaveAnimatorsState::SaveAnimatorStateItem::Describe(Type<SaveAnimatorStateItem>& type) {
-    type.Setting("anim", &SaveAnimatorStateItem::anim);
-}
-
 void SaveAnimatorsState::SaveAnimatorStateItem::ProcessOnDisable() {
     savedSpeed = anim->speed;
     SaveParameters();
@@ -114,10 +110,6 @@ void SaveAnimatorsState::SaveAnimatorStateItem::RestoreLayers() {
     layers.clear();
 }
 
-void SaveAnimatorsState::Describe(Type<SaveAnimatorsState>& type) {
-    type.Setting("mTargetAnimatorList", &SaveAnimatorsState::mTargetAnimatorList);
-}
-
 void SaveAnimatorsState::Init() {
     for (const SaveAnimatorStateItem& item : mTargetAnimatorList)
         mSavedOriginalAnimeTransform.push_back(item.anim ? AnimTransform(*item.anim) : AnimTransform());
@@ -140,6 +132,14 @@ void SaveAnimatorsState::OnDisabled() {
     for (SaveAnimatorStateItem& item : mTargetAnimatorList)
         if (item.anim)
             item.ProcessOnDisable();
+}
+
+void SaveAnimatorsState::SaveAnimatorStateItem::Describe(Type<SaveAnimatorStateItem>& type) {
+    type.Setting("anim", &SaveAnimatorStateItem::anim);
+}
+
+void SaveAnimatorsState::Describe(Type<SaveAnimatorsState>& type) {
+    type.Setting("mTargetAnimatorList", &SaveAnimatorsState::mTargetAnimatorList);
 }
 
 } // namespace Morvana

@@ -23,13 +23,6 @@ void MoveObject::Describe(Type<MoveObject>& type) {
 
 // A drift.
 
-void FloatingTransform::Describe(Type<FloatingTransform>& type) {
-    type.Setting("extendSize", &FloatingTransform::extendSize)
-        .Setting("lerpTime", &FloatingTransform::lerpTime)
-        .Operation("SetTarget", &FloatingTransform::SetTarget)
-        .Operation("UpdateFloatTransform", &FloatingTransform::UpdateFloatTransform);
-}
-
 void FloatingTransform::OnEnabled() {
     startPosition = GetObject().Position();
     SetTarget();
@@ -52,24 +45,17 @@ void FloatingTransform::OnDisabled() {
     GetObject().SetPosition(startPosition);
 }
 
+void FloatingTransform::Describe(Type<FloatingTransform>& type) {
+    type.Setting("extendSize", &FloatingTransform::extendSize)
+        .Setting("lerpTime", &FloatingTransform::lerpTime)
+        .Operation("SetTarget", &FloatingTransform::SetTarget)
+        .Operation("UpdateFloatTransform", &FloatingTransform::UpdateFloatTransform);
+}
+
 // A shake.
 
 float TransformNoise::Noise::Evaluate(float seed) const {
     return amplitude * (2 * PerlinNoise(seed, float(Time::Now()) * frequency) - 1);
-}
-
-void TransformNoise::Noise::Describe(Type<Noise>& type) {
-    type.Setting("amplitude", &Noise::amplitude).Setting("frequency", &Noise::frequency);
-}
-
-void TransformNoise::Describe(Type<TransformNoise>& type) {
-    type.Setting("useLocal", &TransformNoise::useLocal)
-        .Setting("positionX", &TransformNoise::positionX)
-        .Setting("positionY", &TransformNoise::positionY)
-        .Setting("positionZ", &TransformNoise::positionZ)
-        .Setting("rotationX", &TransformNoise::rotationX)
-        .Setting("rotationY", &TransformNoise::rotationY)
-        .Setting("rotationZ", &TransformNoise::rotationZ);
 }
 
 void TransformNoise::OnEnabled() {
@@ -107,17 +93,21 @@ void TransformNoise::OnDisabled() {
     }
 }
 
-// A steady turn.
-
-void RotateBehaviour::Describe(Type<RotateBehaviour>& type) {
-    type.Setting("target", &RotateBehaviour::target)
-        .Setting("axis", &RotateBehaviour::axis)
-        .Setting("space", &RotateBehaviour::space)
-        .Setting("speed", &RotateBehaviour::speed)
-        .Setting("invertSpeed", &RotateBehaviour::invertSpeed)
-        .Property("Speed", &RotateBehaviour::Speed, &RotateBehaviour::SetSpeed)
-        .Property("InvertSpeed", &RotateBehaviour::InvertSpeed, &RotateBehaviour::SetInvertSpeed);
+void TransformNoise::Noise::Describe(Type<Noise>& type) {
+    type.Setting("amplitude", &Noise::amplitude).Setting("frequency", &Noise::frequency);
 }
+
+void TransformNoise::Describe(Type<TransformNoise>& type) {
+    type.Setting("useLocal", &TransformNoise::useLocal)
+        .Setting("positionX", &TransformNoise::positionX)
+        .Setting("positionY", &TransformNoise::positionY)
+        .Setting("positionZ", &TransformNoise::positionZ)
+        .Setting("rotationX", &TransformNoise::rotationX)
+        .Setting("rotationY", &TransformNoise::rotationY)
+        .Setting("rotationZ", &TransformNoise::rotationZ);
+}
+
+// A steady turn.
 
 void RotateBehaviour::OnEnabled() {
     if (!speed.UseConstant && !speed.Variable) {
@@ -143,22 +133,17 @@ void RotateBehaviour::OnFrame() {
         target->SetLocalRotation(target->LocalRotation() * turn);
 }
 
-// A scrolling texture.
-
-void MoveUV::Describe(Type<MoveUV>& type) {
-    type.Setting("speed", &MoveUV::speed)
-        .Setting("uvPropertyName", &MoveUV::uvPropertyName)
-        .Setting("randomStart", &MoveUV::randomStart)
-        .Setting("materialId", &MoveUV::materialId)
-        .Setting("useSharedMaterial", &MoveUV::useSharedMaterial)
-        .Setting("clearCacheOnDisable", &MoveUV::clearCacheOnDisable)
-        .Property("CurrentMaterial", &MoveUV::CurrentMaterial)
-        .Property("MaterialProperty", &MoveUV::MaterialProperty)
-        .Property("SpeedX", &MoveUV::SpeedX, &MoveUV::SetSpeedX)
-        .Property("SpeedY", &MoveUV::SpeedY, &MoveUV::SetSpeedY)
-        .Operation("SetMoveUVEnabled", &MoveUV::SetMoveUVEnabled)
-        .Requires<MeshRenderer>();
+void RotateBehaviour::Describe(Type<RotateBehaviour>& type) {
+    type.Setting("target", &RotateBehaviour::target)
+        .Setting("axis", &RotateBehaviour::axis)
+        .Setting("space", &RotateBehaviour::space)
+        .Setting("speed", &RotateBehaviour::speed)
+        .Setting("invertSpeed", &RotateBehaviour::invertSpeed)
+        .Property("Speed", &RotateBehaviour::Speed, &RotateBehaviour::SetSpeed)
+        .Property("InvertSpeed", &RotateBehaviour::InvertSpeed, &RotateBehaviour::SetInvertSpeed);
 }
+
+// A scrolling texture.
 
 Shared<Material> MoveUV::CurrentMaterial() {
     if (cachedMaterial || !_renderer)
@@ -209,11 +194,22 @@ void MoveUV::OnDisabled() {
         cachedMaterial = {};
 }
 
-// Particles.
-
-void ParticlesHelper::Describe(Type<ParticlesHelper>& type) {
-    type.Setting("particlesList", &ParticlesHelper::particlesList);
+void MoveUV::Describe(Type<MoveUV>& type) {
+    type.Setting("speed", &MoveUV::speed)
+        .Setting("uvPropertyName", &MoveUV::uvPropertyName)
+        .Setting("randomStart", &MoveUV::randomStart)
+        .Setting("materialId", &MoveUV::materialId)
+        .Setting("useSharedMaterial", &MoveUV::useSharedMaterial)
+        .Setting("clearCacheOnDisable", &MoveUV::clearCacheOnDisable)
+        .Property("CurrentMaterial", &MoveUV::CurrentMaterial)
+        .Property("MaterialProperty", &MoveUV::MaterialProperty)
+        .Property("SpeedX", &MoveUV::SpeedX, &MoveUV::SetSpeedX)
+        .Property("SpeedY", &MoveUV::SpeedY, &MoveUV::SetSpeedY)
+        .Operation("SetMoveUVEnabled", &MoveUV::SetMoveUVEnabled)
+        .Requires<MeshRenderer>();
 }
+
+// Particles.
 
 void ParticlesHelper::OnEnabled() {
     for (const Ref<ParticleSystem>& system : particlesList) {
@@ -229,19 +225,23 @@ void ParticlesHelper::OnDisabled() {
     }
 }
 
-// A forwarded value.
-
-void ForwardFloatValue::Describe(Type<ForwardFloatValue>& type) {
-    type.Setting("currentValue", &ForwardFloatValue::currentValue)
-        .Setting("targetSlider", &ForwardFloatValue::targetSlider)
-        .Setting("targetScrollbar", &ForwardFloatValue::targetScrollbar);
+void ParticlesHelper::Describe(Type<ParticlesHelper>& type) {
+    type.Setting("particlesList", &ParticlesHelper::particlesList);
 }
+
+// A forwarded value.
 
 void ForwardFloatValue::OnFrame() {
     if (targetSlider)
         targetSlider->SetValue(currentValue);
     if (targetScrollbar)
         targetScrollbar->SetValue(currentValue);
+}
+
+void ForwardFloatValue::Describe(Type<ForwardFloatValue>& type) {
+    type.Setting("currentValue", &ForwardFloatValue::currentValue)
+        .Setting("targetSlider", &ForwardFloatValue::targetSlider)
+        .Setting("targetScrollbar", &ForwardFloatValue::targetScrollbar);
 }
 
 } // namespace Morvana

@@ -6,14 +6,14 @@ using namespace Engine;
 
 namespace Morvana {
 
-void MessageEventStateMachineBehaviour::MessageEventItem::Describe(Type<MessageEventItem>& type) {
-    type.Setting("name", &MessageEventItem::name).Setting("message", &MessageEventItem::message);
-}
-
 void MessageEventStateMachineBehaviour::ProcessMessage(const std::string& messageName) {
     const auto found = std::ranges::find(itemList, messageName, &MessageEventItem::name);
     if (found != itemList.end())
         found->message.Raise();
+}
+
+void MessageEventStateMachineBehaviour::MessageEventItem::Describe(Type<MessageEventItem>& type) {
+    type.Setting("name", &MessageEventItem::name).Setting("message", &MessageEventItem::message);
 }
 
 void MessageEventStateMachineBehaviour::Describe(Type<MessageEventStateMachineBehaviour>& type) {

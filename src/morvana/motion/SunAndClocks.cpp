@@ -11,29 +11,6 @@ namespace Morvana {
 
 // The sun.
 
-void SunTimeController::Describe(Type<SunTimeController>& type) {
-    type.Setting("timeZoneString", &SunTimeController::timeZoneString)
-        .Setting("startDateString", &SunTimeController::startDateString)
-        .Setting("endDateString", &SunTimeController::endDateString)
-        .Setting("latitude", &SunTimeController::latitude)
-        .Setting("longitude", &SunTimeController::longitude)
-        .Setting("startPercent", &SunTimeController::startPercent)
-        .Setting("sunTarget", &SunTimeController::sunTarget)
-        .Setting("displayDateTimeText", &SunTimeController::displayDateTimeText)
-        .Setting("displayDateTimeLabel", &SunTimeController::displayDateTimeLabel)
-        .Setting("displayDateTimeFormat", &SunTimeController::displayDateTimeFormat)
-        .Setting("controlSlider", &SunTimeController::controlSlider)
-        .Setting("useNorthForward", &SunTimeController::useNorthForward)
-        .Setting("sunVariable", &SunTimeController::sunVariable)
-        .Setting("forceUpdateSunAfterInit", &SunTimeController::forceUpdateSunAfterInit)
-        .Property("Percent", &SunTimeController::Percent, &SunTimeController::SetPercentIfChanged)
-        .Property("TotalSecondSpan", &SunTimeController::TotalSecondSpan)
-        .Property("TimeZoneValues", [](const SunTimeController&) { return TimeZoneValues(); })
-        .Operation("SetPercent", &SunTimeController::SetPercent)
-        .Operation("SetController", &SunTimeController::SetController)
-        .Operation("Init", &SunTimeController::Init);
-}
-
 std::vector<std::string> SunTimeController::TimeZoneValues() {
     std::vector<std::string> values;
     for (int hours = -12; hours <= 12; ++hours)
@@ -121,6 +98,29 @@ void SunTimeController::SetController(Slider* _slider, Label* _label) {
         _slider->onValueChanged.Add(this, &SunTimeController::SetPercent);
 }
 
+void SunTimeController::Describe(Type<SunTimeController>& type) {
+    type.Setting("timeZoneString", &SunTimeController::timeZoneString)
+        .Setting("startDateString", &SunTimeController::startDateString)
+        .Setting("endDateString", &SunTimeController::endDateString)
+        .Setting("latitude", &SunTimeController::latitude)
+        .Setting("longitude", &SunTimeController::longitude)
+        .Setting("startPercent", &SunTimeController::startPercent)
+        .Setting("sunTarget", &SunTimeController::sunTarget)
+        .Setting("displayDateTimeText", &SunTimeController::displayDateTimeText)
+        .Setting("displayDateTimeLabel", &SunTimeController::displayDateTimeLabel)
+        .Setting("displayDateTimeFormat", &SunTimeController::displayDateTimeFormat)
+        .Setting("controlSlider", &SunTimeController::controlSlider)
+        .Setting("useNorthForward", &SunTimeController::useNorthForward)
+        .Setting("sunVariable", &SunTimeController::sunVariable)
+        .Setting("forceUpdateSunAfterInit", &SunTimeController::forceUpdateSunAfterInit)
+        .Property("Percent", &SunTimeController::Percent, &SunTimeController::SetPercentIfChanged)
+        .Property("TotalSecondSpan", &SunTimeController::TotalSecondSpan)
+        .Property("TimeZoneValues", [](const SunTimeController&) { return TimeZoneValues(); })
+        .Operation("SetPercent", &SunTimeController::SetPercent)
+        .Operation("SetController", &SunTimeController::SetController)
+        .Operation("Init", &SunTimeController::Init);
+}
+
 // The clocks.
 
 namespace {
@@ -141,17 +141,6 @@ Culture ClockCulture(std::string_view code) {
     if (std::optional<Culture> culture = StandardCulture(code))
         return *std::move(culture);
     return StandardCulture("EN-US").value_or(Culture::Invariant());
-}
-
-void AnalogClock::Describe(Type<AnalogClock>& type) {
-    type.Setting("hourHand", &AnalogClock::hourHand)
-        .Setting("minuteHand", &AnalogClock::minuteHand)
-        .Setting("secondHand", &AnalogClock::secondHand)
-        .Setting("useLocalRotation", &AnalogClock::useLocalRotation)
-        .Setting("axis", &AnalogClock::axis)
-        .Setting("offset", &AnalogClock::offset)
-        .Setting("tickSound", &AnalogClock::tickSound)
-        .Operation("UpdateClock", &AnalogClock::UpdateClock);
 }
 
 void AnalogClock::OnEnabled() {
@@ -189,19 +178,20 @@ void AnalogClock::UpdateClock() {
     PlayTick(source, tickSound);
 }
 
+void AnalogClock::Describe(Type<AnalogClock>& type) {
+    type.Setting("hourHand", &AnalogClock::hourHand)
+        .Setting("minuteHand", &AnalogClock::minuteHand)
+        .Setting("secondHand", &AnalogClock::secondHand)
+        .Setting("useLocalRotation", &AnalogClock::useLocalRotation)
+        .Setting("axis", &AnalogClock::axis)
+        .Setting("offset", &AnalogClock::offset)
+        .Setting("tickSound", &AnalogClock::tickSound)
+        .Operation("UpdateClock", &AnalogClock::UpdateClock);
+}
+
 void TextClock::TextClockItem::SetChangeDate(const DateTimeOffset& date) const {
     const Culture culture = ClockCulture(LanguageHelper::GetNLS_ISOCodeFromSystemLanguage());
     onChange.Raise(FormatDateTime(date, textFormat, culture));
-}
-
-void TextClock::TextClockItem::Describe(Type<TextClockItem>& type) {
-    type.Setting("textFormat", &TextClockItem::textFormat).Setting("onChange", &TextClockItem::onChange);
-}
-
-void TextClock::Describe(Type<TextClock>& type) {
-    type.Setting("textClockItems", &TextClock::textClockItems)
-        .Setting("tickSound", &TextClock::tickSound)
-        .Operation("UpdateClock", &TextClock::UpdateClock);
 }
 
 void TextClock::OnEnabled() {
@@ -219,6 +209,16 @@ void TextClock::UpdateClock() {
     for (const TextClockItem& item : textClockItems)
         item.SetChangeDate(now);
     PlayTick(source, tickSound);
+}
+
+void TextClock::TextClockItem::Describe(Type<TextClockItem>& type) {
+    type.Setting("textFormat", &TextClockItem::textFormat).Setting("onChange", &TextClockItem::onChange);
+}
+
+void TextClock::Describe(Type<TextClock>& type) {
+    type.Setting("textClockItems", &TextClock::textClockItems)
+        .Setting("tickSound", &TextClock::tickSound)
+        .Operation("UpdateClock", &TextClock::UpdateClock);
 }
 
 } // namespace Morvana

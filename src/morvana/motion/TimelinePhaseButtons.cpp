@@ -6,30 +6,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void TimelineUiPhaseBtnController::APhaseBtn::Describe(Type<APhaseBtn>& type) {
-    type.Setting("uiTarget", &APhaseBtn::uiTarget).Setting("startTime", &APhaseBtn::startTime);
-}
-
-void TimelineUiPhaseBtnController::RangePhaseBtn::Describe(Type<RangePhaseBtn>& type) {
-    type.Inherits<APhaseBtn>().Setting("endTime", &RangePhaseBtn::endTime);
-}
-
-void TimelineUiPhaseBtnController::DurationPhaseBtn::Describe(Type<DurationPhaseBtn>& type) {
-    type.Inherits<APhaseBtn>().Setting("duration", &DurationPhaseBtn::duration);
-}
-
-void TimelineUiPhaseBtnController::Describe(Type<TimelineUiPhaseBtnController>& type) {
-    type.Setting("playableDirector", &TimelineUiPhaseBtnController::playableDirector)
-        .Setting("rangePhaseBtns", &TimelineUiPhaseBtnController::rangePhaseBtns)
-        .Setting("durationPhaseBtns", &TimelineUiPhaseBtnController::durationPhaseBtns)
-        .Property("CurrentTimeD", &TimelineUiPhaseBtnController::CurrentTimeD,
-                  &TimelineUiPhaseBtnController::SetCurrentTimeD)
-        .Property("CurrentTime", &TimelineUiPhaseBtnController::CurrentTime,
-                  &TimelineUiPhaseBtnController::SetCurrentTime)
-        .Property("Pause", &TimelineUiPhaseBtnController::Pause, &TimelineUiPhaseBtnController::SetPause)
-        .Property("Play", &TimelineUiPhaseBtnController::Play, &TimelineUiPhaseBtnController::SetPlay);
-}
-
 // A phase.
 
 void TimelineUiPhaseBtnController::APhaseBtn::Register(Component& owner, std::function<void()> action) {
@@ -114,6 +90,30 @@ void TimelineUiPhaseBtnController::ShowPhases(float t) const {
         phase.SetState(phase.InRange(t));
     for (const DurationPhaseBtn& phase : durationPhaseBtns)
         phase.SetState(phase.InRange(t));
+}
+
+void TimelineUiPhaseBtnController::APhaseBtn::Describe(Type<APhaseBtn>& type) {
+    type.Setting("uiTarget", &APhaseBtn::uiTarget).Setting("startTime", &APhaseBtn::startTime);
+}
+
+void TimelineUiPhaseBtnController::RangePhaseBtn::Describe(Type<RangePhaseBtn>& type) {
+    type.Inherits<APhaseBtn>().Setting("endTime", &RangePhaseBtn::endTime);
+}
+
+void TimelineUiPhaseBtnController::DurationPhaseBtn::Describe(Type<DurationPhaseBtn>& type) {
+    type.Inherits<APhaseBtn>().Setting("duration", &DurationPhaseBtn::duration);
+}
+
+void TimelineUiPhaseBtnController::Describe(Type<TimelineUiPhaseBtnController>& type) {
+    type.Setting("playableDirector", &TimelineUiPhaseBtnController::playableDirector)
+        .Setting("rangePhaseBtns", &TimelineUiPhaseBtnController::rangePhaseBtns)
+        .Setting("durationPhaseBtns", &TimelineUiPhaseBtnController::durationPhaseBtns)
+        .Property("CurrentTimeD", &TimelineUiPhaseBtnController::CurrentTimeD,
+                  &TimelineUiPhaseBtnController::SetCurrentTimeD)
+        .Property("CurrentTime", &TimelineUiPhaseBtnController::CurrentTime,
+                  &TimelineUiPhaseBtnController::SetCurrentTime)
+        .Property("Pause", &TimelineUiPhaseBtnController::Pause, &TimelineUiPhaseBtnController::SetPause)
+        .Property("Play", &TimelineUiPhaseBtnController::Play, &TimelineUiPhaseBtnController::SetPlay);
 }
 
 } // namespace Morvana

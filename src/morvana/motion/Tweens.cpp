@@ -112,16 +112,6 @@ void TweenMaterialColorMulti::MaterialTarget::Set(float value) const {
     _material->SetColor(propertyName, Blend(color1, color2, Clamp01(curve.Evaluate(value))));
 }
 
-void TweenMaterialColorMulti::MaterialTarget::Describe(Type<MaterialTarget>& type) {
-    type.Setting("mRenderer", &MaterialTarget::mRenderer)
-        .Setting("materialId", &MaterialTarget::materialId)
-        .Setting("propertyName", &MaterialTarget::propertyName)
-        .Setting("useSharedMaterial", &MaterialTarget::useSharedMaterial)
-        .Setting("color1", &MaterialTarget::color1)
-        .Setting("color2", &MaterialTarget::color2)
-        .Setting("curve", &MaterialTarget::curve);
-}
-
 void TweenMaterialColorMulti::SetValue(float position) {
     if (Approximately(position, currentValueCached))
         return;
@@ -133,6 +123,16 @@ void TweenMaterialColorMulti::SetValue(float position) {
 void TweenMaterialColorMulti::Init() {
     for (MaterialTarget& target : targets)
         target.Init();
+}
+
+void TweenMaterialColorMulti::MaterialTarget::Describe(Type<MaterialTarget>& type) {
+    type.Setting("mRenderer", &MaterialTarget::mRenderer)
+        .Setting("materialId", &MaterialTarget::materialId)
+        .Setting("propertyName", &MaterialTarget::propertyName)
+        .Setting("useSharedMaterial", &MaterialTarget::useSharedMaterial)
+        .Setting("color1", &MaterialTarget::color1)
+        .Setting("color2", &MaterialTarget::color2)
+        .Setting("curve", &MaterialTarget::curve);
 }
 
 void TweenMaterialColorMulti::Describe(Type<TweenMaterialColorMulti>& type) {

@@ -8,20 +8,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void WheelAnimation::Describe(Type<WheelAnimation>& type) {
-    type.Setting("wheelsDiameter", &WheelAnimation::wheelsDiameter)
-        .Setting("parentForwardAxis", &WheelAnimation::parentForwardAxis)
-        .Setting("wheelRotateAxis", &WheelAnimation::wheelRotateAxis)
-        .Setting("doWheelAngle", &WheelAnimation::doWheelAngle)
-        .Setting("parentUpAxis", &WheelAnimation::parentUpAxis)
-        .Setting("wheelUpAxis", &WheelAnimation::wheelUpAxis)
-        .Setting("speedUpdateFactor", &WheelAnimation::speedUpdateFactor)
-        .Setting("angleMultiplier", &WheelAnimation::angleMultiplier)
-        .Setting("kf", &WheelAnimation::kf)
-        .Property("currentWheelRotation", &WheelAnimation::CurrentWheelRotation)
-        .Property("currentWheelAngle", &WheelAnimation::CurrentWheelAngle);
-}
-
 Quaternion WheelAnimation::ParentRotation() const {
     const Object* parent = GetObject().Parent();
     return parent ? parent->Rotation() : Quaternion();
@@ -69,6 +55,20 @@ void WheelAnimation::OnFrame() {
 
 void WheelAnimation::OnLateFrame() {
     GetObject().SetLocalRotation(initialRotation * directionRotation * speedRotation);
+}
+
+void WheelAnimation::Describe(Type<WheelAnimation>& type) {
+    type.Setting("wheelsDiameter", &WheelAnimation::wheelsDiameter)
+        .Setting("parentForwardAxis", &WheelAnimation::parentForwardAxis)
+        .Setting("wheelRotateAxis", &WheelAnimation::wheelRotateAxis)
+        .Setting("doWheelAngle", &WheelAnimation::doWheelAngle)
+        .Setting("parentUpAxis", &WheelAnimation::parentUpAxis)
+        .Setting("wheelUpAxis", &WheelAnimation::wheelUpAxis)
+        .Setting("speedUpdateFactor", &WheelAnimation::speedUpdateFactor)
+        .Setting("angleMultiplier", &WheelAnimation::angleMultiplier)
+        .Setting("kf", &WheelAnimation::kf)
+        .Property("currentWheelRotation", &WheelAnimation::CurrentWheelRotation)
+        .Property("currentWheelAngle", &WheelAnimation::CurrentWheelAngle);
 }
 
 } // namespace Morvana

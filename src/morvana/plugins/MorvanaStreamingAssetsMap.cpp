@@ -29,16 +29,6 @@ MorvanaStreamingAssetsMap::FolderData MorvanaStreamingAssetsMap::FolderData::Sca
     return folder;
 }
 
-void MorvanaStreamingAssetsMap::FolderData::Describe(Type<FolderData>& type) {
-    type.Setting("name", &FolderData::name)
-        .Setting("folders", &FolderData::folders)
-        .Setting("files", &FolderData::files);
-}
-
-void MorvanaStreamingAssetsMap::Describe(Type<MorvanaStreamingAssetsMap>& type) {
-    type.Setting("jsonFolder", &MorvanaStreamingAssetsMap::jsonFolder);
-}
-
 const MorvanaStreamingAssetsMap::FolderData* MorvanaStreamingAssetsMap::Folder() {
     if (!mFolderData)
         if (const std::optional<Json> json = Json::TryParse(jsonFolder))
@@ -101,6 +91,16 @@ const MorvanaStreamingAssetsMap::FolderData* MorvanaStreamingAssetsMap::FindFold
         folder = &*child;
     }
     return folder;
+}
+
+void MorvanaStreamingAssetsMap::FolderData::Describe(Type<FolderData>& type) {
+    type.Setting("name", &FolderData::name)
+        .Setting("folders", &FolderData::folders)
+        .Setting("files", &FolderData::files);
+}
+
+void MorvanaStreamingAssetsMap::Describe(Type<MorvanaStreamingAssetsMap>& type) {
+    type.Setting("jsonFolder", &MorvanaStreamingAssetsMap::jsonFolder);
 }
 
 std::string NormalizeSeparators(std::string_view path) {

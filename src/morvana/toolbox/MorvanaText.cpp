@@ -22,12 +22,12 @@ void MorvanaText::MapXml(XmlMapper& xml) {
     xml.List("entries", "MorvanaTextEntry", entries);
 }
 
-void MorvanaText::Describe(Type<MorvanaText>& type) {
-    type.Setting("entries", &MorvanaText::entries);
-}
-
 void MorvanaText::MorvanaTextEntry::MapXml(XmlMapper& xml) {
     xml.Element("language", language).Element("text", text);
+}
+
+void MorvanaText::Describe(Type<MorvanaText>& type) {
+    type.Setting("entries", &MorvanaText::entries);
 }
 
 void MorvanaText::MorvanaTextEntry::Describe(Type<MorvanaTextEntry>& type) {

@@ -42,13 +42,6 @@ void SpiralParticleShapeModule::Describe(Type<SpiralParticleShapeModule>& type) 
         .Setting("loopCount", &SpiralParticleShapeModule::loopCount);
 }
 
-void ParticleShape::Describe(Type<ParticleShape>& type) {
-    type.Setting("spiralModule", &ParticleShape::spiralModule)
-        .Operation("Init", &ParticleShape::Init)
-        .Operation("Refresh", &ParticleShape::Refresh)
-        .Requires<ParticleSystem>();
-}
-
 void ParticleShape::Init() {
     if (isInit)
         return;
@@ -80,6 +73,13 @@ void ParticleShape::CalculateVelocity(const IParticleShapeModule& module, int sa
     velocity.z = Curve(std::move(z));
     velocity.xMultiplier = velocity.yMultiplier = velocity.zMultiplier = 1;
     mSystem->Clear();
+}
+
+void ParticleShape::Describe(Type<ParticleShape>& type) {
+    type.Setting("spiralModule", &ParticleShape::spiralModule)
+        .Operation("Init", &ParticleShape::Init)
+        .Operation("Refresh", &ParticleShape::Refresh)
+        .Requires<ParticleSystem>();
 }
 
 } // namespace Morvana

@@ -102,9 +102,10 @@ TEST_F(DownloadCacheTest, AFailedTransferServesTheStoredCopyOrIsAnError) {
         EXPECT_FALSE(fresh->IsSuccess());
         EXPECT_FALSE(fresh->Data());
         EXPECT_THAT(fresh->ErrorMessage(), testing::Not(testing::AnyOf("", "No ErrorMessage set")));
-        if (reply.fault == Fault::Stall) // Served from the copy, yet still telling what happened.
+        if (reply.fault == Fault::Stall) { // Served from the copy, yet still telling what happened.
             for (const auto& item : {kept, fresh})
                 EXPECT_THAT(item->RequestState(), testing::AnyOf(WebState::TimedOut, WebState::ConnectionTimedOut));
+        }
 
         Reopen();
         EXPECT_EQ(Stored("/kept"), "old");

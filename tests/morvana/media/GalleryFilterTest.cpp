@@ -84,8 +84,9 @@ TEST_F(GalleryFilterTest, EachCategoryHasItsToggleThenItsFoldersAndAllStartOn) {
     ASSERT_TRUE(AwaitGalleries());
     EXPECT_THAT(ShownItems(), ElementsAre(2, 2, 2));
     for (const Engine::Ref<Toggle>& toggle : TheFilter().Categories())
-        if (toggle->GetObject().Name() == "Folder")
+        if (toggle->GetObject().Name() == "Folder") {
             EXPECT_TRUE(toggle->IsOn());
+        }
 
     // The category switches its folders; a folder switches only its own gallery.
     TheFilter().filters[0].categoryToggle->SetOn(true);

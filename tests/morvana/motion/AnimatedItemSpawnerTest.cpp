@@ -61,8 +61,9 @@ TEST_F(Spawner, WeightedDrawsGiveTheEntryWhoseShareHoldsThemAndTheFirstOneOutsid
         EXPECT_EQ(colors.GetData(draw).color, expected) << draw;
         const std::vector<std::string> infos = TakeInfos();
         EXPECT_EQ(!infos.empty(), logged) << draw;
-        if (logged)
+        if (logged) {
             EXPECT_EQ(infos.front(), fmt::format("[ColorData - GetData] Return default value :: index = {}", draw));
+        }
     }
 
     AnimatedItemSpawner::Objects<Shared<Texture>> textures;

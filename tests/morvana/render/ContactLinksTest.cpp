@@ -53,8 +53,9 @@ TEST_F(ContactLinksTest, ContactWiresTheFirstWebAddressBeforeAnyMail) {
         ObjectAt("/Contact").Get<Button>()->Click();
         EXPECT_EQ(openedUrls, opened) << text;
         const std::vector<std::string> infos = TakeInfos();
-        if (!logged.empty())
+        if (!logged.empty()) {
             EXPECT_THAT(infos, Contains(logged));
+        }
         ObjectAt("/Contact").DestroyNow();
     }
 

@@ -115,6 +115,26 @@ TEST_F(SceneChangeTest, ASceneThatIsOpenIsNotOpenedAgainByNameOrByIndex) {
     TakeInfos();
 }
 
+TEST_F(SceneChangeTest, ARefusedLoadByNameNotesItsTargetAndOneByIndexDoesNot) {
+    const std::string first = SceneNameAt(0);
+    ASSERT_FALSE(first.empty());
+    WriteContent(
+        fmt::format("scenes/{}.json", first),
+        R"({ "objects": [{ "name": "Marker", "components": [{ "type": "SceneLoader", "showLoadingPanel": false }] }] })");
+    Scenes::Load(first);
+    Step();
+    SceneLoader& loader = ComponentAt<SceneLoader>("/Marker");
+    ASSERT_EQ(SceneLoader::CurrentLoadingScene(), "");
+
+    loader.LoadSceneFromIdWithoutHistory(0);
+    EXPECT_EQ(SceneLoader::CurrentLoadingScene(), "");
+    loader.LoadSceneFromNameWithoutHistory(first);
+    EXPECT_EQ(SceneLoader::CurrentLoadingScene(), first);
+    Step(10);
+    EXPECT_EQ(Scenes::FindFirst<SceneLoader>(), &loader);
+    TakeInfos();
+}
+
 TEST_F(SceneChangeTest, AScenesQualityRangeGoesByTheQualityChangeScene) {
     WriteContent("quality.json", R"({ "type": "SceneQualitySettingsHandlerData",
         "scenes": [{ "sceneName": "Blue", "minQualityLevel": 2, "maxQualityLevel": 3 }] })");

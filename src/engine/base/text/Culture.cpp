@@ -120,7 +120,7 @@ void TakeSign(std::string_view& text, std::string& into) {
 
 /// "(¤12)" and "12-" become "-12".
 std::string WithLeadingSign(std::string_view text) {
-    const std::string bare = Text::Trim(Text::Replace(text, "¤", ""));
+    std::string bare = Text::Trim(Text::Replace(text, "¤", ""));
     if (bare.starts_with('(') && bare.ends_with(')'))
         return '-' + Text::Trim(bare.substr(1, bare.size() - 2));
     if (bare.ends_with('-') || bare.ends_with('+'))

@@ -11,19 +11,6 @@ constexpr float kHeightEasing = 12;
 
 } // namespace
 
-void NavigationAgent::Describe(Type<NavigationAgent>& type) {
-    type.Setting("surface", &NavigationAgent::surface)
-        .Setting("speed", &NavigationAgent::speed)
-        .Setting("acceleration", &NavigationAgent::acceleration)
-        .Setting("angularSpeed", &NavigationAgent::angularSpeed)
-        .Setting("stoppingDistance", &NavigationAgent::stoppingDistance)
-        .Setting("drivesPosition", &NavigationAgent::drivesPosition)
-        .Setting("drivesRotation", &NavigationAgent::drivesRotation)
-        .Property("hasPath", &NavigationAgent::HasPath)
-        .Property("remainingDistance", &NavigationAgent::RemainingDistance)
-        .Operation("SetDestination", &NavigationAgent::SetDestination);
-}
-
 void NavigationAgent::Warp(Vector3 position) {
     ResetPath();
     GetObject().SetPosition(position);
@@ -119,6 +106,19 @@ void NavigationAgent::TurnTowardsNextCorner() {
     const Quaternion rotation = GetObject().Rotation();
     const Quaternion wanted = Quaternion::Look(heading);
     GetObject().SetRotation(Slerp(rotation, wanted, Progress(angularSpeed * Time::Delta(), Angle(rotation, wanted))));
+}
+
+void NavigationAgent::Describe(Type<NavigationAgent>& type) {
+    type.Setting("surface", &NavigationAgent::surface)
+        .Setting("speed", &NavigationAgent::speed)
+        .Setting("acceleration", &NavigationAgent::acceleration)
+        .Setting("angularSpeed", &NavigationAgent::angularSpeed)
+        .Setting("stoppingDistance", &NavigationAgent::stoppingDistance)
+        .Setting("drivesPosition", &NavigationAgent::drivesPosition)
+        .Setting("drivesRotation", &NavigationAgent::drivesRotation)
+        .Property("hasPath", &NavigationAgent::HasPath)
+        .Property("remainingDistance", &NavigationAgent::RemainingDistance)
+        .Operation("SetDestination", &NavigationAgent::SetDestination);
 }
 
 } // namespace Engine

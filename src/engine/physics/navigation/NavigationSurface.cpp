@@ -5,19 +5,6 @@
 
 namespace Engine {
 
-void NavigationSurface::Describe(Type<NavigationSurface>& type) {
-    type.Setting("layers", &NavigationSurface::layers)
-        .Setting("size", &NavigationSurface::size)
-        .Setting("agentRadius", &NavigationSurface::agentRadius)
-        .Setting("agentHeight", &NavigationSurface::agentHeight)
-        .Setting("stepHeight", &NavigationSurface::stepHeight)
-        .Setting("slopeLimit", &NavigationSurface::slopeLimit)
-        .Setting("cellSize", &NavigationSurface::cellSize)
-        .Property("isBuilding", &NavigationSurface::IsBuilding)
-        .Operation("Build", &NavigationSurface::Build)
-        .Operation("Rebuild", &NavigationSurface::Rebuild);
-}
-
 void NavigationSurface::Build() {
     if (mBuildCount == 0)
         Rebuild();
@@ -59,6 +46,19 @@ Triangles NavigationSurface::GatherScenery(const Box& bounds) const {
             solid->AppendSurface(scenery);
     }
     return scenery;
+}
+
+void NavigationSurface::Describe(Type<NavigationSurface>& type) {
+    type.Setting("layers", &NavigationSurface::layers)
+        .Setting("size", &NavigationSurface::size)
+        .Setting("agentRadius", &NavigationSurface::agentRadius)
+        .Setting("agentHeight", &NavigationSurface::agentHeight)
+        .Setting("stepHeight", &NavigationSurface::stepHeight)
+        .Setting("slopeLimit", &NavigationSurface::slopeLimit)
+        .Setting("cellSize", &NavigationSurface::cellSize)
+        .Property("isBuilding", &NavigationSurface::IsBuilding)
+        .Operation("Build", &NavigationSurface::Build)
+        .Operation("Rebuild", &NavigationSurface::Rebuild);
 }
 
 } // namespace Engine

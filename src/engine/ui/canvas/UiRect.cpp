@@ -38,7 +38,7 @@ std::optional<T> NeverSaved(const UiRect&) {
 } // namespace
 
 Vector2 SharesOf(Alignment alignment) {
-    return {float(int(alignment) % 3) / 2, float(int(alignment) / 3) / 2};
+    return {float(int(alignment) % 3) / 2, float(int(alignment) / 3) / 2}; // NOLINT(bugprone-integer-division): a row
 }
 
 void Margins::ReadFrom(const Json& json, Reader& reader) {

@@ -4,13 +4,13 @@
 
 namespace Engine {
 
-void SceneHandOver::Describe(Type<SceneHandOver>& type) {
-    type.Setting("onHandedOver", &SceneHandOver::onHandedOver);
-}
-
 void SceneHandOver::OnBeginDrag(PointerEvent& event) {
     if (IsActiveAndEnabled() && TouchManager::Get().HandOverToScene(event.pointerId))
         onHandedOver.Raise(event.pointerId);
+}
+
+void SceneHandOver::Describe(Type<SceneHandOver>& type) {
+    type.Setting("onHandedOver", &SceneHandOver::onHandedOver);
 }
 
 } // namespace Engine

@@ -4,14 +4,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void StringSetTest::BindingItem::Describe(Type<BindingItem>& type) {
-    type.Setting("data", &BindingItem::data)
-        .Setting("onEventChange", &BindingItem::onTestChanged)
-        .Setting("onEventChangeInverted", &BindingItem::onTestChangeInverted)
-        .Setting("onEventChangeTrue", &BindingItem::onTestChangeTrue)
-        .Setting("onEventChangeFalse", &BindingItem::onTestChangeFalse);
-}
-
 void StringSetTest::OnEnabled() {
     Follow(stringSet, &StringSetTest::Process);
     Process();
@@ -21,6 +13,14 @@ void StringSetTest::Process() {
     if (stringSet)
         for (const BindingItem& item : items)
             item.Dispatch(stringSet->Contain(item.data.Text()));
+}
+
+void StringSetTest::BindingItem::Describe(Type<BindingItem>& type) {
+    type.Setting("data", &BindingItem::data)
+        .Setting("onEventChange", &BindingItem::onTestChanged)
+        .Setting("onEventChangeInverted", &BindingItem::onTestChangeInverted)
+        .Setting("onEventChangeTrue", &BindingItem::onTestChangeTrue)
+        .Setting("onEventChangeFalse", &BindingItem::onTestChangeFalse);
 }
 
 void StringSetTest::Describe(Type<StringSetTest>& type) {

@@ -47,10 +47,6 @@ void EnumStateTest::EnumStateTestItem::Process(const std::vector<std::string>& v
                                                      : std::ranges::any_of(wanted, isHeld));
 }
 
-void EnumStateTest::EnumStateTestItem::Describe(Type<EnumStateTestItem>& type) {
-    type.Inherits<TestItem>().Setting("testValue", &EnumStateTestItem::testValue);
-}
-
 void EnumStateTest::OnEnabled() {
     for (const EnumStateTestItem& item : items)
         if (data && !data->IsValide(item.testValue))
@@ -73,6 +69,10 @@ void EnumStateTest::Refresh() {
         item.Process(values, useBindedAsFlags ? compareMethod : CompareMethodEnum::AtLeastOne);
 }
 
+void EnumStateTest::EnumStateTestItem::Describe(Type<EnumStateTestItem>& type) {
+    type.Inherits<TestItem>().Setting("testValue", &EnumStateTestItem::testValue);
+}
+
 void EnumStateTest::Describe(Type<EnumStateTest>& type) {
     type.Setting("bindedValue", &EnumStateTest::bindedValue)
         .Setting("data", &EnumStateTest::data)
@@ -87,10 +87,6 @@ void StringValueTest::StringValueTestItem::Process(std::string_view text) const 
     onTestResult.Raise(Pattern(regex).FoundIn(text));
 }
 
-void StringValueTest::StringValueTestItem::Describe(Type<StringValueTestItem>& type) {
-    type.Setting("regex", &StringValueTestItem::regex).Setting("onTestResult", &StringValueTestItem::onTestResult);
-}
-
 void StringValueTest::OnEnabled() {
     Follow(mBindingValue, &StringValueTest::MBindingValue_OnChanged);
     if (mBindingValue)
@@ -100,6 +96,10 @@ void StringValueTest::OnEnabled() {
 void StringValueTest::MBindingValue_OnChanged() {
     for (const StringValueTestItem& item : items)
         Guarded([&] { item.Process(mBindingValue->Text()); });
+}
+
+void StringValueTest::StringValueTestItem::Describe(Type<StringValueTestItem>& type) {
+    type.Setting("regex", &StringValueTestItem::regex).Setting("onTestResult", &StringValueTestItem::onTestResult);
 }
 
 void StringValueTest::Describe(Type<StringValueTest>& type) {

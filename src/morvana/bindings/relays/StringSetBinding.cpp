@@ -20,19 +20,11 @@ std::string StringSetBinding::RemapItem::Process(std::string_view text) const {
     return Pattern(regex).Replace(text, mappedValue.Text());
 }
 
-void StringSetBinding::RemapItem::Describe(Type<RemapItem>& type) {
-    type.Setting("regex", &RemapItem::regex).Setting("mappedValue", &RemapItem::mappedValue);
-}
-
 std::string StringSetBinding::BindingItem::Process() const {
     std::string text = data.Text();
     for (const RemapItem& remap : remapItems)
         text = remap.Process(text);
     return text;
-}
-
-void StringSetBinding::BindingItem::Describe(Type<BindingItem>& type) {
-    type.Setting("data", &BindingItem::data).Setting("remapItems", &BindingItem::remapItems);
 }
 
 void StringSetBinding::OnEnabled() {
@@ -59,6 +51,14 @@ void StringSetBinding::Provide(const std::vector<std::string>& texts) {
         return;
     const std::vector<std::string> before = std::exchange(addedItems, texts);
     stringSet->RemoveAndAdd(Without(before, texts), Without(texts, before));
+}
+
+void StringSetBinding::RemapItem::Describe(Type<RemapItem>& type) {
+    type.Setting("regex", &RemapItem::regex).Setting("mappedValue", &RemapItem::mappedValue);
+}
+
+void StringSetBinding::BindingItem::Describe(Type<BindingItem>& type) {
+    type.Setting("data", &BindingItem::data).Setting("remapItems", &BindingItem::remapItems);
 }
 
 void StringSetBinding::Describe(Type<StringSetBinding>& type) {

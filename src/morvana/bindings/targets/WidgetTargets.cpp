@@ -24,12 +24,6 @@ void Register(std::string name) {
 
 } // namespace
 
-void InputFieldTarget::InputFieldSettings::Describe(Type<InputFieldSettings>& type) {
-    type.Setting("useRegexOperation", &InputFieldSettings::useRegexOperation)
-        .Setting("regex", &InputFieldSettings::regex)
-        .Setting("useTranslation", &InputFieldSettings::useTranslation);
-}
-
 void InputFieldTarget::AutoRegister() {
     Register<InputField, InputFieldTarget, StringVariable>("InputField");
 }
@@ -56,8 +50,10 @@ void InputFieldTarget::OnInputValueChanged(std::string text) {
         bindingValue->Set(text);
 }
 
-void SliderTarget::SliderSettings::Describe(Type<SliderSettings>& type) {
-    type.Setting("clampValue", &SliderSettings::clampValue).Setting("minMaxValue", &SliderSettings::minMaxValue);
+void InputFieldTarget::InputFieldSettings::Describe(Type<InputFieldSettings>& type) {
+    type.Setting("useRegexOperation", &InputFieldSettings::useRegexOperation)
+        .Setting("regex", &InputFieldSettings::regex)
+        .Setting("useTranslation", &InputFieldSettings::useTranslation);
 }
 
 void SliderTarget::AutoRegister() {
@@ -83,8 +79,8 @@ void SliderTarget::OnSliderValueChanged(float value) {
               Culture::Current().Format(bindingValue->Value()));
 }
 
-void ToggleTarget::ToggleSettings::Describe(Type<ToggleSettings>& type) {
-    type.Setting("invert", &ToggleSettings::invert);
+void SliderTarget::SliderSettings::Describe(Type<SliderSettings>& type) {
+    type.Setting("clampValue", &SliderSettings::clampValue).Setting("minMaxValue", &SliderSettings::minMaxValue);
 }
 
 void ToggleTarget::AutoRegister() {
@@ -104,6 +100,10 @@ void ToggleTarget::Set() {
 void ToggleTarget::OnToggleValueChanged(bool state) {
     if (bindingValue)
         bindingValue->Set(state != toggleSettings.invert);
+}
+
+void ToggleTarget::ToggleSettings::Describe(Type<ToggleSettings>& type) {
+    type.Setting("invert", &ToggleSettings::invert);
 }
 
 } // namespace Morvana

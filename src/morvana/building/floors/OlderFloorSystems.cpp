@@ -25,18 +25,6 @@ bool LayerManager::UiLayerItem::ContainLayer(int layerId) const {
     return std::ranges::count(Text::Split(activeLayerList, ";"), std::to_string(layerId)) > 0;
 }
 
-void LayerManager::LayerItem::Describe(Type<LayerItem>& type) {
-    type.Setting("name", &LayerItem::name)
-        .Setting("useTranslation", &LayerItem::useTranslation)
-        .Setting("targets", &LayerItem::targets);
-}
-
-void LayerManager::UiLayerItem::Describe(Type<UiLayerItem>& type) {
-    type.Setting("uiTarget", &UiLayerItem::uiTarget)
-        .Setting("activeLayerList", &UiLayerItem::activeLayerList)
-        .Setting("onlyChangeInteractable", &UiLayerItem::onlyChangeInteractable);
-}
-
 void LayerManager::SetCurrent(int value) {
     if (value != currentLayer)
         SetLayer(value);
@@ -134,6 +122,18 @@ void LayerManager::OnDisabled() {
                                [panel = Ref<Object>(&uiCanvas->GetObject())] { SetActive(panel, false); });
 }
 
+void LayerManager::LayerItem::Describe(Type<LayerItem>& type) {
+    type.Setting("name", &LayerItem::name)
+        .Setting("useTranslation", &LayerItem::useTranslation)
+        .Setting("targets", &LayerItem::targets);
+}
+
+void LayerManager::UiLayerItem::Describe(Type<UiLayerItem>& type) {
+    type.Setting("uiTarget", &UiLayerItem::uiTarget)
+        .Setting("activeLayerList", &UiLayerItem::activeLayerList)
+        .Setting("onlyChangeInteractable", &UiLayerItem::onlyChangeInteractable);
+}
+
 void LayerManager::Describe(Type<LayerManager>& type) {
     type.Setting("defaultLayer", &LayerManager::defaultLayer)
         .Setting("uiCanvas", &LayerManager::uiCanvas)
@@ -168,12 +168,6 @@ void LayerSystem::LayerSytemEntry::DoAction() const {
     case LayerSytemEntryAction::UnChange:
         break;
     }
-}
-
-void LayerSystem::LayerSytemEntry::Describe(Type<LayerSytemEntry>& type) {
-    type.Setting("layerName", &LayerSytemEntry::layerName)
-        .Setting("layerObject", &LayerSytemEntry::layerObject)
-        .Setting("action", &LayerSytemEntry::action);
 }
 
 void LayerSystem::SetCurrentLayer(int value) {
@@ -262,6 +256,12 @@ std::vector<LayerSystem::LayerSytemEntry> LayerSystem::GetEntries(const Ref<Obje
     std::ranges::copy_if(layerEntry, std::back_inserter(entries),
                          [&](const LayerSytemEntry& entry) { return entry.layerObject == go; });
     return entries;
+}
+
+void LayerSystem::LayerSytemEntry::Describe(Type<LayerSytemEntry>& type) {
+    type.Setting("layerName", &LayerSytemEntry::layerName)
+        .Setting("layerObject", &LayerSytemEntry::layerObject)
+        .Setting("action", &LayerSytemEntry::action);
 }
 
 void LayerSystem::Describe(Type<LayerSystem>& type) {

@@ -7,10 +7,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void GestureDriven::Describe(Type<GestureDriven>& type) {
-    type.Requires<TransformGesture>().Requires<FullScreenLayer>().Check(&GestureDriven::GestureProblem);
-}
-
 TransformGesture& GestureDriven::GetGesture() const {
     return *Ref(Get<TransformGesture>());
 }
@@ -59,6 +55,10 @@ void GestureDriven::OnPointersUpdated(const std::vector<Pointer>& pointers) {
     for (const Pointer& pointer : pointers)
         if (pointer.scroll.y != 0 && TouchManager::Get().HitTest(pointer).target == &GetObject())
             OnWheel(pointer.scroll.y * kPerNotch, pointer);
+}
+
+void GestureDriven::Describe(Type<GestureDriven>& type) {
+    type.Requires<TransformGesture>().Requires<FullScreenLayer>().Check(&GestureDriven::GestureProblem);
 }
 
 } // namespace Morvana

@@ -13,23 +13,17 @@ bool IsLedBy(const Gesture& gesture, PointerKind kind) {
 
 } // namespace
 
+bool GesturePointerFilterAny::IsValid(const Gesture& gesture) const {
+    return gesture.PointerCount() >= minPointers && gesture.PointerCount() <= maxPointers;
+}
+
 void GesturePointerFilterAny::Describe(Type<GesturePointerFilterAny>& type) {
     type.Setting("minPointers", &GesturePointerFilterAny::minPointers)
         .Setting("maxPointers", &GesturePointerFilterAny::maxPointers);
 }
 
-bool GesturePointerFilterAny::IsValid(const Gesture& gesture) const {
-    return gesture.PointerCount() >= minPointers && gesture.PointerCount() <= maxPointers;
-}
-
 bool GesturePointerFilterTouch::IsValid(const Gesture& gesture) const {
     return IsLedBy(gesture, PointerKind::Touch) && GesturePointerFilterAny::IsValid(gesture);
-}
-
-void GesturePointerFilterMouse::Describe(Type<GesturePointerFilterMouse>& type) {
-    type.Setting("buttonStates", &GesturePointerFilterMouse::buttonStates)
-        .Setting("needAllButton", &GesturePointerFilterMouse::needAllButton)
-        .Setting("allowOnlyChecked", &GesturePointerFilterMouse::allowOnlyChecked);
 }
 
 bool GesturePointerFilterMouse::IsValid(const Gesture& gesture) const {
@@ -43,18 +37,14 @@ bool GesturePointerFilterMouse::AcceptsButtons(const Gesture& gesture) const {
     return needAllButton ? (buttons & buttonStates) == buttonStates : (buttons & buttonStates) != 0;
 }
 
-bool GesturePointerFilterPen::IsValid(const Gesture& gesture) const {
-    return IsLedBy(gesture, PointerKind::Pen) && AcceptsButtons(gesture);
+void GesturePointerFilterMouse::Describe(Type<GesturePointerFilterMouse>& type) {
+    type.Setting("buttonStates", &GesturePointerFilterMouse::buttonStates)
+        .Setting("needAllButton", &GesturePointerFilterMouse::needAllButton)
+        .Setting("allowOnlyChecked", &GesturePointerFilterMouse::allowOnlyChecked);
 }
 
-void GesturePointerFilter::GesturePointerFilterItem::Describe(Type<GesturePointerFilterItem>& type) {
-    type.Setting("usePlateformFilter", &GesturePointerFilterItem::usePlateformFilter)
-        .Setting("platformFilter", &GesturePointerFilterItem::platformFilter)
-        .Setting("filterType", &GesturePointerFilterItem::filterType)
-        .Setting("filterAny", &GesturePointerFilterItem::filterAny)
-        .Setting("filterTouch", &GesturePointerFilterItem::filterTouch)
-        .Setting("filterMouse", &GesturePointerFilterItem::filterMouse)
-        .Setting("filterPen", &GesturePointerFilterItem::filterPen);
+bool GesturePointerFilterPen::IsValid(const Gesture& gesture) const {
+    return IsLedBy(gesture, PointerKind::Pen) && AcceptsButtons(gesture);
 }
 
 bool GesturePointerFilter::GesturePointerFilterItem::IsValid(const Gesture& gesture) const {
@@ -73,12 +63,22 @@ bool GesturePointerFilter::GesturePointerFilterItem::IsValid(const Gesture& gest
     return false;
 }
 
-void GesturePointerFilter::Describe(Type<GesturePointerFilter>& type) {
-    type.Setting("gesturePointerFilters", &GesturePointerFilter::gesturePointerFilters);
-}
-
 bool GesturePointerFilter::IsValid(const Gesture& gesture) const {
     return std::ranges::any_of(gesturePointerFilters, [&](const auto& item) { return item.IsValid(gesture); });
+}
+
+void GesturePointerFilter::GesturePointerFilterItem::Describe(Type<GesturePointerFilterItem>& type) {
+    type.Setting("usePlateformFilter", &GesturePointerFilterItem::usePlateformFilter)
+        .Setting("platformFilter", &GesturePointerFilterItem::platformFilter)
+        .Setting("filterType", &GesturePointerFilterItem::filterType)
+        .Setting("filterAny", &GesturePointerFilterItem::filterAny)
+        .Setting("filterTouch", &GesturePointerFilterItem::filterTouch)
+        .Setting("filterMouse", &GesturePointerFilterItem::filterMouse)
+        .Setting("filterPen", &GesturePointerFilterItem::filterPen);
+}
+
+void GesturePointerFilter::Describe(Type<GesturePointerFilter>& type) {
+    type.Setting("gesturePointerFilters", &GesturePointerFilter::gesturePointerFilters);
 }
 
 } // namespace Morvana

@@ -4,21 +4,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void MorvanaScreenTransformGesture::Describe(Type<MorvanaScreenTransformGesture>& type) {
-    using Self = MorvanaScreenTransformGesture;
-    type.Inherits<GestureDriven>()
-        .Setting("gestureFilter", &Self::gestureFilter)
-        .Setting("scaleX", &Self::scaleX)
-        .Setting("scaleY", &Self::scaleY)
-        .Setting("scaleRotation", &Self::scaleRotation)
-        .Setting("scaleScale", &Self::scaleScale)
-        .Setting("inputType", &Self::inputType)
-        .Setting("inputX", &Self::inputX)
-        .Setting("inputY", &Self::inputY)
-        .Setting("inputRotation", &Self::inputRotation)
-        .Setting("inputScale", &Self::inputScale);
-}
-
 void MorvanaScreenTransformGesture::OnEnabled() {
     ListenToGesture();
     SendRest();
@@ -62,6 +47,21 @@ void MorvanaScreenTransformGesture::SendInput() {
     send(inputY, scaleY, mOutputValue.y);
     send(inputRotation, scaleRotation, mDeltaRotation);
     send(inputScale, scaleScale, mDeltaScale);
+}
+
+void MorvanaScreenTransformGesture::Describe(Type<MorvanaScreenTransformGesture>& type) {
+    using Self = MorvanaScreenTransformGesture;
+    type.Inherits<GestureDriven>()
+        .Setting("gestureFilter", &Self::gestureFilter)
+        .Setting("scaleX", &Self::scaleX)
+        .Setting("scaleY", &Self::scaleY)
+        .Setting("scaleRotation", &Self::scaleRotation)
+        .Setting("scaleScale", &Self::scaleScale)
+        .Setting("inputType", &Self::inputType)
+        .Setting("inputX", &Self::inputX)
+        .Setting("inputY", &Self::inputY)
+        .Setting("inputRotation", &Self::inputRotation)
+        .Setting("inputScale", &Self::inputScale);
 }
 
 void TouchPanNavAbstractBehaviour::Describe(Type<TouchPanNavAbstractBehaviour>& type) {

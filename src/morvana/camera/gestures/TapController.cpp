@@ -16,10 +16,6 @@ void TapControllerItemEvent::Describe(Type<TapControllerItemEvent>& type) {
     type.Inherits<AbstractTapControllerItem>().Setting("actions", &TapControllerItemEvent::actions);
 }
 
-void TapController::Describe(Type<TapController>& type) {
-    type.Inherits<TapDriven>().Setting("mCamera", &TapController::camera).Setting("mask", &TapController::mask);
-}
-
 void TapController::OnEnabled() {
     TapDriven::OnEnabled();
     DefaultToOwnCamera(camera);
@@ -33,12 +29,8 @@ void TapController::HandleTappedFunc(Vector2 screenPosition) {
     }
 }
 
-void TapTouchAction::Describe(Type<TapTouchAction>& type) {
-    type.Requires<TapGesture>()
-        .Setting("actions", &TapTouchAction::actions)
-        .Setting("actionsPixelScreenPos", &TapTouchAction::actionsPixelScreenPos)
-        .Setting("actionsNormalizedScreenPos", &TapTouchAction::actionsNormalizedScreenPos)
-        .Operation("Process", &TapTouchAction::Process);
+void TapController::Describe(Type<TapController>& type) {
+    type.Inherits<TapDriven>().Setting("mCamera", &TapController::camera).Setting("mask", &TapController::mask);
 }
 
 void TapTouchAction::OnEnabled() {
@@ -57,6 +49,14 @@ void TapTouchAction::OnTapped() {
     Process();
     actionsPixelScreenPos.Raise(pixels);
     actionsNormalizedScreenPos.Raise(normalized);
+}
+
+void TapTouchAction::Describe(Type<TapTouchAction>& type) {
+    type.Requires<TapGesture>()
+        .Setting("actions", &TapTouchAction::actions)
+        .Setting("actionsPixelScreenPos", &TapTouchAction::actionsPixelScreenPos)
+        .Setting("actionsNormalizedScreenPos", &TapTouchAction::actionsNormalizedScreenPos)
+        .Operation("Process", &TapTouchAction::Process);
 }
 
 } // namespace Morvana

@@ -4,12 +4,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void TapPointerFilter::Describe(Type<TapPointerFilter>& type) {
-    type.Setting("minTap", &TapPointerFilter::minTap)
-        .Setting("maxTap", &TapPointerFilter::maxTap)
-        .Setting("tapDelay", &TapPointerFilter::tapDelay);
-}
-
 void TapPointerFilter::FilterTap(Component& owner, std::function<void(Vector2)> action, Vector2 position) {
     mCurrentCount = mWait ? mCurrentCount + 1 : 1;
     mWait.Stop();
@@ -28,8 +22,10 @@ Routine TapPointerFilter::AwaitQuiet(std::function<void(Vector2)> action, Vector
         action(position);
 }
 
-void TapDriven::Describe(Type<TapDriven>& type) {
-    type.Requires<TapGesture>().Setting("filter", &TapDriven::filter);
+void TapPointerFilter::Describe(Type<TapPointerFilter>& type) {
+    type.Setting("minTap", &TapPointerFilter::minTap)
+        .Setting("maxTap", &TapPointerFilter::maxTap)
+        .Setting("tapDelay", &TapPointerFilter::tapDelay);
 }
 
 void TapDriven::OnEnabled() {
@@ -57,6 +53,10 @@ void TapDriven::OnTapped() {
     // An earlier handler of the same tap may have switched this one off.
     if (IsActiveAndEnabled())
         filter.FilterTap(*this, std::bind_front(&TapDriven::HandleTappedFunc, this), mTapGesture->ScreenPosition());
+}
+
+void TapDriven::Describe(Type<TapDriven>& type) {
+    type.Requires<TapGesture>().Setting("filter", &TapDriven::filter);
 }
 
 } // namespace Morvana

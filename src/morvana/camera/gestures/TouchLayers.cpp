@@ -10,10 +10,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void SceneTouchLayer::Describe(Type<SceneTouchLayer>& type) {
-    type.Inherits<TouchLayer>().Requires<Camera>().Setting("mask", &SceneTouchLayer::mask);
-}
-
 TouchLayer::Answer SceneTouchLayer::Hit(const Pointer& pointer, PointerHit& hit) {
     const Camera* camera = Get<Camera>();
     if (TouchLayer::Hit(pointer, hit) == Answer::Miss || !camera)
@@ -31,8 +27,8 @@ std::optional<Ray> SceneTouchLayer::ScreenRay(Vector2 position) const {
     return camera ? std::optional(camera->ScreenRay(position)) : std::nullopt;
 }
 
-void uiCameraLayer::Describe(Type<uiCameraLayer>& type) {
-    type.Inherits<TouchLayer>().Setting("forceLayerAtTop", &uiCameraLayer::forceLayerAtTop);
+void SceneTouchLayer::Describe(Type<SceneTouchLayer>& type) {
+    type.Inherits<TouchLayer>().Requires<Camera>().Setting("mask", &SceneTouchLayer::mask);
 }
 
 TouchLayer::Answer uiCameraLayer::Hit(const Pointer& pointer, PointerHit& hit) {
@@ -50,8 +46,8 @@ Routine uiCameraLayer::RegisterAtEndOfFrame() {
     TouchManager::Get().AddLayer(*this, forceLayerAtTop ? 0 : TouchManager::kLast);
 }
 
-void RegisterCameraTouchLayer::Describe(Type<RegisterCameraTouchLayer>& type) {
-    type.Requires<Camera>();
+void uiCameraLayer::Describe(Type<uiCameraLayer>& type) {
+    type.Inherits<TouchLayer>().Setting("forceLayerAtTop", &uiCameraLayer::forceLayerAtTop);
 }
 
 void RegisterCameraTouchLayer::OnCreated() {
@@ -71,11 +67,8 @@ void RegisterCameraTouchLayer::OnDisabled() {
             TouchManager::Get().RemoveLayer(*layer);
 }
 
-void MorvanaChangeLayerOrder::Describe(Type<MorvanaChangeLayerOrder>& type) {
-    type.Setting("frameDelay", &MorvanaChangeLayerOrder::frameDelay)
-        .Setting("defaultStandardOrder", &MorvanaChangeLayerOrder::defaultStandardOrder)
-        .Setting("defaultFullscreenOrder", &MorvanaChangeLayerOrder::defaultFullscreenOrder)
-        .Setting("forceOnEnable", &MorvanaChangeLayerOrder::forceOnEnable);
+void RegisterCameraTouchLayer::Describe(Type<RegisterCameraTouchLayer>& type) {
+    type.Requires<Camera>();
 }
 
 void MorvanaChangeLayerOrder::OnEnabled() {
@@ -91,6 +84,13 @@ Routine MorvanaChangeLayerOrder::ChangeOrder() {
     for (FullScreenLayer* layer : GetObject().GetAllInChildren<FullScreenLayer>())
         TouchManager::Get().AddLayer(*layer, defaultFullscreenOrder);
     mIsInit = true;
+}
+
+void MorvanaChangeLayerOrder::Describe(Type<MorvanaChangeLayerOrder>& type) {
+    type.Setting("frameDelay", &MorvanaChangeLayerOrder::frameDelay)
+        .Setting("defaultStandardOrder", &MorvanaChangeLayerOrder::defaultStandardOrder)
+        .Setting("defaultFullscreenOrder", &MorvanaChangeLayerOrder::defaultFullscreenOrder)
+        .Setting("forceOnEnable", &MorvanaChangeLayerOrder::forceOnEnable);
 }
 
 } // namespace Morvana

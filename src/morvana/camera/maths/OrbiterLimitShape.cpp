@@ -17,14 +17,6 @@ void NomalizedVector3::Describe(Type<NomalizedVector3>& type) {
     type.Setting("x", &NomalizedVector3::x).Setting("y", &NomalizedVector3::y).Setting("z", &NomalizedVector3::z);
 }
 
-void OrbiterLimitShape::Describe(Type<OrbiterLimitShape>& type) {
-    type.Setting("sizeMin", &OrbiterLimitShape::sizeMin)
-        .Setting("sizeMax", &OrbiterLimitShape::sizeMax)
-        .Setting("horizontalLimit", &OrbiterLimitShape::horizontalLimit)
-        .Setting("verticalLimit", &OrbiterLimitShape::verticalLimit)
-        .Setting("distanceLimit", &OrbiterLimitShape::distanceLimit);
-}
-
 Vector3 OrbiterLimitShape::Limited(Vector3 pose, bool wrapsAround) const {
     return {wrapsAround ? horizontalLimit.Repeat(pose.x) : horizontalLimit.Clamp(pose.x), verticalLimit.Clamp(pose.y),
             Clamp01(pose.z)};
@@ -50,6 +42,14 @@ Vector3 OrbiterLimitShape::PoseAt(Vector3 offset, float currentX) const {
 
 float OrbiterLimitShape::Pinched(float distance, float scale) const {
     return distanceLimit.InverseLerp((2 - scale) * distanceLimit.Lerp(distance));
+}
+
+void OrbiterLimitShape::Describe(Type<OrbiterLimitShape>& type) {
+    type.Setting("sizeMin", &OrbiterLimitShape::sizeMin)
+        .Setting("sizeMax", &OrbiterLimitShape::sizeMax)
+        .Setting("horizontalLimit", &OrbiterLimitShape::horizontalLimit)
+        .Setting("verticalLimit", &OrbiterLimitShape::verticalLimit)
+        .Setting("distanceLimit", &OrbiterLimitShape::distanceLimit);
 }
 
 } // namespace Morvana

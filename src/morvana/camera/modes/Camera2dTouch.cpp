@@ -14,25 +14,6 @@ constexpr Vector2 kScreenCentre{0.5f, 0.5f};
 
 } // namespace
 
-void Camera2dTouch::Describe(Type<Camera2dTouch>& type) {
-    type.Inherits<GestureDriven>()
-        .Requires<Camera>()
-        .Setting("enableRotate", &Camera2dTouch::enableRotate)
-        .Setting("minTouchNumber", &Camera2dTouch::minTouchNumber)
-        .Setting("orthographicSizeRange", &Camera2dTouch::orthographicSizeRange)
-        .Setting("velocityPanFactor", &Camera2dTouch::velocityPanFactor)
-        .Setting("allowMouseWheel", &Camera2dTouch::allowMouseWheel)
-        .Setting("mouseWheelSpeed", &Camera2dTouch::mouseWheelSpeed)
-        .Setting("invertMouseWheel", &Camera2dTouch::invertMouseWheel)
-        .Setting("clampedPosition", &Camera2dTouch::clampedPosition)
-        .Setting("clampedExtend", &Camera2dTouch::clampedExtend)
-        .Setting("bouncePositionElasticity", &Camera2dTouch::bouncePositionElasticity)
-        .Operation("UpdatePosition", &Camera2dTouch::UpdatePosition)
-        .Operation("UpdateRotation", &Camera2dTouch::UpdateRotation)
-        .Operation("UpdateZoom", &Camera2dTouch::UpdateZoom)
-        .Operation("ProcessMouseWheel", Overload<float, Vector2, Vector2>(&Camera2dTouch::ProcessMouseWheel));
-}
-
 void Camera2dTouch::UpdatePosition(Vector2 deltaNormalizedScreenPosition) {
     Object& view = GetObject();
     const Vector3 step(deltaNormalizedScreenPosition * ViewSize());
@@ -118,6 +99,25 @@ bool Camera2dTouch::SpringBack() {
 Vector2 Camera2dTouch::ViewSize() const {
     const Ref camera = Get<Camera>();
     return Vector2(camera->Aspect(), 1) * 2 * camera->orthographicSize;
+}
+
+void Camera2dTouch::Describe(Type<Camera2dTouch>& type) {
+    type.Inherits<GestureDriven>()
+        .Requires<Camera>()
+        .Setting("enableRotate", &Camera2dTouch::enableRotate)
+        .Setting("minTouchNumber", &Camera2dTouch::minTouchNumber)
+        .Setting("orthographicSizeRange", &Camera2dTouch::orthographicSizeRange)
+        .Setting("velocityPanFactor", &Camera2dTouch::velocityPanFactor)
+        .Setting("allowMouseWheel", &Camera2dTouch::allowMouseWheel)
+        .Setting("mouseWheelSpeed", &Camera2dTouch::mouseWheelSpeed)
+        .Setting("invertMouseWheel", &Camera2dTouch::invertMouseWheel)
+        .Setting("clampedPosition", &Camera2dTouch::clampedPosition)
+        .Setting("clampedExtend", &Camera2dTouch::clampedExtend)
+        .Setting("bouncePositionElasticity", &Camera2dTouch::bouncePositionElasticity)
+        .Operation("UpdatePosition", &Camera2dTouch::UpdatePosition)
+        .Operation("UpdateRotation", &Camera2dTouch::UpdateRotation)
+        .Operation("UpdateZoom", &Camera2dTouch::UpdateZoom)
+        .Operation("ProcessMouseWheel", Overload<float, Vector2, Vector2>(&Camera2dTouch::ProcessMouseWheel));
 }
 
 } // namespace Morvana

@@ -26,32 +26,6 @@ Object& CreateSphere() {
 
 } // namespace
 
-void CameraFlyTouch::Describe(Type<CameraFlyTouch>& type) {
-    type.Inherits<GestureDriven>()
-        .Requires<Camera>()
-        .Requires<CharacterController>()
-        .Setting("allow2fingerPan", &CameraFlyTouch::allow2fingerPan)
-        .Setting("autoCamSpeed", &CameraFlyTouch::autoCamSpeed)
-        .Setting("panRotateSpeed", &CameraFlyTouch::panRotateSpeed)
-        .Setting("panRotateNormalizedSpeed", &CameraFlyTouch::panRotateNormalizedSpeed)
-        .Setting("verticalLimit", &CameraFlyTouch::verticalLimit)
-        .Setting("velocityPanFactor", &CameraFlyTouch::velocityPanFactor)
-        .Setting("groundLayer", &CameraFlyTouch::groundLayer)
-        .Setting("spawnPointBlueprint", &CameraFlyTouch::spawnPointBlueprint)
-        .Setting("allowMouseWheel", &CameraFlyTouch::allowMouseWheel)
-        .Setting("mouseWheelSpeed", &CameraFlyTouch::mouseWheelSpeed)
-        .Setting("invertMouseWheel", &CameraFlyTouch::invertMouseWheel)
-        .Property("Allow2fingerPan", &CameraFlyTouch::allow2fingerPan)
-        .Property("AutoCamSpeed", &CameraFlyTouch::autoCamSpeed)
-        .Operation("setStartPositionToCurrentPosition", &CameraFlyTouch::setStartPositionToCurrentPosition)
-        .Operation("RestoreStartPosition", &CameraFlyTouch::RestoreStartPosition)
-        .Operation("UpdateRotation", &CameraFlyTouch::UpdateRotation)
-        .Operation("PanAndRotate", &CameraFlyTouch::PanAndRotate)
-        .Operation("PanOnly", &CameraFlyTouch::PanOnly)
-        .Operation("RotateOnly", &CameraFlyTouch::RotateOnly)
-        .Operation("PanAndRotateNormalized", &CameraFlyTouch::PanAndRotateNormalized);
-}
-
 void CameraFlyTouch::setStartPositionToCurrentPosition() {
     mStartPosition = GetObject().Position();
     mStartRotation = GetObject().Rotation();
@@ -215,6 +189,32 @@ float CameraFlyTouch::FingerDotProduct() const {
 
 void CameraFlyTouch::Move(Vector3 displacement) {
     Ref(Get<CharacterController>())->Move(displacement);
+}
+
+void CameraFlyTouch::Describe(Type<CameraFlyTouch>& type) {
+    type.Inherits<GestureDriven>()
+        .Requires<Camera>()
+        .Requires<CharacterController>()
+        .Setting("allow2fingerPan", &CameraFlyTouch::allow2fingerPan)
+        .Setting("autoCamSpeed", &CameraFlyTouch::autoCamSpeed)
+        .Setting("panRotateSpeed", &CameraFlyTouch::panRotateSpeed)
+        .Setting("panRotateNormalizedSpeed", &CameraFlyTouch::panRotateNormalizedSpeed)
+        .Setting("verticalLimit", &CameraFlyTouch::verticalLimit)
+        .Setting("velocityPanFactor", &CameraFlyTouch::velocityPanFactor)
+        .Setting("groundLayer", &CameraFlyTouch::groundLayer)
+        .Setting("spawnPointBlueprint", &CameraFlyTouch::spawnPointBlueprint)
+        .Setting("allowMouseWheel", &CameraFlyTouch::allowMouseWheel)
+        .Setting("mouseWheelSpeed", &CameraFlyTouch::mouseWheelSpeed)
+        .Setting("invertMouseWheel", &CameraFlyTouch::invertMouseWheel)
+        .Property("Allow2fingerPan", &CameraFlyTouch::allow2fingerPan)
+        .Property("AutoCamSpeed", &CameraFlyTouch::autoCamSpeed)
+        .Operation("setStartPositionToCurrentPosition", &CameraFlyTouch::setStartPositionToCurrentPosition)
+        .Operation("RestoreStartPosition", &CameraFlyTouch::RestoreStartPosition)
+        .Operation("UpdateRotation", &CameraFlyTouch::UpdateRotation)
+        .Operation("PanAndRotate", &CameraFlyTouch::PanAndRotate)
+        .Operation("PanOnly", &CameraFlyTouch::PanOnly)
+        .Operation("RotateOnly", &CameraFlyTouch::RotateOnly)
+        .Operation("PanAndRotateNormalized", &CameraFlyTouch::PanAndRotateNormalized);
 }
 
 } // namespace Morvana

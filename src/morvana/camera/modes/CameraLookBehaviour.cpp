@@ -7,24 +7,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void CameraLookBehaviour::Describe(Type<CameraLookBehaviour>& type) {
-    type.Inherits<GestureDriven>()
-        .Requires<Camera>()
-        .Setting("autoCamSpeed", &CameraLookBehaviour::autoCamSpeed)
-        .Setting("panSpeed", &CameraLookBehaviour::panSpeed)
-        .Setting("invertXAxis", &CameraLookBehaviour::invertXAxis)
-        .Setting("invertYAxis", &CameraLookBehaviour::invertYAxis)
-        .Setting("velocityPanFactor", &CameraLookBehaviour::velocityPanFactor)
-        .Setting("continusXAxisRotation", &CameraLookBehaviour::continusXAxisRotation)
-        .Setting("currentRotation", &CameraLookBehaviour::currentRotation)
-        .Setting("restorePositionOnEnable", &CameraLookBehaviour::restorePositionOnEnable)
-        .Setting("restorePositionOnDisable", &CameraLookBehaviour::restorePositionOnDisable)
-        .Setting("horizontalLimit", &CameraLookBehaviour::horizontalLimit)
-        .Setting("verticalLimit", &CameraLookBehaviour::verticalLimit)
-        .Operation("RestoreStartPosition", &CameraLookBehaviour::RestoreStartPosition)
-        .Operation("setStartPositionToCurrentPosition", &CameraLookBehaviour::setStartPositionToCurrentPosition);
-}
-
 void CameraLookBehaviour::RestoreStartPosition() {
     currentRotation = mStartPosition;
     ApplyPose();
@@ -66,6 +48,24 @@ void CameraLookBehaviour::ApplyPose() {
     currentRotation = {continusXAxisRotation ? horizontalLimit.Repeat(yaw) : horizontalLimit.Clamp(yaw),
                        verticalLimit.Clamp(currentRotation.y)};
     GetObject().SetLocalEulerAngles({currentRotation.y, currentRotation.x, 0});
+}
+
+void CameraLookBehaviour::Describe(Type<CameraLookBehaviour>& type) {
+    type.Inherits<GestureDriven>()
+        .Requires<Camera>()
+        .Setting("autoCamSpeed", &CameraLookBehaviour::autoCamSpeed)
+        .Setting("panSpeed", &CameraLookBehaviour::panSpeed)
+        .Setting("invertXAxis", &CameraLookBehaviour::invertXAxis)
+        .Setting("invertYAxis", &CameraLookBehaviour::invertYAxis)
+        .Setting("velocityPanFactor", &CameraLookBehaviour::velocityPanFactor)
+        .Setting("continusXAxisRotation", &CameraLookBehaviour::continusXAxisRotation)
+        .Setting("currentRotation", &CameraLookBehaviour::currentRotation)
+        .Setting("restorePositionOnEnable", &CameraLookBehaviour::restorePositionOnEnable)
+        .Setting("restorePositionOnDisable", &CameraLookBehaviour::restorePositionOnDisable)
+        .Setting("horizontalLimit", &CameraLookBehaviour::horizontalLimit)
+        .Setting("verticalLimit", &CameraLookBehaviour::verticalLimit)
+        .Operation("RestoreStartPosition", &CameraLookBehaviour::RestoreStartPosition)
+        .Operation("setStartPositionToCurrentPosition", &CameraLookBehaviour::setStartPositionToCurrentPosition);
 }
 
 } // namespace Morvana

@@ -6,22 +6,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void CameraZoomBehaviour::Describe(Type<CameraZoomBehaviour>& type) {
-    type.Inherits<GestureDriven>()
-        .Requires<Camera>()
-        .Setting("zoomSpeed", &CameraZoomBehaviour::zoomSpeed)
-        .Setting("invertZoom", &CameraZoomBehaviour::invertZoom)
-        .Setting("allowMouseWheel", &CameraZoomBehaviour::allowMouseWheel)
-        .Setting("mouseSpeed", &CameraZoomBehaviour::mouseSpeed)
-        .Setting("invertMouseWheel", &CameraZoomBehaviour::invertMouseWheel)
-        .Setting("restoreZoomOnEnable", &CameraZoomBehaviour::restoreZoomOnEnable)
-        .Setting("startZoom", &CameraZoomBehaviour::startZoom)
-        .Setting("zoomRange", &CameraZoomBehaviour::zoomRange)
-        .Operation("RestoreStartPosition", [](CameraZoomBehaviour& zoom) { zoom.RestoreStartPosition(); })
-        .Operation("RestoreStartPosition", Overload<float>(&CameraZoomBehaviour::RestoreStartPosition))
-        .Operation("setStartPositionToCurrentPosition", &CameraZoomBehaviour::setStartPositionToCurrentPosition);
-}
-
 void CameraZoomBehaviour::OnEnabled() {
     if (!std::exchange(mIsInit, true)) {
         setStartPositionToCurrentPosition();
@@ -51,6 +35,22 @@ void CameraZoomBehaviour::OnWheel(float wheel, const Pointer&) {
 
 float& CameraZoomBehaviour::FieldOfView() {
     return Ref(Get<Camera>())->fieldOfView;
+}
+
+void CameraZoomBehaviour::Describe(Type<CameraZoomBehaviour>& type) {
+    type.Inherits<GestureDriven>()
+        .Requires<Camera>()
+        .Setting("zoomSpeed", &CameraZoomBehaviour::zoomSpeed)
+        .Setting("invertZoom", &CameraZoomBehaviour::invertZoom)
+        .Setting("allowMouseWheel", &CameraZoomBehaviour::allowMouseWheel)
+        .Setting("mouseSpeed", &CameraZoomBehaviour::mouseSpeed)
+        .Setting("invertMouseWheel", &CameraZoomBehaviour::invertMouseWheel)
+        .Setting("restoreZoomOnEnable", &CameraZoomBehaviour::restoreZoomOnEnable)
+        .Setting("startZoom", &CameraZoomBehaviour::startZoom)
+        .Setting("zoomRange", &CameraZoomBehaviour::zoomRange)
+        .Operation("RestoreStartPosition", [](CameraZoomBehaviour& zoom) { zoom.RestoreStartPosition(); })
+        .Operation("RestoreStartPosition", Overload<float>(&CameraZoomBehaviour::RestoreStartPosition))
+        .Operation("setStartPositionToCurrentPosition", &CameraZoomBehaviour::setStartPositionToCurrentPosition);
 }
 
 } // namespace Morvana

@@ -19,35 +19,6 @@ PerRun<Link> orbiterLink;
 
 } // namespace
 
-void OrbiterPathTest::Describe(Type<OrbiterPathTest>& type) {
-    type.Inherits<GestureDriven>()
-        .Requires<Camera>()
-        .Setting("inverseRotateAndMove", &OrbiterPathTest::inverseRotateAndMove)
-        .Setting("panSpeed", &OrbiterPathTest::panSpeed)
-        .Setting("invertXAxis", &OrbiterPathTest::invertXAxis)
-        .Setting("invertYAxis", &OrbiterPathTest::invertYAxis)
-        .Setting("velocityPanFactor", &OrbiterPathTest::velocityPanFactor)
-        .Setting("allowMouseWheel", &OrbiterPathTest::allowMouseWheel)
-        .Setting("mouseSpeed", &OrbiterPathTest::mouseSpeed)
-        .Setting("invertMouseWheel", &OrbiterPathTest::invertMouseWheel)
-        .Setting("target", &OrbiterPathTest::target)
-        .Setting("allowCenterMove", &OrbiterPathTest::allowCenterMove)
-        .Setting("moveTargetProjectPlane", &OrbiterPathTest::moveTargetProjectPlane)
-        .Setting("clampTargetMove", &OrbiterPathTest::clampTargetMove)
-        .Setting("moveTargetExtend", &OrbiterPathTest::moveTargetExtend)
-        .Setting("continusXAxis", &OrbiterPathTest::continusXAxis)
-        .Setting("shape", &OrbiterPathTest::shape)
-        .Setting("currentPosition", &OrbiterPathTest::currentPosition)
-        .Setting("restorePositionOnEnable", &OrbiterPathTest::restorePositionOnEnable)
-        .Setting("linkOrbiters", &OrbiterPathTest::mLinkOrbiters, &OrbiterPathTest::SetLinkOrbiters)
-        .Setting("targetCustom", &OrbiterPathTest::targetCustom)
-        .Property("LinkOrbiters", &OrbiterPathTest::LinkOrbiters, &OrbiterPathTest::SetLinkOrbiters)
-        .Operation("RestoreStartPosition", &OrbiterPathTest::RestoreStartPosition)
-        .Operation("setStartPositionToCurrentPosition", &OrbiterPathTest::setStartPositionToCurrentPosition)
-        .Operation("SetPosition", &OrbiterPathTest::SetPosition)
-        .Operation("SetPositionFromTarget", &OrbiterPathTest::SetPositionFromTarget);
-}
-
 void OrbiterPathTest::SetLinkOrbiters(bool linked) {
     if (std::exchange(mLinkOrbiters, linked) != linked && IsActiveAndEnabled())
         FollowLink(linked);
@@ -174,6 +145,35 @@ void OrbiterPathTest::Broadcast() const {
 void OrbiterPathTest::HandleOnOrbiterMove(Vector3 pose) {
     if (orbiterLink->currentOrbiter != this)
         currentPosition = pose;
+}
+
+void OrbiterPathTest::Describe(Type<OrbiterPathTest>& type) {
+    type.Inherits<GestureDriven>()
+        .Requires<Camera>()
+        .Setting("inverseRotateAndMove", &OrbiterPathTest::inverseRotateAndMove)
+        .Setting("panSpeed", &OrbiterPathTest::panSpeed)
+        .Setting("invertXAxis", &OrbiterPathTest::invertXAxis)
+        .Setting("invertYAxis", &OrbiterPathTest::invertYAxis)
+        .Setting("velocityPanFactor", &OrbiterPathTest::velocityPanFactor)
+        .Setting("allowMouseWheel", &OrbiterPathTest::allowMouseWheel)
+        .Setting("mouseSpeed", &OrbiterPathTest::mouseSpeed)
+        .Setting("invertMouseWheel", &OrbiterPathTest::invertMouseWheel)
+        .Setting("target", &OrbiterPathTest::target)
+        .Setting("allowCenterMove", &OrbiterPathTest::allowCenterMove)
+        .Setting("moveTargetProjectPlane", &OrbiterPathTest::moveTargetProjectPlane)
+        .Setting("clampTargetMove", &OrbiterPathTest::clampTargetMove)
+        .Setting("moveTargetExtend", &OrbiterPathTest::moveTargetExtend)
+        .Setting("continusXAxis", &OrbiterPathTest::continusXAxis)
+        .Setting("shape", &OrbiterPathTest::shape)
+        .Setting("currentPosition", &OrbiterPathTest::currentPosition)
+        .Setting("restorePositionOnEnable", &OrbiterPathTest::restorePositionOnEnable)
+        .Setting("linkOrbiters", &OrbiterPathTest::mLinkOrbiters, &OrbiterPathTest::SetLinkOrbiters)
+        .Setting("targetCustom", &OrbiterPathTest::targetCustom)
+        .Property("LinkOrbiters", &OrbiterPathTest::LinkOrbiters, &OrbiterPathTest::SetLinkOrbiters)
+        .Operation("RestoreStartPosition", &OrbiterPathTest::RestoreStartPosition)
+        .Operation("setStartPositionToCurrentPosition", &OrbiterPathTest::setStartPositionToCurrentPosition)
+        .Operation("SetPosition", &OrbiterPathTest::SetPosition)
+        .Operation("SetPositionFromTarget", &OrbiterPathTest::SetPositionFromTarget);
 }
 
 } // namespace Morvana

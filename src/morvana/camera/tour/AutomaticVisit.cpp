@@ -11,12 +11,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void CameraPath::Describe(Type<CameraPath>& type) {
-    type.Setting("container", &CameraPath::container)
-        .Setting("speed", &CameraPath::speed)
-        .Setting("timeOutBatchMode", &CameraPath::timeOutBatchMode);
-}
-
 void CameraPath::OnEnabled() {
     if (Device::Current().headless)
         mStopBatchMode = CallAfter(timeOutBatchMode, &Runtime::RequestQuit);
@@ -30,11 +24,10 @@ void CameraPath::OnFrame() {
     GetObject().LookAt(pose.position + Cross(pose.tangent, pose.up));
 }
 
-void NavAutoTap::Describe(Type<NavAutoTap>& type) {
-    type.Inherits<TapDriven>()
-        .Requires<FullScreenLayer>()
-        .Setting("autoModeVariable", &NavAutoTap::autoModeVariable)
-        .Setting("cameraManualList", &NavAutoTap::cameraManualList);
+void CameraPath::Describe(Type<CameraPath>& type) {
+    type.Setting("container", &CameraPath::container)
+        .Setting("speed", &CameraPath::speed)
+        .Setting("timeOutBatchMode", &CameraPath::timeOutBatchMode);
 }
 
 void NavAutoTap::HandleTappedFunc(Vector2) {
@@ -47,6 +40,13 @@ void NavAutoTap::HandleTappedFunc(Vector2) {
         if (auto* orbiter = camera->Get<OrbiterPathTest>())
             orbiter->SetPosition(GetObject());
     }
+}
+
+void NavAutoTap::Describe(Type<NavAutoTap>& type) {
+    type.Inherits<TapDriven>()
+        .Requires<FullScreenLayer>()
+        .Setting("autoModeVariable", &NavAutoTap::autoModeVariable)
+        .Setting("cameraManualList", &NavAutoTap::cameraManualList);
 }
 
 } // namespace Morvana

@@ -12,10 +12,6 @@ PerRun<std::vector<Ref<CameraItem>>> cameraList;
 
 } // namespace
 
-void CameraItem::Describe(Type<CameraItem>& type) {
-    type.Requires<Camera>();
-}
-
 CameraItem* CameraItem::CurrentActive() {
     for (const Ref<CameraItem>& item : *cameraList)
         if (item->GetCamera().IsActiveAndEnabled())
@@ -31,13 +27,8 @@ void CameraItem::OnDisabled() {
     std::erase(*cameraList, this);
 }
 
-void CameraLerpBehaviour::Describe(Type<CameraLerpBehaviour>& type) {
-    type.Setting("cameraTarget", &CameraLerpBehaviour::cameraTarget)
-        .Setting("lerpTime", &CameraLerpBehaviour::lerpTime)
-        .Setting("lerpCamera", &CameraLerpBehaviour::lerpCamera)
-        .Setting("cameraMask", &CameraLerpBehaviour::cameraMask)
-        .Setting("actionsWhenDone", &CameraLerpBehaviour::actionsWhenDone)
-        .Operation("DoLerp", &CameraLerpBehaviour::DoLerp);
+void CameraItem::Describe(Type<CameraItem>& type) {
+    type.Requires<Camera>();
 }
 
 Routine CameraLerpBehaviour::Lerp() {
@@ -75,6 +66,15 @@ Routine CameraLerpBehaviour::FlyFrom(Ref<Camera> source) {
     };
     Routine flight = Over(lerpTime, fly, {.atEndOfFrame = true, .endsAtOne = false});
     AWAIT(flight);
+}
+
+void CameraLerpBehaviour::Describe(Type<CameraLerpBehaviour>& type) {
+    type.Setting("cameraTarget", &CameraLerpBehaviour::cameraTarget)
+        .Setting("lerpTime", &CameraLerpBehaviour::lerpTime)
+        .Setting("lerpCamera", &CameraLerpBehaviour::lerpCamera)
+        .Setting("cameraMask", &CameraLerpBehaviour::cameraMask)
+        .Setting("actionsWhenDone", &CameraLerpBehaviour::actionsWhenDone)
+        .Operation("DoLerp", &CameraLerpBehaviour::DoLerp);
 }
 
 } // namespace Morvana

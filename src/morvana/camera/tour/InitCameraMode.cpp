@@ -4,6 +4,15 @@ using namespace Engine;
 
 namespace Morvana {
 
+void InitCameraMode::OnEnabled() {
+    for (const CameraMode& mode : modesAvailable) {
+        for (const Ref<Object>& button : mode.buttonsGo)
+            button->SetActive(mode.modeState);
+        if (mode.modeState)
+            mode.booleanVariable->Set(mode.modeIsOn);
+    }
+}
+
 void InitCameraMode::CameraMode::Describe(Type<CameraMode>& type) {
     type.Setting("modeIndex", &CameraMode::modeIndex)
         .Setting("modeState", &CameraMode::modeState)
@@ -14,15 +23,6 @@ void InitCameraMode::CameraMode::Describe(Type<CameraMode>& type) {
 
 void InitCameraMode::Describe(Type<InitCameraMode>& type) {
     type.Setting("data", &InitCameraMode::data).Setting("modesAvailable", &InitCameraMode::modesAvailable);
-}
-
-void InitCameraMode::OnEnabled() {
-    for (const CameraMode& mode : modesAvailable) {
-        for (const Ref<Object>& button : mode.buttonsGo)
-            button->SetActive(mode.modeState);
-        if (mode.modeState)
-            mode.booleanVariable->Set(mode.modeIsOn);
-    }
 }
 
 } // namespace Morvana

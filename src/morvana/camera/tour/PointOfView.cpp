@@ -21,19 +21,6 @@ std::string TextOf(const PointOfView::PoV& viewpoint) {
 
 } // namespace
 
-void PointOfView::PoV::Describe(Type<PoV>& type) {
-    type.Setting("target", &PoV::target).Setting("term", &PoV::term);
-}
-
-void PointOfView::Describe(Type<PointOfView>& type) {
-    type.Setting("povList", &PointOfView::povList)
-        .Setting("povUiList", &PointOfView::povUiList)
-        .Setting("povParent", &PointOfView::povParent)
-        .Setting("povBlueprint", &PointOfView::povBlueprint)
-        .Setting("orbitCam", &PointOfView::orbitCam)
-        .Setting("flyCam", &PointOfView::flyCam);
-}
-
 void PointOfView::OnCreated() {
     for (const Ref<Object>& part : povUiList)
         part->SetActive(!povList.empty());
@@ -51,6 +38,19 @@ void PointOfView::AddButton(const PoV& viewpoint) {
     onEnd.Clear();
     onEnd.Add(this, [this, target = viewpoint.target] { flyCam->ForcePosition(*target); });
     onEnd.Add(this, [this, target = viewpoint.target] { orbitCam->SetPosition(*target); });
+}
+
+void PointOfView::PoV::Describe(Type<PoV>& type) {
+    type.Setting("target", &PoV::target).Setting("term", &PoV::term);
+}
+
+void PointOfView::Describe(Type<PointOfView>& type) {
+    type.Setting("povList", &PointOfView::povList)
+        .Setting("povUiList", &PointOfView::povUiList)
+        .Setting("povParent", &PointOfView::povParent)
+        .Setting("povBlueprint", &PointOfView::povBlueprint)
+        .Setting("orbitCam", &PointOfView::orbitCam)
+        .Setting("flyCam", &PointOfView::flyCam);
 }
 
 } // namespace Morvana

@@ -4,13 +4,13 @@ using namespace Engine;
 
 namespace Morvana {
 
-void SetPosition::Describe(Type<SetPosition>& type) {
-    type.Operation("ForcePosition", &SetPosition::ForcePosition);
-}
-
 void SetPosition::ForcePosition(const Object& place) {
     GetObject().SetPosition(place.Position());
     GetObject().SetRotation(place.Rotation());
+}
+
+void SetPosition::Describe(Type<SetPosition>& type) {
+    type.Operation("ForcePosition", &SetPosition::ForcePosition);
 }
 
 } // namespace Morvana

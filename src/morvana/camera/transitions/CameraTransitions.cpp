@@ -170,16 +170,6 @@ void TransitionBehaviour::FromTransitionMap::RemoveTransition(const Object* toNo
         toMap.erase(entry);
 }
 
-void TransitionBehaviour::ToTransitionMap::Describe(Type<ToTransitionMap>& type) {
-    type.Setting("node", &ToTransitionMap::node)
-        .Setting("transition", &ToTransitionMap::transition)
-        .Setting("transitionTime", &ToTransitionMap::transitionTime);
-}
-
-void TransitionBehaviour::FromTransitionMap::Describe(Type<FromTransitionMap>& type) {
-    type.Setting("node", &FromTransitionMap::node).Setting("toMap", &FromTransitionMap::toMap);
-}
-
 void TransitionBehaviour::Init() {
     if (isInit)
         return;
@@ -275,6 +265,16 @@ void TransitionBehaviour::RemoveTransistion(const Object* fromGo, const Object* 
         std::ranges::find_if(transitionMap, [&](const FromTransitionMap& map) { return map.node.Get() == fromGo; });
     if (from != transitionMap.end())
         from->RemoveTransition(toGo);
+}
+
+void TransitionBehaviour::ToTransitionMap::Describe(Type<ToTransitionMap>& type) {
+    type.Setting("node", &ToTransitionMap::node)
+        .Setting("transition", &ToTransitionMap::transition)
+        .Setting("transitionTime", &ToTransitionMap::transitionTime);
+}
+
+void TransitionBehaviour::FromTransitionMap::Describe(Type<FromTransitionMap>& type) {
+    type.Setting("node", &FromTransitionMap::node).Setting("toMap", &FromTransitionMap::toMap);
 }
 
 void TransitionBehaviour::Describe(Type<TransitionBehaviour>& type) {

@@ -9,33 +9,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void CameraTouchWalker::Describe(Type<CameraTouchWalker>& type) {
-    using Self = CameraTouchWalker;
-    type.Inherits<GestureDriven>()
-        .Requires<CharacterController>()
-        .Setting("autoCamSpeed", &Self::autoCamSpeed)
-        .Setting("panRotateSpeed", &Self::panRotateSpeed)
-        .Setting("velocityPanFactor", &Self::velocityPanFactor)
-        .Setting("panMoveSpeed", &Self::panMoveSpeed)
-        .Setting("sideMoveSpeed", &Self::sideMoveSpeed)
-        .Setting("verticalLimit", &Self::verticalLimit)
-        .Setting("verticalMovingLimit", &Self::verticalMovingLimit)
-        .Setting("rotationDampedFactor", &Self::rotationDampedFactor)
-        .Setting("cameraWalker", &Self::cameraWalker)
-        .Setting("gravity", &Self::gravity)
-        .Setting("pushPower", &Self::pushPower)
-        .Property("IsGrounded", &Self::IsGrounded)
-        .Operation("SpawnAtPosition", Overload<const Object&>(&Self::SpawnAtPosition))
-        .Operation("SpawnAtPosition", Overload<const Object&, bool, bool, bool>(&Self::SpawnAtPosition))
-        .Operation("setStartPositionToCurrentPosition", &Self::setStartPositionToCurrentPosition)
-        .Operation("setStartPosition", &Self::setStartPosition)
-        .Operation("RestoreStartPosition", &Self::RestoreStartPosition)
-        .Operation("UpdateRotation", &Self::UpdateRotation)
-        .Operation("SetGravity", &Self::SetGravity)
-        .Operation("SetPanMoveSpeedX", &Self::SetPanMoveSpeedX)
-        .Operation("SetPanMoveSpeedY", &Self::SetPanMoveSpeedY);
-}
-
 void CameraTouchWalker::SpawnAtPosition(const Object& target, bool lookAtForward, bool raycastGround, bool force) {
     constexpr float kClearance = 0.1f;
     if (!mIsInit && !force)
@@ -188,16 +161,44 @@ void CameraTouchWalker::Face(float pitch, float yaw) {
     SetPitch(pitch);
 }
 
-void TeleportWalkerHelper::Describe(Type<TeleportWalkerHelper>& type) {
-    type.Setting("target", &TeleportWalkerHelper::target)
-        .Setting("lookAtTargetDirection", &TeleportWalkerHelper::lookAtTargetDirection)
-        .Operation("Teleport", &TeleportWalkerHelper::Teleport);
+void CameraTouchWalker::Describe(Type<CameraTouchWalker>& type) {
+    using Self = CameraTouchWalker;
+    type.Inherits<GestureDriven>()
+        .Requires<CharacterController>()
+        .Setting("autoCamSpeed", &Self::autoCamSpeed)
+        .Setting("panRotateSpeed", &Self::panRotateSpeed)
+        .Setting("velocityPanFactor", &Self::velocityPanFactor)
+        .Setting("panMoveSpeed", &Self::panMoveSpeed)
+        .Setting("sideMoveSpeed", &Self::sideMoveSpeed)
+        .Setting("verticalLimit", &Self::verticalLimit)
+        .Setting("verticalMovingLimit", &Self::verticalMovingLimit)
+        .Setting("rotationDampedFactor", &Self::rotationDampedFactor)
+        .Setting("cameraWalker", &Self::cameraWalker)
+        .Setting("gravity", &Self::gravity)
+        .Setting("pushPower", &Self::pushPower)
+        .Property("IsGrounded", &Self::IsGrounded)
+        // Not `Overload<const Object&>`, in which g++ also deduces the overload with more parameters.
+        .Operation("SpawnAtPosition", [](Self& self, const Object& target) { self.SpawnAtPosition(target); })
+        .Operation("SpawnAtPosition", Overload<const Object&, bool, bool, bool>(&Self::SpawnAtPosition))
+        .Operation("setStartPositionToCurrentPosition", &Self::setStartPositionToCurrentPosition)
+        .Operation("setStartPosition", &Self::setStartPosition)
+        .Operation("RestoreStartPosition", &Self::RestoreStartPosition)
+        .Operation("UpdateRotation", &Self::UpdateRotation)
+        .Operation("SetGravity", &Self::SetGravity)
+        .Operation("SetPanMoveSpeedX", &Self::SetPanMoveSpeedX)
+        .Operation("SetPanMoveSpeedY", &Self::SetPanMoveSpeedY);
 }
 
 void TeleportWalkerHelper::Teleport() {
     // The walker may still be off while a camera transition brings it in: it lands there all the same.
     if (auto* walker = Scenes::FindFirst<CameraTouchWalker>(Search::IncludeInactive))
         walker->SpawnAtPosition(*target, lookAtTargetDirection, true, !walker->IsActiveAndEnabled());
+}
+
+void TeleportWalkerHelper::Describe(Type<TeleportWalkerHelper>& type) {
+    type.Setting("target", &TeleportWalkerHelper::target)
+        .Setting("lookAtTargetDirection", &TeleportWalkerHelper::lookAtTargetDirection)
+        .Operation("Teleport", &TeleportWalkerHelper::Teleport);
 }
 
 } // namespace Morvana

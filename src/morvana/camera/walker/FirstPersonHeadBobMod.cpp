@@ -7,23 +7,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void FirstPersonHeadBobMod::Describe(Type<FirstPersonHeadBobMod>& type) {
-    type.Setting("head", &FirstPersonHeadBobMod::head)
-        .Setting("headBobFrequency", &FirstPersonHeadBobMod::headBobFrequency)
-        .Setting("headBobHeight", &FirstPersonHeadBobMod::headBobHeight)
-        .Setting("headBobSwayAngle", &FirstPersonHeadBobMod::headBobSwayAngle)
-        .Setting("headBobSideMovement", &FirstPersonHeadBobMod::headBobSideMovement)
-        .Setting("bobHeightSpeedMultiplier", &FirstPersonHeadBobMod::bobHeightSpeedMultiplier)
-        .Setting("bobStrideSpeedLengthen", &FirstPersonHeadBobMod::bobStrideSpeedLengthen)
-        .Setting("jumpLandMove", &FirstPersonHeadBobMod::jumpLandMove)
-        .Setting("jumpLandTilt", &FirstPersonHeadBobMod::jumpLandTilt)
-        .Setting("springElastic", &FirstPersonHeadBobMod::springElastic)
-        .Setting("springDampen", &FirstPersonHeadBobMod::springDampen)
-        .Setting("springVelocityThreshold", &FirstPersonHeadBobMod::springVelocityThreshold)
-        .Setting("springPositionThreshold", &FirstPersonHeadBobMod::springPositionThreshold)
-        .Setting("footstepSounds", &FirstPersonHeadBobMod::footstepSounds);
-}
-
 void FirstPersonHeadBobMod::OnFirstFrame() {
     mOriginalLocalPosition = head->LocalPosition();
     GetObject().GetOrAdd<AudioSource>();
@@ -49,6 +32,23 @@ void FirstPersonHeadBobMod::PlayFootstep() {
     AudioSource& source = GetObject().GetOrAdd<AudioSource>();
     source.clip = footstepSounds[0];
     source.Play();
+}
+
+void FirstPersonHeadBobMod::Describe(Type<FirstPersonHeadBobMod>& type) {
+    type.Setting("head", &FirstPersonHeadBobMod::head)
+        .Setting("headBobFrequency", &FirstPersonHeadBobMod::headBobFrequency)
+        .Setting("headBobHeight", &FirstPersonHeadBobMod::headBobHeight)
+        .Setting("headBobSwayAngle", &FirstPersonHeadBobMod::headBobSwayAngle)
+        .Setting("headBobSideMovement", &FirstPersonHeadBobMod::headBobSideMovement)
+        .Setting("bobHeightSpeedMultiplier", &FirstPersonHeadBobMod::bobHeightSpeedMultiplier)
+        .Setting("bobStrideSpeedLengthen", &FirstPersonHeadBobMod::bobStrideSpeedLengthen)
+        .Setting("jumpLandMove", &FirstPersonHeadBobMod::jumpLandMove)
+        .Setting("jumpLandTilt", &FirstPersonHeadBobMod::jumpLandTilt)
+        .Setting("springElastic", &FirstPersonHeadBobMod::springElastic)
+        .Setting("springDampen", &FirstPersonHeadBobMod::springDampen)
+        .Setting("springVelocityThreshold", &FirstPersonHeadBobMod::springVelocityThreshold)
+        .Setting("springPositionThreshold", &FirstPersonHeadBobMod::springPositionThreshold)
+        .Setting("footstepSounds", &FirstPersonHeadBobMod::footstepSounds);
 }
 
 } // namespace Morvana

@@ -7,19 +7,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void MorvanaNavWalkerTap::Describe(Type<MorvanaNavWalkerTap>& type) {
-    type.Inherits<TapDriven>()
-        .Requires<FullScreenLayer>()
-        .Setting("mCamera", &MorvanaNavWalkerTap::camera)
-        .Setting("walker", &MorvanaNavWalkerTap::walker)
-        .Setting("maxDistance", &MorvanaNavWalkerTap::maxDistance)
-        .Setting("mask", &MorvanaNavWalkerTap::mask)
-        .Setting("mAgent", &MorvanaNavWalkerTap::agent)
-        .Setting("navDstIndicator", &MorvanaNavWalkerTap::navDstIndicator)
-        .Setting("moveTime", &MorvanaNavWalkerTap::moveTime)
-        .Property("IsWalking", &MorvanaNavWalkerTap::IsWalking);
-}
-
 void MorvanaNavWalkerTap::OnEnabled() {
     TapDriven::OnEnabled();
     DefaultToOwnCamera(camera);
@@ -77,6 +64,19 @@ void MorvanaNavWalkerTap::SetAgentDriving(bool driving) {
     agent->drivesPosition = agent->drivesRotation = driving;
     if (walker)
         walker->SetEnabled(!driving);
+}
+
+void MorvanaNavWalkerTap::Describe(Type<MorvanaNavWalkerTap>& type) {
+    type.Inherits<TapDriven>()
+        .Requires<FullScreenLayer>()
+        .Setting("mCamera", &MorvanaNavWalkerTap::camera)
+        .Setting("walker", &MorvanaNavWalkerTap::walker)
+        .Setting("maxDistance", &MorvanaNavWalkerTap::maxDistance)
+        .Setting("mask", &MorvanaNavWalkerTap::mask)
+        .Setting("mAgent", &MorvanaNavWalkerTap::agent)
+        .Setting("navDstIndicator", &MorvanaNavWalkerTap::navDstIndicator)
+        .Setting("moveTime", &MorvanaNavWalkerTap::moveTime)
+        .Property("IsWalking", &MorvanaNavWalkerTap::IsWalking);
 }
 
 } // namespace Morvana

@@ -22,18 +22,6 @@ void FitRatio(const Graphic& graphic, const Texture& texture) {
 
 } // namespace
 
-void AGalerieItem::Describe(Type<AGalerieItem>& type) {
-    type.Setting("image", &AGalerieItem::image)
-        .Setting("rawImage", &AGalerieItem::rawImage)
-        .Setting("fadeTime", &AGalerieItem::fadeTime)
-        .Setting("drawName", &AGalerieItem::drawName)
-        .Setting("replaceUnderscoreWithSpace", &AGalerieItem::replaceUnderscoreWithSpace)
-        .Property("fileName", &AGalerieItem::FileName)
-        .Property("index", &AGalerieItem::Index)
-        .Property("isRefreshed", &AGalerieItem::IsRefreshed)
-        .Operation("ItemClick", &AGalerieItem::ItemClick);
-}
-
 void AGalerieItem::Register(AGalerieItem& item) {
     if (std::ranges::find(*sList, Ref(item)) == sList->end())
         sList->emplace_back(item);
@@ -140,6 +128,18 @@ std::string AGalerieItem::MediaName() const {
 
 std::string AGalerieItem::InMediaFolder(std::string_view name) const {
     return Paths::Join(Generator().itemsHD, name);
+}
+
+void AGalerieItem::Describe(Type<AGalerieItem>& type) {
+    type.Setting("image", &AGalerieItem::image)
+        .Setting("rawImage", &AGalerieItem::rawImage)
+        .Setting("fadeTime", &AGalerieItem::fadeTime)
+        .Setting("drawName", &AGalerieItem::drawName)
+        .Setting("replaceUnderscoreWithSpace", &AGalerieItem::replaceUnderscoreWithSpace)
+        .Property("fileName", &AGalerieItem::FileName)
+        .Property("index", &AGalerieItem::Index)
+        .Property("isRefreshed", &AGalerieItem::IsRefreshed)
+        .Operation("ItemClick", &AGalerieItem::ItemClick);
 }
 
 } // namespace Morvana

@@ -13,22 +13,6 @@ PerRun<std::vector<Ref<GalerieGenerator>>> priorityGalleries;
 
 } // namespace
 
-void GalerieGenerator::Describe(Type<GalerieGenerator>& type) {
-    type.Setting("itemsHD", &GalerieGenerator::itemsHD)
-        .Setting("itemsLD", &GalerieGenerator::itemsLD)
-        .Setting("itemBlueprint", &GalerieGenerator::itemBlueprint)
-        .Setting("itemParent", &GalerieGenerator::itemParent)
-        .Setting("fpsRate", &GalerieGenerator::fpsRate)
-        .Setting("clearOnDisable", &GalerieGenerator::clearOnDisable)
-        .Setting("priority", &GalerieGenerator::priority)
-        .Setting("onItemClick", &GalerieGenerator::onItemClick)
-        .Property("IsInit", &GalerieGenerator::IsInit)
-        .Operation("Init", &GalerieGenerator::Init)
-        .Operation("ClearItems", &GalerieGenerator::ClearItems)
-        .Operation("ChangeItemsState", &GalerieGenerator::ChangeItemsState)
-        .Operation("ItemClick", &GalerieGenerator::ItemClick);
-}
-
 void GalerieGenerator::RegisterPriority(GalerieGenerator& generator) {
     std::vector<Ref<GalerieGenerator>>& waiting = *priorityGalleries;
     if (std::ranges::find(waiting, Ref(generator)) == waiting.end())
@@ -114,6 +98,22 @@ Routine GalerieGenerator::Populate() {
         }
     }
     Finish();
+}
+
+void GalerieGenerator::Describe(Type<GalerieGenerator>& type) {
+    type.Setting("itemsHD", &GalerieGenerator::itemsHD)
+        .Setting("itemsLD", &GalerieGenerator::itemsLD)
+        .Setting("itemBlueprint", &GalerieGenerator::itemBlueprint)
+        .Setting("itemParent", &GalerieGenerator::itemParent)
+        .Setting("fpsRate", &GalerieGenerator::fpsRate)
+        .Setting("clearOnDisable", &GalerieGenerator::clearOnDisable)
+        .Setting("priority", &GalerieGenerator::priority)
+        .Setting("onItemClick", &GalerieGenerator::onItemClick)
+        .Property("IsInit", &GalerieGenerator::IsInit)
+        .Operation("Init", &GalerieGenerator::Init)
+        .Operation("ClearItems", &GalerieGenerator::ClearItems)
+        .Operation("ChangeItemsState", &GalerieGenerator::ChangeItemsState)
+        .Operation("ItemClick", &GalerieGenerator::ItemClick);
 }
 
 } // namespace Morvana

@@ -7,10 +7,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void GalerieItemImage::Describe(Type<GalerieItemImage>& type) {
-    type.Inherits<AGalerieItem>().Setting("vornGalleryBehaviour", &GalerieItemImage::vornGalleryBehaviour);
-}
-
 void GalerieItemImage::OnEnabled() {
     if (!vornGalleryBehaviour)
         vornGalleryBehaviour = Scenes::FindFirst<VornGalleryBehaviour>();
@@ -24,30 +20,34 @@ void GalerieItemImage::ItemClick() {
     vornGalleryBehaviour->ShowGalleryFromStreamingAsset(Generator().itemsHD);
 }
 
-void GalerieItemPdf::Describe(Type<GalerieItemPdf>& type) {
-    type.Inherits<AGalerieItem>().Setting("doc", &GalerieItemPdf::doc);
+void GalerieItemImage::Describe(Type<GalerieItemImage>& type) {
+    type.Inherits<AGalerieItem>().Setting("vornGalleryBehaviour", &GalerieItemImage::vornGalleryBehaviour);
 }
 
 void GalerieItemPdf::ItemClick() {
     doc->ShowDocumentFromStreamingAsset(InMediaFolder(MediaName() + ".pdf"));
 }
 
-void GalerieItemFilm::Describe(Type<GalerieItemFilm>& type) {
-    type.Inherits<AGalerieItem>().Setting("player", &GalerieItemFilm::player);
+void GalerieItemPdf::Describe(Type<GalerieItemPdf>& type) {
+    type.Inherits<AGalerieItem>().Setting("doc", &GalerieItemPdf::doc);
 }
 
 void GalerieItemFilm::ItemClick() {
     player->ShowFromStreamingAssets(InMediaFolder(MediaName() + ".mp4"));
 }
 
-void GalerieItemFilm360::Describe(Type<GalerieItemFilm360>& type) {
-    type.Inherits<AGalerieItem>().Setting("player", &GalerieItemFilm360::player);
+void GalerieItemFilm::Describe(Type<GalerieItemFilm>& type) {
+    type.Inherits<AGalerieItem>().Setting("player", &GalerieItemFilm::player);
 }
 
 void GalerieItemFilm360::ItemClick() {
     // The click event shows the player, which must be active to play.
     Generator().ItemClick();
     player->SetCurrent360(InMediaFolder(MediaName()));
+}
+
+void GalerieItemFilm360::Describe(Type<GalerieItemFilm360>& type) {
+    type.Inherits<AGalerieItem>().Setting("player", &GalerieItemFilm360::player);
 }
 
 void GalerieDisplayInfo::Describe(Type<GalerieDisplayInfo>& type) {

@@ -6,10 +6,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void ViewportPage::Describe(Type<ViewportPage>& type) {
-    type.Requires<LayoutElement>();
-}
-
 void ViewportPage::OnLateFrame() {
     for (const Object* above = GetObject().Parent(); above; above = above->Parent()) {
         if (const ScrollView* view = above->Get<ScrollView>()) {
@@ -22,6 +18,10 @@ void ViewportPage::OnLateFrame() {
             return;
         }
     }
+}
+
+void ViewportPage::Describe(Type<ViewportPage>& type) {
+    type.Requires<LayoutElement>();
 }
 
 } // namespace Morvana

@@ -214,15 +214,6 @@ bool MailSender::SenderData::IsValid() const {
     return false;
 }
 
-void MailSender::SenderData::Describe(Type<SenderData>& type) {
-    type.Setting("key", &SenderData::key)
-        .Setting("customRegex", &SenderData::customRegex)
-        .Setting("type", &SenderData::type)
-        .Setting("regex", &SenderData::regex)
-        .Setting("value", &SenderData::value)
-        .Setting("errorGo", &SenderData::errorGo);
-}
-
 void MailSender::OnEnabled() {
     for (const SenderData& data : datas)
         data.value.Subscribe(this, &MailSender::OnUserInputChange);
@@ -328,6 +319,15 @@ Routine MailSender::SendRoutine() {
     mRun.End();
     Show(sendWheel_Node, false);
     mRun.running = false;
+}
+
+void MailSender::SenderData::Describe(Type<SenderData>& type) {
+    type.Setting("key", &SenderData::key)
+        .Setting("customRegex", &SenderData::customRegex)
+        .Setting("type", &SenderData::type)
+        .Setting("regex", &SenderData::regex)
+        .Setting("value", &SenderData::value)
+        .Setting("errorGo", &SenderData::errorGo);
 }
 
 void MailSender::Describe(Type<MailSender>& type) {

@@ -10,10 +10,6 @@ constexpr float kBackScale = 1.1f;
 
 } // namespace
 
-void App360Loader::Describe(Type<App360Loader>& type) {
-    type.Inherits<PanoramaLoader>().Setting("cubeShader", &App360Loader::cubeShader);
-}
-
 void App360Loader::InitViews() {
     const auto makeCube = [&](const char* name) {
         Object& cube = Object::Create(name, &GetObject());
@@ -50,6 +46,10 @@ void App360Loader::ClearBackAndSwap() {
     std::swap(mCubeFront, mCubeBack);
     mCubeFront->GetObject().SetLocalScale(Vector3(kFrontScale, kFrontScale, kFrontScale));
     mCubeBack->GetObject().SetLocalScale(Vector3(kBackScale, kBackScale, kBackScale));
+}
+
+void App360Loader::Describe(Type<App360Loader>& type) {
+    type.Inherits<PanoramaLoader>().Setting("cubeShader", &App360Loader::cubeShader);
 }
 
 } // namespace Morvana

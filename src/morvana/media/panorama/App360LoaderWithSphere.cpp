@@ -4,25 +4,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void App360LoaderWithSphere::Describe(Type<App360LoaderWithSphere>& type) {
-    type.Inherits<PanoramaLoader>()
-        .Setting("sphereFront", &App360LoaderWithSphere::sphereFront)
-        .Setting("sphereBack", &App360LoaderWithSphere::sphereBack)
-        .Setting("frontRenderQueue", &App360LoaderWithSphere::frontRenderQueue)
-        .Setting("backRenderQueue", &App360LoaderWithSphere::backRenderQueue)
-        .Setting("fileExtension", &App360LoaderWithSphere::fileExtension)
-        .Setting("fileMaskExtension", &App360LoaderWithSphere::fileMaskExtension)
-        .Setting("otherTitleLabel", &App360LoaderWithSphere::otherTitleLabel)
-        .Setting("usePoi3D", &App360LoaderWithSphere::usePoi3D)
-        .Setting("PoiOverlay3DBlueprint", &App360LoaderWithSphere::PoiOverlay3DBlueprint)
-        .Setting("PoiOverlay360Blueprint", &App360LoaderWithSphere::PoiOverlay360Blueprint)
-        .Setting("PoiOverlayParent", &App360LoaderWithSphere::PoiOverlayParent)
-        .Setting("PoiParent", &App360LoaderWithSphere::PoiParent)
-        .Setting("PoiToggleGroup", &App360LoaderWithSphere::PoiToggleGroup)
-        .Operation("ResetCamera", &App360LoaderWithSphere::ResetCamera)
-        .Operation("ChangeStateLoadingWheel", &App360LoaderWithSphere::ChangeStateLoadingWheel);
-}
-
 void App360LoaderWithSphere::InitViews() {
     for (Sphere360Behaviour* sphere : {sphereFront.Get(), sphereBack.Get()})
         if (sphere)
@@ -78,6 +59,25 @@ void App360LoaderWithSphere::ShowTitleElsewhere(const std::string& title) {
     for (const Ref<Label>& label : otherTitleLabel)
         if (label)
             label->SetText(title);
+}
+
+void App360LoaderWithSphere::Describe(Type<App360LoaderWithSphere>& type) {
+    type.Inherits<PanoramaLoader>()
+        .Setting("sphereFront", &App360LoaderWithSphere::sphereFront)
+        .Setting("sphereBack", &App360LoaderWithSphere::sphereBack)
+        .Setting("frontRenderQueue", &App360LoaderWithSphere::frontRenderQueue)
+        .Setting("backRenderQueue", &App360LoaderWithSphere::backRenderQueue)
+        .Setting("fileExtension", &App360LoaderWithSphere::fileExtension)
+        .Setting("fileMaskExtension", &App360LoaderWithSphere::fileMaskExtension)
+        .Setting("otherTitleLabel", &App360LoaderWithSphere::otherTitleLabel)
+        .Setting("usePoi3D", &App360LoaderWithSphere::usePoi3D)
+        .Setting("PoiOverlay3DBlueprint", &App360LoaderWithSphere::PoiOverlay3DBlueprint)
+        .Setting("PoiOverlay360Blueprint", &App360LoaderWithSphere::PoiOverlay360Blueprint)
+        .Setting("PoiOverlayParent", &App360LoaderWithSphere::PoiOverlayParent)
+        .Setting("PoiParent", &App360LoaderWithSphere::PoiParent)
+        .Setting("PoiToggleGroup", &App360LoaderWithSphere::PoiToggleGroup)
+        .Operation("ResetCamera", &App360LoaderWithSphere::ResetCamera)
+        .Operation("ChangeStateLoadingWheel", &App360LoaderWithSphere::ChangeStateLoadingWheel);
 }
 
 } // namespace Morvana

@@ -13,26 +13,6 @@ void CopyColor(ColorReference& to, const ColorReference& from) {
 
 } // namespace
 
-void CustomSO::Describe(Type<CustomSO>& type) {
-    type.Setting("defaultSettings", &CustomSO::defaultSettings)
-        .Setting("textSentence", &CustomSO::textSentence)
-        .Setting("vveCustomState", &CustomSO::vveCustomState)
-        .Setting("voVviCustomLogoState", &CustomSO::voVviCustomLogoState)
-        .Setting("voVviCustomColorState", &CustomSO::voVviCustomColorState)
-        .Setting("voVviLogoImage", &CustomSO::voVviLogoImage)
-        .Setting("voVviLogoPath", &CustomSO::voVviLogoPath)
-        .Setting("logoBackgroundColor", &CustomSO::logoBackgroundColor)
-        .Setting("customState", &CustomSO::customState)
-        .Setting("voVviColor1", &CustomSO::voVviColor1)
-        .Setting("voVviColor2", &CustomSO::voVviColor2)
-        .Setting("voVviColor3", &CustomSO::voVviColor3)
-        .Setting("voTexture1", &CustomSO::voTexture1)
-        .Setting("voTexture2", &CustomSO::voTexture2)
-        .Setting("voTexture3", &CustomSO::voTexture3)
-        .Setting("voTexture4", &CustomSO::voTexture4)
-        .Operation("Reset", &CustomSO::Reset);
-}
-
 void CustomSO::Reset() {
     if (defaultSettings)
         Copy(*defaultSettings);
@@ -55,6 +35,26 @@ void CustomSO::Copy(const CustomSO& other) {
     voVviCustomLogoState = false;
     if (customState)
         customState->SetOff();
+}
+
+void CustomSO::Describe(Type<CustomSO>& type) {
+    type.Setting("defaultSettings", &CustomSO::defaultSettings)
+        .Setting("textSentence", &CustomSO::textSentence)
+        .Setting("vveCustomState", &CustomSO::vveCustomState)
+        .Setting("voVviCustomLogoState", &CustomSO::voVviCustomLogoState)
+        .Setting("voVviCustomColorState", &CustomSO::voVviCustomColorState)
+        .Setting("voVviLogoImage", &CustomSO::voVviLogoImage)
+        .Setting("voVviLogoPath", &CustomSO::voVviLogoPath)
+        .Setting("logoBackgroundColor", &CustomSO::logoBackgroundColor)
+        .Setting("customState", &CustomSO::customState)
+        .Setting("voVviColor1", &CustomSO::voVviColor1)
+        .Setting("voVviColor2", &CustomSO::voVviColor2)
+        .Setting("voVviColor3", &CustomSO::voVviColor3)
+        .Setting("voTexture1", &CustomSO::voTexture1)
+        .Setting("voTexture2", &CustomSO::voTexture2)
+        .Setting("voTexture3", &CustomSO::voTexture3)
+        .Setting("voTexture4", &CustomSO::voTexture4)
+        .Operation("Reset", &CustomSO::Reset);
 }
 
 } // namespace Morvana

@@ -30,18 +30,6 @@ Quaternion HeadingCalibration(Vector3 direction) {
     return Quaternion::Euler(0, -signedAngle, 0);
 }
 
-void GyroscopeTouchBehaviour::Describe(Type<GyroscopeTouchBehaviour>& type) {
-    type.Setting("touchOffset", &GyroscopeTouchBehaviour::touchOffset)
-        .Setting("verticalLimit", &GyroscopeTouchBehaviour::verticalLimit)
-        .Setting("horizontalLimit", &GyroscopeTouchBehaviour::horizontalLimit)
-        .Setting("panSpeed", &GyroscopeTouchBehaviour::panSpeed)
-        .Setting("panGesture", &GyroscopeTouchBehaviour::panGesture)
-        .Setting("resetVerticalPanAfterTime", &GyroscopeTouchBehaviour::resetVerticalPanAfterTime)
-        .Setting("lastTouchTime", &GyroscopeTouchBehaviour::lastTouchTime)
-        .Setting("yawGyroOffset", &GyroscopeTouchBehaviour::yawGyroOffset)
-        .Operation("CalibrateGyroYaw", &GyroscopeTouchBehaviour::CalibrateGyroYaw);
-}
-
 Quaternion GyroscopeTouchBehaviour::GyroAttitude() const {
     return yawGyroOffset * AttitudeInScene(Device::Current().gyroscope.attitude);
 }
@@ -104,6 +92,18 @@ void GyroscopeTouchBehaviour::OnFrame() {
     const Vector3 euler = (Quaternion::Euler(0, touchOffset.x, 0) * GyroAttitude()).EulerAngles();
     const float pitch = verticalLimit.Clamp180(euler.x + touchOffset.y);
     GetObject().SetLocalRotation(Quaternion::Euler(pitch, euler.y, euler.z));
+}
+
+void GyroscopeTouchBehaviour::Describe(Type<GyroscopeTouchBehaviour>& type) {
+    type.Setting("touchOffset", &GyroscopeTouchBehaviour::touchOffset)
+        .Setting("verticalLimit", &GyroscopeTouchBehaviour::verticalLimit)
+        .Setting("horizontalLimit", &GyroscopeTouchBehaviour::horizontalLimit)
+        .Setting("panSpeed", &GyroscopeTouchBehaviour::panSpeed)
+        .Setting("panGesture", &GyroscopeTouchBehaviour::panGesture)
+        .Setting("resetVerticalPanAfterTime", &GyroscopeTouchBehaviour::resetVerticalPanAfterTime)
+        .Setting("lastTouchTime", &GyroscopeTouchBehaviour::lastTouchTime)
+        .Setting("yawGyroOffset", &GyroscopeTouchBehaviour::yawGyroOffset)
+        .Operation("CalibrateGyroYaw", &GyroscopeTouchBehaviour::CalibrateGyroYaw);
 }
 
 void GyroscopeBehaviour::OnEnabled() {

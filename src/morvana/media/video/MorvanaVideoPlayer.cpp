@@ -9,29 +9,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void MorvanaVideoPlayer::Describe(Type<MorvanaVideoPlayer>& type) {
-    type.Setting("player", &MorvanaVideoPlayer::player)
-        .Setting("fadePanel", &MorvanaVideoPlayer::fadePanel)
-        .Setting("videoNode", &MorvanaVideoPlayer::videoNode)
-        .Setting("videoPlane", &MorvanaVideoPlayer::videoPlane)
-        .Setting("videoRatio", &MorvanaVideoPlayer::videoRatio)
-        .Setting("overrideMobilePlayer", &MorvanaVideoPlayer::overrideMobilePlayer)
-        .Setting("fadeTime", &MorvanaVideoPlayer::fadeTime)
-        .Setting("deactivateWhilePlaying", &MorvanaVideoPlayer::deactivateWhilePlaying)
-        .Setting("movieControl", &MorvanaVideoPlayer::movieControl)
-        .Setting("movieScaling", &MorvanaVideoPlayer::movieScaling)
-        .Operation("ShowFromStreamingAssets",
-                   Overload<const std::string&>(&MorvanaVideoPlayer::ShowFromStreamingAssets))
-        .Operation("ShowFromStreamingAssetsWithMobilePlayer",
-                   &MorvanaVideoPlayer::ShowFromStreamingAssetsWithMobilePlayer)
-        .Operation("ShowFromStreamingAssetsWithEnginePlayer",
-                   &MorvanaVideoPlayer::ShowFromStreamingAssetsWithEnginePlayer)
-        .Operation("SetClip", &MorvanaVideoPlayer::SetClip)
-        .Operation("Play", &MorvanaVideoPlayer::Play)
-        .Operation("Stop", &MorvanaVideoPlayer::Stop)
-        .Operation("Hide", &MorvanaVideoPlayer::Hide);
-}
-
 void MorvanaVideoPlayer::OnCreated() {
     SetPanelAlpha(0);
     if (fadePanel)
@@ -160,15 +137,40 @@ void MorvanaVideoPlayer::SetPanelAlpha(float alpha) const {
         fadePanel->alpha = alpha;
 }
 
+void MorvanaVideoPlayer::Describe(Type<MorvanaVideoPlayer>& type) {
+    type.Setting("player", &MorvanaVideoPlayer::player)
+        .Setting("fadePanel", &MorvanaVideoPlayer::fadePanel)
+        .Setting("videoNode", &MorvanaVideoPlayer::videoNode)
+        .Setting("videoPlane", &MorvanaVideoPlayer::videoPlane)
+        .Setting("videoRatio", &MorvanaVideoPlayer::videoRatio)
+        .Setting("overrideMobilePlayer", &MorvanaVideoPlayer::overrideMobilePlayer)
+        .Setting("fadeTime", &MorvanaVideoPlayer::fadeTime)
+        .Setting("deactivateWhilePlaying", &MorvanaVideoPlayer::deactivateWhilePlaying)
+        .Setting("movieControl", &MorvanaVideoPlayer::movieControl)
+        .Setting("movieScaling", &MorvanaVideoPlayer::movieScaling)
+        // Not `Overload<const std::string&>`, in which g++ also deduces the overload with more parameters.
+        .Operation(
+            "ShowFromStreamingAssets",
+            [](MorvanaVideoPlayer& player, const std::string& clipUrl) { player.ShowFromStreamingAssets(clipUrl); })
+        .Operation("ShowFromStreamingAssetsWithMobilePlayer",
+                   &MorvanaVideoPlayer::ShowFromStreamingAssetsWithMobilePlayer)
+        .Operation("ShowFromStreamingAssetsWithEnginePlayer",
+                   &MorvanaVideoPlayer::ShowFromStreamingAssetsWithEnginePlayer)
+        .Operation("SetClip", &MorvanaVideoPlayer::SetClip)
+        .Operation("Play", &MorvanaVideoPlayer::Play)
+        .Operation("Stop", &MorvanaVideoPlayer::Stop)
+        .Operation("Hide", &MorvanaVideoPlayer::Hide);
+}
+
+void MobileVideoPlayer::Play(const std::string& filepath) {
+    FullScreenFilm{filepath, backgroundColor, controlMode, scalingMode}.Play();
+}
+
 void MobileVideoPlayer::Describe(Type<MobileVideoPlayer>& type) {
     type.Setting("backgroundColor", &MobileVideoPlayer::backgroundColor)
         .Setting("controlMode", &MobileVideoPlayer::controlMode)
         .Setting("scalingMode", &MobileVideoPlayer::scalingMode)
         .Operation("Play", &MobileVideoPlayer::Play);
-}
-
-void MobileVideoPlayer::Play(const std::string& filepath) {
-    FullScreenFilm{filepath, backgroundColor, controlMode, scalingMode}.Play();
 }
 
 } // namespace Morvana

@@ -37,34 +37,6 @@ void RestoreFrom(Entity* component, const std::optional<Json>& snapshot) {
 
 } // namespace
 
-void MorvanaVideoPlayer360::Describe(Type<MorvanaVideoPlayer360>& type) {
-    type.Setting("player", &MorvanaVideoPlayer360::player)
-        .Setting("videoNode", &MorvanaVideoPlayer360::videoNode)
-        .Setting("videoSphere", &MorvanaVideoPlayer360::videoSphere)
-        .Setting("canvas360Video", &MorvanaVideoPlayer360::canvas360Video)
-        .Setting("deactivateWhilePlaying", &MorvanaVideoPlayer360::deactivateWhilePlaying)
-        .Setting("cameraLook", &MorvanaVideoPlayer360::cameraLook)
-        .Setting("resetCameraOrientation", &MorvanaVideoPlayer360::resetCameraOrientation)
-        .Setting("applyInfoSettings", &MorvanaVideoPlayer360::applyInfoSettings)
-        .Setting("gyroBtn", &MorvanaVideoPlayer360::gyroBtn)
-        .Setting("cameraInit", &MorvanaVideoPlayer360::cameraInit)
-        .Setting("titleGo", &MorvanaVideoPlayer360::titleGo)
-        .Setting("titleLabel", &MorvanaVideoPlayer360::titleLabel)
-        .Setting("loadingWheel", &MorvanaVideoPlayer360::loadingWheel)
-        .Setting("minimapParent", &MorvanaVideoPlayer360::minimapParent)
-        .Setting("minimapImage", &MorvanaVideoPlayer360::minimapImage)
-        .Setting("minimapLayer", &MorvanaVideoPlayer360::minimapLayer)
-        .Setting("minimapFormat", &MorvanaVideoPlayer360::minimapFormat)
-        .Property("Current360", &MorvanaVideoPlayer360::Current360, &MorvanaVideoPlayer360::SetCurrent360)
-        .Operation("ShowFromStreamingAssets", &MorvanaVideoPlayer360::ShowFromStreamingAssets)
-        .Operation("SetClip", &MorvanaVideoPlayer360::SetClip)
-        .Operation("Play", &MorvanaVideoPlayer360::Play)
-        .Operation("Stop", &MorvanaVideoPlayer360::Stop)
-        .Operation("Hide", &MorvanaVideoPlayer360::Hide)
-        .Operation("InitCamera", &MorvanaVideoPlayer360::InitCamera)
-        .Operation("SetActiveLoadingWheel", &MorvanaVideoPlayer360::SetActiveLoadingWheel);
-}
-
 void MorvanaVideoPlayer360::OnCreated() {
     SetActiveIfSet(videoNode, false);
     if (videoSphere)
@@ -269,6 +241,34 @@ T* MorvanaVideoPlayer360::Under() const {
 
 GyroscopeTouchBehaviour* MorvanaVideoPlayer360::Gyroscope() const {
     return Under<GyroscopeTouchBehaviour>();
+}
+
+void MorvanaVideoPlayer360::Describe(Type<MorvanaVideoPlayer360>& type) {
+    type.Setting("player", &MorvanaVideoPlayer360::player)
+        .Setting("videoNode", &MorvanaVideoPlayer360::videoNode)
+        .Setting("videoSphere", &MorvanaVideoPlayer360::videoSphere)
+        .Setting("canvas360Video", &MorvanaVideoPlayer360::canvas360Video)
+        .Setting("deactivateWhilePlaying", &MorvanaVideoPlayer360::deactivateWhilePlaying)
+        .Setting("cameraLook", &MorvanaVideoPlayer360::cameraLook)
+        .Setting("resetCameraOrientation", &MorvanaVideoPlayer360::resetCameraOrientation)
+        .Setting("applyInfoSettings", &MorvanaVideoPlayer360::applyInfoSettings)
+        .Setting("gyroBtn", &MorvanaVideoPlayer360::gyroBtn)
+        .Setting("cameraInit", &MorvanaVideoPlayer360::cameraInit)
+        .Setting("titleGo", &MorvanaVideoPlayer360::titleGo)
+        .Setting("titleLabel", &MorvanaVideoPlayer360::titleLabel)
+        .Setting("loadingWheel", &MorvanaVideoPlayer360::loadingWheel)
+        .Setting("minimapParent", &MorvanaVideoPlayer360::minimapParent)
+        .Setting("minimapImage", &MorvanaVideoPlayer360::minimapImage)
+        .Setting("minimapLayer", &MorvanaVideoPlayer360::minimapLayer)
+        .Setting("minimapFormat", &MorvanaVideoPlayer360::minimapFormat)
+        .Property("Current360", &MorvanaVideoPlayer360::Current360, &MorvanaVideoPlayer360::SetCurrent360)
+        .Operation("ShowFromStreamingAssets", &MorvanaVideoPlayer360::ShowFromStreamingAssets)
+        .Operation("SetClip", &MorvanaVideoPlayer360::SetClip)
+        .Operation("Play", &MorvanaVideoPlayer360::Play)
+        .Operation("Stop", &MorvanaVideoPlayer360::Stop)
+        .Operation("Hide", &MorvanaVideoPlayer360::Hide)
+        .Operation("InitCamera", &MorvanaVideoPlayer360::InitCamera)
+        .Operation("SetActiveLoadingWheel", &MorvanaVideoPlayer360::SetActiveLoadingWheel);
 }
 
 } // namespace Morvana

@@ -15,27 +15,6 @@ constexpr int kFramesAfterRelease = 5;
 
 // What the bars share.
 
-void PlayerControlBar::Describe(Type<PlayerControlBar>& type) {
-    type.Setting("playToggle", &PlayerControlBar::playToggle)
-        .Setting("slider", &PlayerControlBar::slider)
-        .Setting("currentTimeText", &PlayerControlBar::currentTimeText)
-        .Setting("totalTimeText", &PlayerControlBar::totalTimeText)
-        .Setting("tmCurrentTimeText", &PlayerControlBar::tmCurrentTimeText)
-        .Setting("tmTotalTimeText", &PlayerControlBar::tmTotalTimeText)
-        .Setting("timeFormat", &PlayerControlBar::timeFormat)
-        .Setting("sliderTrigger", &PlayerControlBar::sliderTrigger)
-        .Property("Play", &PlayerControlBar::Play, &PlayerControlBar::SetPlay)
-        .Property("Pause", &PlayerControlBar::Pause, &PlayerControlBar::SetPause)
-        .Property("CurrentTimeD", &PlayerControlBar::CurrentTimeD, &PlayerControlBar::SetCurrentTimeD)
-        .Property("CurrentTime", &PlayerControlBar::CurrentTime, &PlayerControlBar::SetCurrentTime)
-        .Property("TotalTimeD", &PlayerControlBar::TotalTimeD)
-        .Property("TotalTime", &PlayerControlBar::TotalTime)
-        .Property("isSliderPressed", &PlayerControlBar::IsSliderPressed)
-        .Operation("OnSliderPointerDown", &PlayerControlBar::OnSliderPointerDown)
-        .Operation("OnSliderPointerUp", &PlayerControlBar::OnSliderPointerUp)
-        .Operation("OnPlayToggleValueChanged", &PlayerControlBar::OnPlayToggleValueChanged);
-}
-
 TimeSpan PlayerControlBar::CurrentTimeTS() const {
     if (isSliderPressed && slider)
         return TimeSpanFromSeconds(TotalTimeD() * double(slider->Value()));
@@ -133,6 +112,27 @@ void PlayerControlBar::ShowTimes() const {
         tmTotalTimeText->SetText(total);
 }
 
+void PlayerControlBar::Describe(Type<PlayerControlBar>& type) {
+    type.Setting("playToggle", &PlayerControlBar::playToggle)
+        .Setting("slider", &PlayerControlBar::slider)
+        .Setting("currentTimeText", &PlayerControlBar::currentTimeText)
+        .Setting("totalTimeText", &PlayerControlBar::totalTimeText)
+        .Setting("tmCurrentTimeText", &PlayerControlBar::tmCurrentTimeText)
+        .Setting("tmTotalTimeText", &PlayerControlBar::tmTotalTimeText)
+        .Setting("timeFormat", &PlayerControlBar::timeFormat)
+        .Setting("sliderTrigger", &PlayerControlBar::sliderTrigger)
+        .Property("Play", &PlayerControlBar::Play, &PlayerControlBar::SetPlay)
+        .Property("Pause", &PlayerControlBar::Pause, &PlayerControlBar::SetPause)
+        .Property("CurrentTimeD", &PlayerControlBar::CurrentTimeD, &PlayerControlBar::SetCurrentTimeD)
+        .Property("CurrentTime", &PlayerControlBar::CurrentTime, &PlayerControlBar::SetCurrentTime)
+        .Property("TotalTimeD", &PlayerControlBar::TotalTimeD)
+        .Property("TotalTime", &PlayerControlBar::TotalTime)
+        .Property("isSliderPressed", &PlayerControlBar::IsSliderPressed)
+        .Operation("OnSliderPointerDown", &PlayerControlBar::OnSliderPointerDown)
+        .Operation("OnSliderPointerUp", &PlayerControlBar::OnSliderPointerUp)
+        .Operation("OnPlayToggleValueChanged", &PlayerControlBar::OnPlayToggleValueChanged);
+}
+
 // Films.
 
 template <class Film>
@@ -222,18 +222,6 @@ void MorvanaVideoPlayer360UiController::Describe(Type<MorvanaVideoPlayer360UiCon
 
 // Timelines.
 
-void TimelineUiController::Describe(Type<TimelineUiController>& type) {
-    type.Inherits<PlayerControlBar>()
-        .Setting("playableDirector", &TimelineUiController::playableDirector)
-        .Setting("scaleWithSpeed", &TimelineUiController::scaleWithSpeed)
-        .Property("CurrentProgress", &TimelineUiController::CurrentProgress, &TimelineUiController::SetCurrentProgress)
-        .Property("SpeedD", &TimelineUiController::SpeedD, &TimelineUiController::SetSpeedD)
-        .Property("Speed", &TimelineUiController::Speed, &TimelineUiController::SetSpeed)
-        .Operation("StepD", &TimelineUiController::StepD)
-        .Operation("Step", &TimelineUiController::Step)
-        .Operation("SetProgress", &TimelineUiController::SetCurrentProgress);
-}
-
 void TimelineUiController::SetPlay(bool value) {
     if (value)
         playableDirector->Play();
@@ -288,6 +276,18 @@ double TimelineUiController::TimeFactor() const {
         return 1;
     const float speed = Speed();
     return speed == 0 ? 1 : 1 / double(speed);
+}
+
+void TimelineUiController::Describe(Type<TimelineUiController>& type) {
+    type.Inherits<PlayerControlBar>()
+        .Setting("playableDirector", &TimelineUiController::playableDirector)
+        .Setting("scaleWithSpeed", &TimelineUiController::scaleWithSpeed)
+        .Property("CurrentProgress", &TimelineUiController::CurrentProgress, &TimelineUiController::SetCurrentProgress)
+        .Property("SpeedD", &TimelineUiController::SpeedD, &TimelineUiController::SetSpeedD)
+        .Property("Speed", &TimelineUiController::Speed, &TimelineUiController::SetSpeed)
+        .Operation("StepD", &TimelineUiController::StepD)
+        .Operation("Step", &TimelineUiController::Step)
+        .Operation("SetProgress", &TimelineUiController::SetCurrentProgress);
 }
 
 } // namespace Morvana

@@ -9,20 +9,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void VornDocumentBehaviour::Describe(Type<VornDocumentBehaviour>& type) {
-    using Self = VornDocumentBehaviour;
-    type.Setting("shareTitle", &Self::shareTitle)
-        .Setting("documentIosUti", &Self::documentIosUti)
-        .Setting("documentAndroidMimeType", &Self::documentAndroidMimeType)
-        .Setting("popupPosition", &Self::popupPosition)
-        .Setting("endShareAction", &Self::endShareAction)
-        .Operation("SetPopupPosition", &Self::SetPopupPosition)
-        .Operation("ShowDocument", [](Self& self, const std::string& path) { self.ShowDocument(path); })
-        .Operation("ShowDocumentFromStreamingAsset", &Self::ShowDocumentFromStreamingAsset)
-        .Operation("ShareDocument", [](Self& self, const std::string& path) { self.ShareDocument(path); })
-        .Operation("ShareDocumentFromStreamingAsset", &Self::ShareDocumentFromStreamingAsset);
-}
-
 AVornDocumentPlugin& VornDocumentBehaviour::Plugin() {
     if (!mDoc)
         mDoc = VornDocumentPlugin::Implementation();
@@ -124,17 +110,18 @@ Routine VornDocumentBehaviour::CopyFromStreamingAssetToTemporaryCache(std::strin
     result(destination);
 }
 
-void OpenDocumentPluginBehaviour::Describe(Type<OpenDocumentPluginBehaviour>& type) {
-    using Self = OpenDocumentPluginBehaviour;
-    type.Setting("documentUti", &Self::documentUti)
+void VornDocumentBehaviour::Describe(Type<VornDocumentBehaviour>& type) {
+    using Self = VornDocumentBehaviour;
+    type.Setting("shareTitle", &Self::shareTitle)
+        .Setting("documentIosUti", &Self::documentIosUti)
+        .Setting("documentAndroidMimeType", &Self::documentAndroidMimeType)
         .Setting("popupPosition", &Self::popupPosition)
-        .Operation("OpenDoc", &Self::OpenDoc)
-        .Operation("PresentOptions", &Self::PresentOptions)
-        .Operation("ShowDocPreview", &Self::ShowDocPreview)
-        .Operation("OpenDocStreamingAsset", &Self::OpenDocStreamingAsset)
-        .Operation("PresentOptionsFromStreamingAsset", &Self::PresentOptionsFromStreamingAsset)
-        .Operation("ShowDocPreviewFromStreamingAsset", &Self::ShowDocPreviewFromStreamingAsset)
-        .Operation("SetPopupPosition", &Self::SetPopupPosition);
+        .Setting("endShareAction", &Self::endShareAction)
+        .Operation("SetPopupPosition", &Self::SetPopupPosition)
+        .Operation("ShowDocument", [](Self& self, const std::string& path) { self.ShowDocument(path); })
+        .Operation("ShowDocumentFromStreamingAsset", &Self::ShowDocumentFromStreamingAsset)
+        .Operation("ShareDocument", [](Self& self, const std::string& path) { self.ShareDocument(path); })
+        .Operation("ShareDocumentFromStreamingAsset", &Self::ShareDocumentFromStreamingAsset);
 }
 
 bool OpenDocumentPluginBehaviour::OpenDoc(const std::string&) {
@@ -158,6 +145,19 @@ bool OpenDocumentPluginBehaviour::ShowDocPreviewFromStreamingAsset(const std::st
 void OpenDocumentPluginBehaviour::SetPopupPosition(UiRect& rTransform) {
     const Vector2 point = rTransform.LocalToScreen({});
     Log::Info("SetPopupPosition : {}", Culture::Invariant().Compose("({0:G5}, {1:G5})", point.x, point.y));
+}
+
+void OpenDocumentPluginBehaviour::Describe(Type<OpenDocumentPluginBehaviour>& type) {
+    using Self = OpenDocumentPluginBehaviour;
+    type.Setting("documentUti", &Self::documentUti)
+        .Setting("popupPosition", &Self::popupPosition)
+        .Operation("OpenDoc", &Self::OpenDoc)
+        .Operation("PresentOptions", &Self::PresentOptions)
+        .Operation("ShowDocPreview", &Self::ShowDocPreview)
+        .Operation("OpenDocStreamingAsset", &Self::OpenDocStreamingAsset)
+        .Operation("PresentOptionsFromStreamingAsset", &Self::PresentOptionsFromStreamingAsset)
+        .Operation("ShowDocPreviewFromStreamingAsset", &Self::ShowDocPreviewFromStreamingAsset)
+        .Operation("SetPopupPosition", &Self::SetPopupPosition);
 }
 
 } // namespace Morvana

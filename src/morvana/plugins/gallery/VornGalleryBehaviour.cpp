@@ -6,19 +6,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void VornGalleryBehaviour::Describe(Type<VornGalleryBehaviour>& type) {
-    using Self = VornGalleryBehaviour;
-    type.Setting("standaloneGallery", &Self::standaloneGallery)
-        .Setting("forceStandaloneGallery", &Self::forceStandaloneGallery)
-        .Operation("InitGallery", &Self::InitGallery)
-        .Operation("SetStartGalleryIndex", &Self::SetStartGalleryIndex)
-        .Operation("ShowGallery", &Self::ShowGallery)
-        .Operation("ShowGridGallery", &Self::ShowGridGallery)
-        .Operation("ShowGalleryFromStreamingAsset", &Self::ShowGalleryFromStreamingAsset)
-        .Operation("ShowGridGalleryFromStreamingAsset", &Self::ShowGridGalleryFromStreamingAsset)
-        .Operation("ShowGalleryAndStartAtFileFromStreamingAsset", &Self::ShowGalleryAndStartAtFileFromStreamingAsset);
-}
-
 void VornGalleryBehaviour::InitGallery() {
     if (mGallery)
         return;
@@ -63,13 +50,26 @@ void VornGalleryBehaviour::ShowGalleryAndStartAtFileFromStreamingAsset(const std
     ShowGalleryFromStreamingAsset(Paths::Parent(path));
 }
 
-void PhotoBrowserPluginBehaviour::Describe(Type<PhotoBrowserPluginBehaviour>& type) {
-    type.Operation("ShowCollection", &PhotoBrowserPluginBehaviour::ShowCollection)
-        .Operation("ShowCollectionFromStreamingAsset", &PhotoBrowserPluginBehaviour::ShowCollectionFromStreamingAsset);
+void VornGalleryBehaviour::Describe(Type<VornGalleryBehaviour>& type) {
+    using Self = VornGalleryBehaviour;
+    type.Setting("standaloneGallery", &Self::standaloneGallery)
+        .Setting("forceStandaloneGallery", &Self::forceStandaloneGallery)
+        .Operation("InitGallery", &Self::InitGallery)
+        .Operation("SetStartGalleryIndex", &Self::SetStartGalleryIndex)
+        .Operation("ShowGallery", &Self::ShowGallery)
+        .Operation("ShowGridGallery", &Self::ShowGridGallery)
+        .Operation("ShowGalleryFromStreamingAsset", &Self::ShowGalleryFromStreamingAsset)
+        .Operation("ShowGridGalleryFromStreamingAsset", &Self::ShowGridGalleryFromStreamingAsset)
+        .Operation("ShowGalleryAndStartAtFileFromStreamingAsset", &Self::ShowGalleryAndStartAtFileFromStreamingAsset);
 }
 
 bool PhotoBrowserPluginBehaviour::ShowCollectionFromStreamingAsset(const std::string& filePath) {
     return ShowCollection(InDataFolder(filePath));
+}
+
+void PhotoBrowserPluginBehaviour::Describe(Type<PhotoBrowserPluginBehaviour>& type) {
+    type.Operation("ShowCollection", &PhotoBrowserPluginBehaviour::ShowCollection)
+        .Operation("ShowCollectionFromStreamingAsset", &PhotoBrowserPluginBehaviour::ShowCollectionFromStreamingAsset);
 }
 
 } // namespace Morvana

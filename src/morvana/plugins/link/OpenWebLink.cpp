@@ -6,13 +6,6 @@ using namespace Engine;
 
 namespace Morvana {
 
-void OpenWebLink::Describe(Type<OpenWebLink>& type) {
-    type.Setting("mUrl", &OpenWebLink::mUrl)
-        .Setting("mUrlVariable", &OpenWebLink::mUrlVariable)
-        .Operation("OpenUrlInExternal", &OpenWebLink::OpenUrlInExternal)
-        .Operation("OpenCustomUrlInExternal", &OpenWebLink::OpenCustomUrlInExternal);
-}
-
 void OpenWebLink::OpenUrlInExternal() {
     if (mUrlVariable && !mUrlVariable->Text().empty())
         OpenCustomUrlInExternal(mUrlVariable->Text());
@@ -22,6 +15,13 @@ void OpenWebLink::OpenUrlInExternal() {
 
 void OpenWebLink::OpenCustomUrlInExternal(const std::string& customUrl) {
     MorvanaWebLinkPlugin::Implementation()->Open(customUrl);
+}
+
+void OpenWebLink::Describe(Type<OpenWebLink>& type) {
+    type.Setting("mUrl", &OpenWebLink::mUrl)
+        .Setting("mUrlVariable", &OpenWebLink::mUrlVariable)
+        .Operation("OpenUrlInExternal", &OpenWebLink::OpenUrlInExternal)
+        .Operation("OpenCustomUrlInExternal", &OpenWebLink::OpenCustomUrlInExternal);
 }
 
 } // namespace Morvana

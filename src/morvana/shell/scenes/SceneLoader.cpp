@@ -55,6 +55,12 @@ void SceneLoader::LoadSceneFromNameAndPushHistory(const std::string& name, bool 
     LoadSceneFromNameAndPushHistory(name, pushHistory, allowSceneReload);
 }
 
+// The loads by name and by index run the same steps in different orders, and `CurrentLoadingScene` shows it. A load by
+// name has its target's name from the start, and notes it before the guard against opening a scene that is open, so
+// a refused request by name is noted too. A load by index meets that guard first and notes its target only once it
+// goes ahead, so a refused one leaves the last noted target as it was. Both push the history before the guard, so
+// that a refused request still remembers where it was made. Content and scripts read `CurrentLoadingScene` as a
+// property: keep the two orders apart.
 void SceneLoader::LoadSceneFromNameAndPushHistory(const std::string& name, bool pushHistory, bool allowReload) {
     if (name.empty())
         return;

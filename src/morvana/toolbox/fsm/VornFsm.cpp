@@ -172,22 +172,12 @@ void VornFsmOutputOperation::Describe(Type<VornFsmOutputOperation>& type) {
         .Setting("paramOffsetConst", &VornFsmOutputOperation::paramOffsetConst);
 }
 
-void VornFsmState::AndOperation::Describe(Type<AndOperation>& type) {
-    type.Setting("active", &AndOperation::active).Setting("AndOpList", &AndOperation::AndOpList);
-}
-
 void VornFsmState::OutOperation::Process() const {
     if (!active)
         return;
     uEvent.Raise();
     for (const VornFsmOutputOperation& output : opList)
         output.ProcessOutput();
-}
-
-void VornFsmState::OutOperation::Describe(Type<OutOperation>& type) {
-    type.Setting("active", &OutOperation::active)
-        .Setting("uEvent", &OutOperation::uEvent)
-        .Setting("opList", &OutOperation::opList);
 }
 
 std::vector<VornFsmState*>& VornFsmState::sList() {
@@ -239,6 +229,16 @@ void VornFsmState::OnTestChanged() {
         return group.active && std::ranges::all_of(group.AndOpList, &VornFsmTestOperation::TestResult);
     });
     SetState(state);
+}
+
+void VornFsmState::AndOperation::Describe(Type<AndOperation>& type) {
+    type.Setting("active", &AndOperation::active).Setting("AndOpList", &AndOperation::AndOpList);
+}
+
+void VornFsmState::OutOperation::Describe(Type<OutOperation>& type) {
+    type.Setting("active", &OutOperation::active)
+        .Setting("uEvent", &OutOperation::uEvent)
+        .Setting("opList", &OutOperation::opList);
 }
 
 void VornFsmState::Describe(Type<VornFsmState>& type) {

@@ -20,9 +20,7 @@ struct XmlError : std::runtime_error {
 ///
 ///     void MapXml(XmlMapper& xml) { xml.Attribute("id", id).Element("Titles", title).Elements("Assets", assets); }
 template <class T>
-concept XmlRecord = requires(T record, XmlMapper& xml) {
-    record.MapXml(xml);
-};
+concept XmlRecord = requires(T record, XmlMapper& xml) { record.MapXml(xml); };
 
 /// Values as XML texts. `Parse` throws `XmlError` for a text that does not fit.
 namespace XmlValue {

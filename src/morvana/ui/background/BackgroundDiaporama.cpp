@@ -21,18 +21,6 @@ std::vector<Vector2> RandowUiSideMove::MovePoints::Points() const {
     return points;
 }
 
-void RandowUiSideMove::MovePoints::Describe(Type<MovePoints>& type) {
-    type.Setting("topLeft", &MovePoints::topLeft)
-        .Setting("topCenter", &MovePoints::topCenter)
-        .Setting("topRight", &MovePoints::topRight)
-        .Setting("middleLeft", &MovePoints::middleLeft)
-        .Setting("middleCenter", &MovePoints::middleCenter)
-        .Setting("middleRight", &MovePoints::middleRight)
-        .Setting("lowerLeft", &MovePoints::lowerLeft)
-        .Setting("lowerCenter", &MovePoints::lowerCenter)
-        .Setting("lowerRight", &MovePoints::lowerRight);
-}
-
 void RandowUiSideMove::SetAspectMode(AspectMode mode) {
     if (std::exchange(m_AspectMode, mode) != mode)
         UpdateRect(true);
@@ -104,6 +92,18 @@ void RandowUiSideMove::OnFrame() {
     const float t = moveTime > 0 ? Clamp01(currentTime / moveTime) : 1;
     GetObject().SetLocalPosition(Vector3(Lerp(from, to, t) * moveExtantSize));
     currentTime += Time::Delta();
+}
+
+void RandowUiSideMove::MovePoints::Describe(Type<MovePoints>& type) {
+    type.Setting("topLeft", &MovePoints::topLeft)
+        .Setting("topCenter", &MovePoints::topCenter)
+        .Setting("topRight", &MovePoints::topRight)
+        .Setting("middleLeft", &MovePoints::middleLeft)
+        .Setting("middleCenter", &MovePoints::middleCenter)
+        .Setting("middleRight", &MovePoints::middleRight)
+        .Setting("lowerLeft", &MovePoints::lowerLeft)
+        .Setting("lowerCenter", &MovePoints::lowerCenter)
+        .Setting("lowerRight", &MovePoints::lowerRight);
 }
 
 void RandowUiSideMove::Describe(Type<RandowUiSideMove>& type) {

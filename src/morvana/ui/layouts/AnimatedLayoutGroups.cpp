@@ -174,19 +174,19 @@ void AnimatedHorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, boo
     }
 }
 
+LayoutSizes AnimatedHorizontalOrVerticalLayoutGroup::InnerSizes(Axis axis, bool isVertical) const {
+    // The base adds the padding back.
+    const LayoutSizes total = CalcAlongAxis(IndexOf(axis), isVertical);
+    const float padding = GetPadding().Sum(axis);
+    return {total.min - padding, total.preferred - padding, total.flexible};
+}
+
 void AnimatedHorizontalOrVerticalLayoutGroup::Describe(Type<AnimatedHorizontalOrVerticalLayoutGroup>& type) {
     using Group = AnimatedHorizontalOrVerticalLayoutGroup;
     type.Inherits<AnimatedLayoutGroup>()
         .Setting("spacing", &Group::m_Spacing, &Group::SetSpacing)
         .Setting("childForceExpandWidth", &Group::m_ChildForceExpandWidth, &Group::SetChildForceExpandWidth)
         .Setting("childForceExpandHeight", &Group::m_ChildForceExpandHeight, &Group::SetChildForceExpandHeight);
-}
-
-LayoutSizes AnimatedHorizontalOrVerticalLayoutGroup::InnerSizes(Axis axis, bool isVertical) const {
-    // The base adds the padding back.
-    const LayoutSizes total = CalcAlongAxis(IndexOf(axis), isVertical);
-    const float padding = GetPadding().Sum(axis);
-    return {total.min - padding, total.preferred - padding, total.flexible};
 }
 
 LayoutSizes AnimatedHorizontalLayoutGroup::MeasureChildren(Axis axis) {

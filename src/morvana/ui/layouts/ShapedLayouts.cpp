@@ -196,18 +196,6 @@ void RelativeGridLayoutCellSetting::Settings::ApplySettings(GridLayout& grid, co
     onSettingsApplied.Raise();
 }
 
-void RelativeGridLayoutCellSetting::Settings::Describe(Type<Settings>& type) {
-    type.Setting("padding", &Settings::padding)
-        .Setting("startCorner", &Settings::startCorner)
-        .Setting("startAxis", &Settings::startAxis)
-        .Setting("spacing", &Settings::spacing)
-        .Setting("relativeCellSize", &Settings::relativeCellSize)
-        .Setting("constantCellSize", &Settings::constantCellSize)
-        .Setting("constraint", &Settings::constraint)
-        .Setting("constraintCount", &Settings::constraintCount)
-        .Setting("onSettingsApplied", &Settings::onSettingsApplied);
-}
-
 void RelativeGridLayoutCellSetting::ApplySettings() {
     const Ref<GridLayout> grid = gridTarget ? gridTarget : Ref(Get<GridLayout>());
     if (!grid) {
@@ -236,6 +224,18 @@ void RelativeGridLayoutCellSetting::OnEnabled() {
 
 void RelativeGridLayoutCellSetting::OnRectResized() {
     ApplySettings();
+}
+
+void RelativeGridLayoutCellSetting::Settings::Describe(Type<Settings>& type) {
+    type.Setting("padding", &Settings::padding)
+        .Setting("startCorner", &Settings::startCorner)
+        .Setting("startAxis", &Settings::startAxis)
+        .Setting("spacing", &Settings::spacing)
+        .Setting("relativeCellSize", &Settings::relativeCellSize)
+        .Setting("constantCellSize", &Settings::constantCellSize)
+        .Setting("constraint", &Settings::constraint)
+        .Setting("constraintCount", &Settings::constraintCount)
+        .Setting("onSettingsApplied", &Settings::onSettingsApplied);
 }
 
 void RelativeGridLayoutCellSetting::Describe(Type<RelativeGridLayoutCellSetting>& type) {

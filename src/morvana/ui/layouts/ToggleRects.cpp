@@ -12,6 +12,9 @@ namespace {
 /// Seconds that the layout of the menu is given to settle before its items are taken out of it.
 constexpr float kSetUpDelay = 0.1f;
 
+/// `Overload<bool>` would do for clang, but g++ also deduces the overload that takes a duration after the state.
+constexpr void (ToggleRectTransform::*kOnChanged)(bool) = &ToggleRectTransform::OnChanged;
+
 /// Eases a rectangle from where it stands to a placement along a curve.
 Routine Glide(Ref<UiRect> target, LayoutSytemRectData to, float duration, bool ignoreTimeScale, Curve curve) {
     const LayoutSytemRectData from = *target;
@@ -254,12 +257,6 @@ void RadioToggleRectTransform::Describe(Type<RadioToggleRectTransform>& type) {
         .Operation("OnToggleChanged", &Radio::OnToggleChanged);
 }
 
-void ToggleRectTransform::ToggleRectTransformItem::Describe(Type<ToggleRectTransformItem>& type) {
-    type.Setting("target", &ToggleRectTransformItem::target)
-        .Setting("On", &ToggleRectTransformItem::On)
-        .Setting("Off", &ToggleRectTransformItem::Off);
-}
-
 void ToggleRectTransform::OnEnabled() {
     if (!myToggle)
         myToggle = Get<Toggle>();
@@ -268,7 +265,7 @@ void ToggleRectTransform::OnEnabled() {
             item.target->Drive(*this);
     if (!myToggle)
         return;
-    myToggle->onValueChanged.Add(this, Overload<bool>(&ToggleRectTransform::OnChanged));
+    myToggle->onValueChanged.Add(this, kOnChanged);
     OnChanged(myToggle->IsOn(), 0);
 }
 
@@ -277,7 +274,7 @@ void ToggleRectTransform::OnDisabled() {
         if (item.target)
             item.target->Release(*this);
     if (myToggle)
-        myToggle->onValueChanged.Remove(this, Overload<bool>(&ToggleRectTransform::OnChanged));
+        myToggle->onValueChanged.Remove(this, kOnChanged);
 }
 
 void ToggleRectTransform::OnChanged(bool s) {
@@ -307,13 +304,19 @@ void ToggleRectTransform::TweeRectTransform(ToggleRectTransformItem& item, Layou
     item.move = Start(Glide(item.target, toRect, duration, ignoreTimeScale, tweenCurve));
 }
 
+void ToggleRectTransform::ToggleRectTransformItem::Describe(Type<ToggleRectTransformItem>& type) {
+    type.Setting("target", &ToggleRectTransformItem::target)
+        .Setting("On", &ToggleRectTransformItem::On)
+        .Setting("Off", &ToggleRectTransformItem::Off);
+}
+
 void ToggleRectTransform::Describe(Type<ToggleRectTransform>& type) {
     type.Requires<Toggle>()
         .Setting("tweenTime", &ToggleRectTransform::tweenTime)
         .Setting("tweenCurve", &ToggleRectTransform::tweenCurve)
         .Setting("targetList", &ToggleRectTransform::targetList)
         .Setting("myToggle", &ToggleRectTransform::myToggle)
-        .Operation("OnChanged", Overload<bool>(&ToggleRectTransform::OnChanged))
+        .Operation("OnChanged", kOnChanged)
         .Operation("OnChanged",
                    [](ToggleRectTransform& toggle, bool s, float seconds) { toggle.OnChanged(s, seconds); });
 }

@@ -100,7 +100,7 @@ std::shared_ptr<TriangleTree> PhysicsScene::TreeOf(Mesh& mesh) {
     if (auto tree = mTrees[mesh].lock())
         return tree;
     std::erase_if(mTrees, [](const auto& entry) { return entry.second.expired(); });
-    const auto tree = std::make_shared<TriangleTree>(Triangles{mesh.Data().positions, mesh.Data().indices});
+    auto tree = std::make_shared<TriangleTree>(Triangles{mesh.Data().positions, mesh.Data().indices});
     mTrees[mesh] = tree;
     return tree;
 }
