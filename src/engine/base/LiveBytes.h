@@ -6,7 +6,8 @@
 namespace Engine {
 
 /// A member that adds what its object holds, in bytes, to a total over all objects of its class `T`, for the
-/// statistics. A copy starts at nothing. Objects may come and go on any thread; each one is set by one thread at a time.
+/// statistics. A copy starts at nothing. Objects may come and go on any thread; each one is set by one thread at a
+/// time.
 template <class T>
 class LiveBytes {
 public:
