@@ -5,6 +5,11 @@
 set -uo pipefail
 player=$(realpath "$1")
 actions=${2:-20000}
+# Under the sanitizers every frame of the residence costs some ten times as much: a quarter of the storm keeps its run
+# well inside the test's time-out, and the release build goes through the whole of it.
+if (($# < 2)) && grep -q __asan_init "$player"; then
+    actions=5000
+fi
 seed=${3:-20261228}
 RANDOM=$seed
 share=$(cd "$(dirname "$player")/../share" && pwd)
