@@ -62,11 +62,15 @@ std::pair<double, double> Bench::LeastInTurns(int rounds, const std::function<do
 double Bench::Seconds(const std::function<void()>& work, int runs) {
     return Least(
         [&work] {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = WallSeconds();
             work();
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            return WallSeconds() - start;
         },
         runs);
+}
+
+double Bench::WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::pair<double, double> Bench::BareAndRealFrames(Engine::Runtime& runtime, Engine::Object& bare, Engine::Object& real,

@@ -28,6 +28,9 @@ double Seconds(const std::function<void()>& work, int runs = 5);
 std::pair<double, double> BareAndRealFrames(Engine::Runtime& runtime, Engine::Object& bare, Engine::Object& real,
                                             int frames);
 
+/// The time on the steady clock, in seconds: the wall time between two readings.
+double WallSeconds();
+
 /// The processor time, in seconds, that every thread of the process has worked so far, the renderer's among them;
 /// other processes leave it as it is.
 double ProcessSeconds();

@@ -15,8 +15,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-
 using namespace Engine;
 using namespace Morvana;
 
@@ -26,10 +24,6 @@ constexpr int kLargest = 200;
 constexpr float kMeasureSeconds = 1;
 /// The frames of a device that keeps its pace.
 constexpr double kFrameSeconds = 1.0 / 60;
-
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 /// Moves the residence's largest drawn objects under one object, and gives that object. Each takes its children along.
 Object& GatherLargest(Object& building) {
@@ -131,14 +125,14 @@ BENCH(FrameRateTest) {
         added.root = largest;
         added.fpsTestDuration = kMeasureSeconds;
     });
-    const double start = Now();
+    const double start = Bench::WallSeconds();
     const long firstFrame = Time::FrameCount();
     runner.SetActive(true);
     while (!test.IsSaved())
         runtime.Step();
     const long frames = Time::FrameCount() - firstFrame;
     const double seconds = double(frames) * kFrameSeconds;
-    const double busy = (Now() - start) / double(frames);
+    const double busy = (Bench::WallSeconds() - start) / double(frames);
     const double waited = tests * (DetectHeavyObject::kSettleSeconds + kMeasureSeconds);
     Bench::Report("The frame-rate test of the residence's largest objects, over its settle and measure times",
                   seconds / waited, 1.2);

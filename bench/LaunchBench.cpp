@@ -20,7 +20,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 using namespace Engine;
@@ -31,10 +30,6 @@ constexpr int kRounds = 3;
 constexpr const char* kScene = "Residence";
 /// Loaded beside the residence by its lighting, for the day.
 constexpr const char* kLighting = "ResidenceDay";
-
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 std::string InstalledBundle() {
     return InstallationFolder() + "/share/sample/server/ID_0010/residence.bundle";
@@ -64,17 +59,22 @@ Loaded LoadedFiles(const Content& bundle) {
     return loaded;
 }
 
+/// The application's content and a fresh home, on a tablet's screen.
+void UseTheApplication(const Testing::TemporaryFolder& home) {
+    Device& device = Device::Current();
+    device.UseFolders(InstallationFolder() + "/share/content", home.Path());
+    device.screenWidth = 1280;
+    device.screenHeight = 800;
+}
+
 /// From the tap on Launch: the product's bundle opened from the cache and mounted, its scene loaded, its lighting
 /// loaded beside it by the scene itself, and one frame drawn once nothing is left loading. `opened` runs then, while
 /// the residence is open.
 double OurLaunch(Loaded* loaded, const std::function<void()>& opened = {}) {
     const Testing::TemporaryFolder home;
-    Device& device = Device::Current();
-    device.UseFolders(InstallationFolder() + "/share/content", home.Path());
-    device.screenWidth = 1280;
-    device.screenHeight = 800;
+    UseTheApplication(home);
     Runtime runtime;
-    const double start = Now();
+    const double start = Bench::WallSeconds();
     BundleLoad load(InstalledBundle());
     while (!load.IsDone())
         runtime.Step();
@@ -83,7 +83,7 @@ double OurLaunch(Loaded* loaded, const std::function<void()>& opened = {}) {
         throw std::runtime_error("The residence's bundle cannot be mounted");
     SceneChange change = Scenes::LoadAsync(kScene);
     while (!change.IsDone() || !Scenes::Find(kLighting) || Background::IsBusy() || Runtime::HasPendingWork()) {
-        if (Now() - start > 120)
+        if (Bench::WallSeconds() - start > 120)
             throw std::runtime_error("The residence did not finish loading in two minutes");
         runtime.Step();
         // A lighting that waits for something of its own keeps the runtime busy for ever; its scene is enough.
@@ -92,7 +92,7 @@ double OurLaunch(Loaded* loaded, const std::function<void()>& opened = {}) {
     }
     Rendering::Get().DrawFrame();
     glFinish();
-    const double seconds = Now() - start;
+    const double seconds = Bench::WallSeconds() - start;
     if (loaded)
         *loaded = LoadedFiles(*bundle);
     if (opened)
@@ -147,7 +147,7 @@ double BareLaunch(const Loaded& loaded) {
     Device& device = Device::Current();
     device.UseFolders(InstallationFolder() + "/share/content", home.Path());
     const Runtime runtime;
-    const double start = Now();
+    const double start = Bench::WallSeconds();
     int error = 0;
     zip_t* archive = zip_open(InstalledBundle().c_str(), ZIP_RDONLY, &error);
     if (!archive)
@@ -231,7 +231,7 @@ double BareLaunch(const Loaded& loaded) {
         glDrawElements(GL_TRIANGLES, draw.count, draw.indexType, nullptr);
     }
     glFinish();
-    const double seconds = Now() - start;
+    const double seconds = Bench::WallSeconds() - start;
     for (const BareDraw& draw : draws) {
         glDeleteBuffers(1, &draw.vertices);
         glDeleteBuffers(1, &draw.indices);
@@ -262,10 +262,7 @@ Holding HoldingNow() {
 /// The player's baseline: its application content, and an empty scene drawn once.
 Holding EmptyScene() {
     const Testing::TemporaryFolder home;
-    Device& device = Device::Current();
-    device.UseFolders(InstallationFolder() + "/share/content", home.Path());
-    device.screenWidth = 1280;
-    device.screenHeight = 800;
+    UseTheApplication(home);
     Runtime runtime;
     const Testing::TemporaryFolder scenes;
     Scenes::LoadFile(

@@ -13,17 +13,12 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <chrono>
 
 using namespace Engine;
 
 namespace {
 
 constexpr int kRounds = 12;
-
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 } // namespace
 
@@ -55,12 +50,12 @@ BENCH(ProbePass) {
     const auto frame = [&](bool withFace) {
         eye.SetPosition(eye.Position() + kRight * 1e-4f);
         glFinish();
-        const double start = Now();
+        const double start = Bench::WallSeconds();
         if (withFace)
             ReflectionProbe::DrawStaggeredFace();
         Rendering::Get().DrawFrame();
         glFinish();
-        return Now() - start;
+        return Bench::WallSeconds() - start;
     };
     double plain = kInfinity;
     std::array<double, kSlices> faces;
