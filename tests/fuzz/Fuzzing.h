@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/base/Json.h"
 #include "support/TemporaryFolder.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+
+namespace Engine {
+class Scene;
+} // namespace Engine
 
 /// What a fuzz target defines: it reads one input, and returns 0. A crash, a sanitizer's report, a hang or an exception
 /// that the code does not promise is what the fuzzer looks for.
@@ -33,5 +40,13 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 
 /// Stops the run with a message, for a property of the output that does not hold.
 [[noreturn]] void Fail(std::string_view what);
+
+/// What an authoring tool saved of a scene of the content in `folder`, written there as a scene of its own, must load
+/// and save through `save` as the same; `what` names what was saved, in the message of a failure.
+void ExpectReloadsAsSaved(const Engine::Json& written, const std::string& folder, std::string_view what,
+                          const std::function<Engine::Json(Engine::Scene&)>& save);
+
+/// Lets go of the content read from `folder`, so that the next input starts with nothing of it loaded.
+void UnmountContentAt(const std::string& folder);
 
 } // namespace Fuzzing

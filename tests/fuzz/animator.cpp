@@ -115,24 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Scenes::Unload(fresh);
     } catch (const ContentError&) {
     }
-    if (written) {
-        const std::string saved = Paths::Join(folder, "scenes/Saved.json");
-        Files::Write(saved, written->DumpIndented());
-        try {
-            Scene& reloaded = Scenes::LoadFile(saved, LoadMode::Additive);
-            const Json rewritten = SavedContent(reloaded);
-            Scenes::Unload(reloaded);
-            if (rewritten != *written)
-                Fuzzing::Fail("A saved animator loads as another:\n" + written->DumpIndented() + "\n" +
-                              rewritten.DumpIndented());
-        } catch (const ContentError& error) {
-            Fuzzing::Fail("A saved animator does not load: " + std::string(error.what()) + "\n" +
-                          written->DumpIndented());
-        }
-    }
+    if (written)
+        Fuzzing::ExpectReloadsAsSaved(*written, folder, "animator", SavedContent);
     run.Step(1);
-    for (const Shared<Content>& content : Content::Mounted())
-        if (content->Files().Location() == folder)
-            content->Unmount();
+    Fuzzing::UnmountContentAt(folder);
     return 0;
 }

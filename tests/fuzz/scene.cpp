@@ -37,23 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Scenes::Unload(scene);
     } catch (const ContentError&) {
     }
-    if (written) {
-        const std::string saved = Paths::Join(folder, "scenes/Saved.json");
-        Files::Write(saved, written->DumpIndented());
-        try {
-            Scene& reloaded = Scenes::LoadFile(saved, LoadMode::Additive);
-            const Json rewritten = SceneWriter::Write(reloaded);
-            Scenes::Unload(reloaded);
-            if (rewritten != *written)
-                Fuzzing::Fail("A saved scene loads as another:\n" + written->DumpIndented() + "\n" +
-                              rewritten.DumpIndented());
-        } catch (const ContentError& error) {
-            Fuzzing::Fail("A saved scene does not load: " + std::string(error.what()) + "\n" + written->DumpIndented());
-        }
-    }
+    if (written)
+        Fuzzing::ExpectReloadsAsSaved(*written, folder, "scene",
+                                      [](Scene& scene) { return SceneWriter::Write(scene); });
     // Each input starts with nothing of this content loaded.
-    for (const Shared<Content>& content : Content::Mounted())
-        if (content->Files().Location() == folder)
-            content->Unmount();
+    Fuzzing::UnmountContentAt(folder);
     return 0;
 }
