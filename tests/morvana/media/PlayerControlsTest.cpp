@@ -197,7 +197,8 @@ TEST_F(FilmBar, ReleasedShortOfTheEndItResumesAndTheSeekEnds) {
     ShowFilm();
     Press();
     EXPECT_TRUE(Player().IsPaused());
-    Seek().SetValue(0.999f);
+    // Half a second short of the end: ten frames later the film still plays, however soon the seek is done.
+    Seek().SetValue(0.75f);
     EXPECT_TRUE(Bar().IsSeeking());
     Release();
     EXPECT_TRUE(Player().IsPlaying());
