@@ -124,6 +124,8 @@ TEST_F(CubePanoramaTest, BrokenFoldersAreReportedAndTheViewerGoesOn) {
         {[&] { Viewer().SetCurrent360("Panos/Leters"); }, "\"Panos/Leters\" has no folder in the index of the data "
                                                           "folder (beside it: BrokenRecord, Corrupt, Letters, NoTop)"},
         {[&] { Viewer().SetCurrent360("Panos/Late"); }, "needs `morvana-tool index`"},
+        {[&] { Viewer().ShowPicture(Device::Current().folders.pictures + "/Capture_360.jpg"); },
+         "shows the six faces of a cube, not the equirectangular picture"},
     };
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.error);

@@ -204,6 +204,75 @@ Material& MaterialOf(Sphere360Behaviour& sphere) {
     return *sphere.Renderer()->OwnMaterial();
 }
 
+TEST_F(SpherePanoramaTest, APictureOfThePicturesFolderIsShownAloneAndTheFolderShownBeforeComesBack) {
+    AddPicture("Spheres/Horizon/Equirectangular.jpg", LetteredHorizon());
+    AddFile("Spheres/Horizon/info.json", R"({"name": {"entries": [{"language": "en", "text": "Horizon"}]}})");
+    // A capture, with what a folder would hold beside it: the lone picture reads neither.
+    const std::string pictures = Device::Current().folders.pictures;
+    Bitmap capture(kWidth / 2, kWidth / 4, {200, 225, 225, 255});
+    Letters::Draw(capture, 'J', kWidth / 4 - kLetter / 4, kWidth / 8 - kLetter / 4, kLetter / 2);
+    Files::MakeFolders(pictures);
+    Files::Write(pictures + "/Capture_360.jpg", EncodeJpeg(capture));
+    Files::Write(pictures + "/Equirectangular_MaskTint.png", EncodePng(Bitmap(4, 2, {255, 0, 0, 255})));
+    Files::Write(pictures + "/info.json", R"({"name": "Not a record"})");
+    LaunchViewer();
+    LoadObjects(R"([{"name": "Title", "components": [{"type": "UiRect"}, {"type": "Label"}]}])", LoadMode::Additive);
+    Viewer().titleGo = &ObjectAt("Title");
+    Viewer().titleLabel = &ComponentAt<Label>("Title");
+    Show("Spheres/Horizon");
+    ASSERT_EQ(LetterSeen(90), 'R');
+    ASSERT_TRUE(ObjectAt("Title").IsActive());
+
+    Viewer().ShowPicture(pictures + "/Capture_360.jpg");
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(LetterSeen(0), 'J');
+    // The sphere that shows is the back one, once the load has swapped them.
+    Sphere360Behaviour& shown = *Viewer().sphereBack;
+    EXPECT_EQ(shown.PictureSize(), IntVector2(kWidth / 2, kWidth / 4));
+    EXPECT_FALSE(shown.info);
+    EXPECT_FALSE(MaterialOf(shown).GetTexture("_MaskTint"));
+    EXPECT_FALSE(ObjectAt("Title").IsActive()) << "the title of the folder shown before";
+
+    Show("Spheres/Horizon");
+    EXPECT_EQ(LetterSeen(90), 'R');
+    EXPECT_TRUE(ObjectAt("Title").IsActive());
+}
+
+TEST_F(SpherePanoramaTest, OnlyPicturesOfThePicturesFolderAreShown) {
+    AddPicture("Spheres/Horizon/Equirectangular.jpg", LetteredHorizon());
+    const std::string pictures = Device::Current().folders.pictures;
+    const std::string elsewhere = Paths::Parent(pictures) + "/elsewhere.jpg";
+    for (const std::string& file : {elsewhere, pictures + "s/beside.jpg"}) {
+        Files::MakeFolders(Paths::Parent(file));
+        Files::Write(file, EncodeJpeg(LetteredHorizon()));
+    }
+    LaunchViewer();
+    Show("Spheres/Horizon");
+
+    const std::pair<std::string, std::string> refusals[] = {
+        {elsewhere, "is not in the pictures folder"},
+        {pictures + "/../elsewhere.jpg", "is not in the pictures folder"},
+        {pictures + "s/beside.jpg", "is not in the pictures folder"},
+        {"elsewhere.jpg", "is not in the pictures folder"},
+        {"", "is not in the pictures folder"},
+    };
+    for (const auto& [file, error] : refusals) {
+        SCOPED_TRACE(file);
+        Viewer().ShowPicture(file);
+        Settle();
+        StepSeconds(1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        EXPECT_FALSE(Viewer().IsLoading());
+    }
+    EXPECT_EQ(LetterSeen(90), 'R') << "a refused file leaves the panorama shown";
+
+    Viewer().ShowPicture(pictures + "/missing.jpg");
+    Settle();
+    StepSeconds(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.jpg cannot be read")));
+}
+
 TEST_F(SpherePanoramaTest, TheWaitIndicatorGoesAlsoWhenEverythingWasCached) {
     AddPicture("Spheres/A/Equirectangular.jpg", LetteredHorizon());
     AddPicture("Spheres/B/Equirectangular.jpg");

@@ -41,6 +41,7 @@ TEST_F(Screenshot, ComposesTheFrontmostViewWithTheLogoAndSharesTheFile) {
     const std::vector<std::string> files = Files::ListFiles(folder);
     ASSERT_THAT(files, ElementsAre(testing::MatchesRegex("Capture_[0-9]{8}_[0-9]{6}\\.png")));
     EXPECT_THAT(openedUrls, ElementsAre(HasSubstr(files[0])));
+    EXPECT_EQ(ComponentAt<RuntimeScreenshot>("/Shot").LastCapture(), folder + "/" + files[0]);
 
     const Bitmap picture = DecodeImage(Files::Read(folder + "/" + files[0]));
     EXPECT_EQ(picture.Width(), 200);
@@ -89,6 +90,7 @@ TEST_F(Screenshot, APanoramaOfTheSceneCameraHasTheMetadataOf360Pictures) {
     const std::vector<std::string> files = Files::ListFiles(folder);
     ASSERT_THAT(files, ElementsAre(testing::MatchesRegex("Capture_360_[0-9]{8}_[0-9]{6}\\.jpg")));
     EXPECT_THAT(openedUrls, ElementsAre(HasSubstr(files[0])));
+    EXPECT_EQ(ComponentAt<RuntimeScreenshot>("/Shot").LastCapture(), folder + "/" + files[0]);
     const Bitmap picture = DecodeImage(Files::Read(folder + "/" + files[0]));
     ASSERT_EQ(picture.Width(), 200);
     EXPECT_EQ(picture.Height(), 100);
@@ -107,6 +109,7 @@ TEST_F(Screenshot, NothingIsSharedWithoutACameraOrAFile) {
     Take();
     Step(8);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save the capture")));
+    EXPECT_EQ(ComponentAt<RuntimeScreenshot>("/Shot").LastCapture(), "") << "no file was written";
     camera->SetEnabled(false);
     Take();
     Step(8);

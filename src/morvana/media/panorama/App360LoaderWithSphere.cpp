@@ -46,6 +46,14 @@ void App360LoaderWithSphere::LoadFront(const std::string& path) {
     sphereFront->Load(path, source, fileExtension, fileMaskExtension);
 }
 
+void App360LoaderWithSphere::LoadFrontPicture(const std::string& file) {
+    if (!sphereFront) {
+        Log::Error("{} has no front sphere to show {} in", GetObject().Path(), file);
+        return;
+    }
+    sphereFront->LoadPicture(file);
+}
+
 void App360LoaderWithSphere::ClearBackAndSwap() {
     if (sphereBack) {
         sphereBack->SetAlpha(0);

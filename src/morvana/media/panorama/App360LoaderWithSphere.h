@@ -44,6 +44,8 @@ private:
     void EnableViews() override;
     void ShowNoPanorama() override;
     void LoadFront(const std::string& path) override;
+    bool ShowsPictures() const override { return true; }
+    void LoadFrontPicture(const std::string& file) override;
     bool FrontIsLoading() const override { return sphereFront && sphereFront->IsLoading(); }
     void ClearBackAndSwap() override;
     void ShowTitleElsewhere(const std::string& title) override;

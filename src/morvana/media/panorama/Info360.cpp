@@ -228,6 +228,12 @@ std::vector<std::string> PanoramaNames::AllVariant() const {
     return names;
 }
 
+PanoramaFolderPaths PanoramaFolderPaths::OfPicture(std::string file) {
+    PanoramaFolderPaths paths;
+    paths.picture = std::move(file);
+    return paths;
+}
+
 std::string PanoramaFolderPaths::File(std::string_view name, std::string_view extension) const {
     return Paths::Join(base, std::string(name) + std::string(extension));
 }

@@ -168,6 +168,11 @@ struct PanoramaFolderPaths {
     /// Without extension when reading the built-in resources.
     std::string imageExtension;
     std::string maskExtension;
+    /// Set for a lone equirectangular picture file, such as a 360 capture, which is shown without record, minimap or
+    /// masks; the other paths are then empty.
+    std::string picture;
+
+    static PanoramaFolderPaths OfPicture(std::string file);
 
     /// `base` joined with a file name and an extension.
     std::string File(std::string_view name, std::string_view extension) const;

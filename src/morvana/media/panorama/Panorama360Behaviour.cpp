@@ -14,8 +14,12 @@ void Panorama360Behaviour::SetAlpha(float alpha) {
 }
 
 void Panorama360Behaviour::StartLoad(std::string path, std::string imageExtension, std::string maskExtension) {
+    StartLoad(Loader()->FolderPaths(path, imageExtension, maskExtension));
+}
+
+void Panorama360Behaviour::StartLoad(std::optional<PanoramaFolderPaths> paths) {
     mLoad.Stop();
-    mLoad = Start(LoadRoutine(std::move(path), std::move(imageExtension), std::move(maskExtension)));
+    mLoad = Start(LoadRoutine(std::move(paths)));
 }
 
 void Panorama360Behaviour::StopLoading() {
@@ -37,12 +41,11 @@ void Panorama360Behaviour::OnDisabled() {
     UnLoad360();
 }
 
-Routine Panorama360Behaviour::LoadRoutine(std::string path, std::string imageExtension, std::string maskExtension) {
+Routine Panorama360Behaviour::LoadRoutine(std::optional<PanoramaFolderPaths> paths) {
     PanoramaLoader& loader = *Loader();
     SetAlpha(0);
     loader.ActivateLoadingWheel(ShowsWheelAtStart());
     KeepRecord(nullptr);
-    const std::optional<PanoramaFolderPaths> paths = loader.FolderPaths(path, imageExtension, maskExtension);
     std::shared_ptr<PanoramaRecord> record;
     if (paths) {
         RoutineOf<std::shared_ptr<PanoramaRecord>> reading = loader.ReadRecord(*paths);

@@ -34,6 +34,8 @@ public:
 protected:
     /// Stops a running load, and starts one of the folder at `path`.
     void StartLoad(std::string path, std::string imageExtension, std::string maskExtension);
+    /// Stops a running load, and starts one of these paths; none shows nothing.
+    void StartLoad(std::optional<PanoramaFolderPaths> paths);
     void OnDisabled() override;
 
     // The steps of a load that differ.
@@ -54,7 +56,7 @@ protected:
     virtual void BeforeFade() {}
 
 private:
-    Engine::Routine LoadRoutine(std::string path, std::string imageExtension, std::string maskExtension);
+    Engine::Routine LoadRoutine(std::optional<PanoramaFolderPaths> paths);
 
     Engine::RoutineHandle mLoad;
     float mAlpha = 0;

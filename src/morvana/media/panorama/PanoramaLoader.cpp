@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/ScopeGuard.h"
 #include "engine/base/text/Text.h"
+#include "engine/device/Device.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/WebRequest.h"
 #include "engine/reflect/TypeInfo.h"
@@ -71,7 +72,8 @@ void PanoramaLoader::Describe(Type<PanoramaLoader>& type) {
         .Property("Current360Variant", &PanoramaLoader::Current360Variant, &PanoramaLoader::SetCurrent360Variant)
         .Property("Current360Key", &PanoramaLoader::Current360Key, &PanoramaLoader::SetCurrent360Key)
         .Property("IsLoading", &PanoramaLoader::IsLoading)
-        .Operation("Load", &PanoramaLoader::Load);
+        .Operation("Load", &PanoramaLoader::Load)
+        .Operation("ShowPicture", &PanoramaLoader::ShowPicture);
 }
 
 template <class T>
@@ -183,7 +185,31 @@ void PanoramaLoader::Load(std::string path) {
     }
     mLoad.Stop();
     ApplyVariantChoice();
-    mLoad = Start(LoaderRoutine(std::move(path)));
+    StartLoader(path, [this, path] { LoadFront(path); });
+}
+
+void PanoramaLoader::ShowPicture(std::string file) {
+    Init();
+    if (!ShowsPictures()) {
+        Log::Error("{} shows the six faces of a cube, not the equirectangular picture {}", GetObject().Path(), file);
+        return;
+    }
+    const std::string& folder = Device::Current().folders.pictures;
+    if (folder.empty() || !file.starts_with(folder + '/') ||
+        !Paths::Confined(std::string_view(file).substr(folder.size() + 1))) {
+        Log::Error("The picture \"{}\" is not in the pictures folder {}: a viewer shows no other file", file, folder);
+        return;
+    }
+    // Showing the same name again after the picture loads it again.
+    mNames.current360.clear();
+    if (variantSwitcher)
+        variantSwitcher->GetObject().SetActive(false);
+    StartLoader(file, [this, file] { LoadFrontPicture(file); });
+}
+
+void PanoramaLoader::StartLoader(std::string shown, std::function<void()> loadFront) {
+    mLoad.Stop();
+    mLoad = Start(LoaderRoutine(std::move(shown), std::move(loadFront)));
 }
 
 void PanoramaLoader::ApplyVariantChoice() {
@@ -199,9 +225,9 @@ void PanoramaLoader::ApplyVariantChoice() {
     variantSwitcher->Refresh();
 }
 
-Routine PanoramaLoader::LoaderRoutine(std::string path) {
-    Log::Info("LoadCoroutine :: {}", path);
-    LoadFront(path);
+Routine PanoramaLoader::LoaderRoutine(std::string shown, std::function<void()> loadFront) {
+    Log::Info("LoadCoroutine :: {}", shown);
+    loadFront();
     while (FrontIsLoading())
         AWAIT(Wait::NextFrame());
     ClearBackAndSwap();
@@ -274,6 +300,8 @@ std::optional<PanoramaFolderPaths> PanoramaLoader::FolderPaths(const std::string
 }
 
 RoutineOf<std::shared_ptr<PanoramaRecord>> PanoramaLoader::ReadRecord(PanoramaFolderPaths paths) {
+    if (!paths.picture.empty())
+        co_return nullptr;
     RoutineOf<std::shared_ptr<PanoramaRecord>> reading = ReadRecordFile(paths);
     AWAIT(reading);
     const std::shared_ptr<PanoramaRecord> record = reading.Result();
@@ -333,7 +361,7 @@ RoutineOf<std::optional<Shared<Sprite>>> PanoramaLoader::ReadMinimap(PanoramaFol
 }
 
 RoutineOf<PanoramaLoader::Picture> PanoramaLoader::ReadPicture(std::string path, TextureFilter filter, float mipBias,
-                                                               bool required, bool wheelShown) {
+                                                               bool required, bool wheelShown, bool localFile) {
     if (useCache)
         if (Shared<Texture> cached = GetCached(path))
             co_return Picture{cached, wheelShown};
@@ -342,7 +370,8 @@ RoutineOf<PanoramaLoader::Picture> PanoramaLoader::ReadPicture(std::string path,
         wheelShown = true;
     }
     Shared<Texture> texture;
-    if (source == SourceType::ResourcesFolder) {
+    const bool fromResources = source == SourceType::ResourcesFolder && !localFile;
+    if (fromResources) {
         ResourceTextureRequest request(path);
         AWAIT(request);
         if (!request.Error().empty())
@@ -361,7 +390,7 @@ RoutineOf<PanoramaLoader::Picture> PanoramaLoader::ReadPicture(std::string path,
     if (texture) {
         texture->filter = filter;
         texture->mipBias = mipBias;
-        if (source != SourceType::ResourcesFolder)
+        if (!fromResources)
             texture->wrap = TextureWrap::Clamp;
         if (useCache)
             AddCached(path, texture);

@@ -16,6 +16,7 @@
 #include "morvana/ui/toggles/EnumToggleSwitcherMenu.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace Morvana {
@@ -73,6 +74,9 @@ public:
 
     /// Shows a folder; an empty path shows no panorama.
     void Load(std::string path);
+    /// For developers and scripts: shows one equirectangular picture file of the device's pictures folder, such as a
+    /// 360 capture, without record. Files elsewhere are refused, so that no content can make a viewer read them.
+    void ShowPicture(std::string file);
     bool IsLoading() const { return bool(mLoad); }
 
     void Parse360Path(std::string_view name) { mNames.Parse360Path(name); }
@@ -111,9 +115,9 @@ public:
 
     /// Reads a picture, from the cache or from its source; `wheelShown` says whether the wait indicator is up, and
     /// the result whether it is now, as it goes up when the picture has to be read. A picture that is broken, or
-    /// `required` and missing, is logged.
+    /// `required` and missing, is logged. A `localFile` is read from the device whatever the source.
     Engine::RoutineOf<Picture> ReadPicture(std::string path, Engine::TextureFilter filter, float mipBias, bool required,
-                                           bool wheelShown);
+                                           bool wheelShown, bool localFile = false);
     void ActivateLoadingWheel(bool active);
     /// Faces yaw 0 and pitch `defaultAngle`, and makes that the look's start, when the camera is reset at each load.
     void ResetCamera(float defaultAngle);
@@ -139,13 +143,17 @@ protected:
     virtual void EnableViews() = 0;
     virtual void ShowNoPanorama() = 0;
     virtual void LoadFront(const std::string& path) = 0;
+    /// Whether the view shows a lone equirectangular picture file, which a cube of six faces does not.
+    virtual bool ShowsPictures() const { return false; }
+    virtual void LoadFrontPicture(const std::string& /*file*/) {}
     virtual bool FrontIsLoading() const = 0;
     virtual void ClearBackAndSwap() = 0;
     /// More labels that show the title; none by default.
     virtual void ShowTitleElsewhere(const std::string& /*title*/) {}
 
 private:
-    Engine::Routine LoaderRoutine(std::string path);
+    void StartLoader(std::string shown, std::function<void()> loadFront);
+    Engine::Routine LoaderRoutine(std::string shown, std::function<void()> loadFront);
     Engine::RoutineOf<std::shared_ptr<PanoramaRecord>> ReadRecordFile(PanoramaFolderPaths paths);
     /// None when the source keeps no minimaps; an empty one when it could not be read.
     Engine::RoutineOf<std::optional<Engine::Shared<Engine::Sprite>>> ReadMinimap(PanoramaFolderPaths paths);

@@ -45,6 +45,7 @@ void Sphere360Behaviour::Describe(Type<Sphere360Behaviour>& type) {
         .Property("Alpha", &Sphere360Behaviour::Alpha, &Sphere360Behaviour::SetAlpha)
         .Property("RenderQueue", &Sphere360Behaviour::RenderQueue, &Sphere360Behaviour::SetRenderQueue)
         .Property("IsLoading", &Sphere360Behaviour::IsLoading)
+        .Property("PictureSize", &Sphere360Behaviour::PictureSize)
         .Operation("UnLoad360", &Sphere360Behaviour::UnLoad360)
         .Operation("UpdateTexturesInShader", &Sphere360Behaviour::UpdateTexturesInShader);
 }
@@ -91,6 +92,12 @@ void Sphere360Behaviour::SetRenderQueue(int queue) {
 void Sphere360Behaviour::Load(std::string path, SourceType /*src*/, std::string fileExtension,
                               std::string fileMaskExtension) {
     StartLoad(std::move(path), std::move(fileExtension), std::move(fileMaskExtension));
+}
+
+IntVector2 Sphere360Behaviour::PictureSize() const {
+    const Material* material = SphereMaterial();
+    const Shared<Texture> picture = material ? material->MainTexture() : nullptr;
+    return picture ? IntVector2(picture->Width(), picture->Height()) : IntVector2();
 }
 
 void Sphere360Behaviour::UnLoad360() {
@@ -180,15 +187,17 @@ RoutineOf<bool> Sphere360Behaviour::ReadPictures(std::optional<PanoramaFolderPat
     bool shown = false;
     if (!paths)
         co_return shown;
-    const std::array<std::pair<std::string_view, std::string>, 3> pictures = {{
-        {"", paths->Image(PanoramaFiles::kEquirectangular)},
-        {"MaskTint", paths->Mask(PanoramaFiles::kMaskTint)},
-        {"MaskTexture", paths->Mask(PanoramaFiles::kMaskTexture)},
-    }};
+    const bool lone = !paths->picture.empty();
+    std::vector<std::pair<std::string_view, std::string>> pictures = {
+        {"", lone ? paths->picture : paths->Image(PanoramaFiles::kEquirectangular)}};
+    if (!lone) {
+        pictures.emplace_back("MaskTint", paths->Mask(PanoramaFiles::kMaskTint));
+        pictures.emplace_back("MaskTexture", paths->Mask(PanoramaFiles::kMaskTexture));
+    }
     for (const auto& [key, picture] : pictures) {
         // Without mip levels: a bias towards coarser levels has nothing to act on.
         RoutineOf<PanoramaLoader::Picture> reading =
-            loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), shown);
+            loader.ReadPicture(picture, TextureFilter::Bilinear, 100, key.empty(), shown, lone);
         AWAIT(reading);
         const Shared<Texture>& texture = reading.Result().texture;
         shown = reading.Result().wheelShown;

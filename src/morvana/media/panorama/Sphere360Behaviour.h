@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "morvana/media/panorama/CustomSO.h"
 #include "morvana/media/panorama/Panorama360Behaviour.h"
+#include "morvana/toolbox/maths/IntVectors.h"
 
 namespace Morvana {
 
@@ -27,11 +28,15 @@ public:
     /// Remembers the loader, and hides the sphere until something is loaded.
     void Init(App360LoaderWithSphere& loader);
     void Load(std::string path, SourceType src, std::string fileExtension, std::string fileMaskExtension);
+    /// A lone equirectangular picture file, without record or masks.
+    void LoadPicture(std::string file) { StartLoad(PanoramaFolderPaths::OfPicture(std::move(file))); }
     void UnLoad360() override;
 
     int RenderQueue() const;
     void SetRenderQueue(int queue);
     Engine::MeshRenderer* Renderer() const { return rSphere.Get(); }
+    /// Of the picture shown, in pixels; 0 by 0 without one.
+    IntVector2 PictureSize() const;
 
     /// Passes the record's logo rectangles to the material; none without record.
     void UpdateTexturesInShader();

@@ -95,6 +95,7 @@ void RuntimeScreenshot::TakePanorama() {
 }
 
 void RuntimeScreenshot::Announce(const std::string& file) {
+    mLastCapture = file;
     InfoNotificationSingleton::ShowNotication(
         Text::Replace(Text::Replace(Localization::Get().Translate("Ui/CAPTURE_SAVED"), "{file}", Paths::FileName(file)),
                       "{folder}", ShownFolder(Device::Current().folders.pictures)));
@@ -129,6 +130,7 @@ void RuntimeScreenshot::Describe(Type<RuntimeScreenshot>& type) {
         .Setting("clampSize", &RuntimeScreenshot::clampSize)
         .Setting("maxClampedSize", &RuntimeScreenshot::maxClampedSize)
         .Setting("documentShare", &RuntimeScreenshot::documentShare)
+        .Property("LastCapture", &RuntimeScreenshot::LastCapture)
         .Operation("TakeScreenshot", &RuntimeScreenshot::TakeScreenshot)
         .Operation("TakePanorama", &RuntimeScreenshot::TakePanorama);
 }

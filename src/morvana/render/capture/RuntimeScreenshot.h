@@ -25,6 +25,8 @@ public:
     /// metadata by which 360 viewers know it; then says so and shares it as a screenshot is.
     void TakePanorama();
     static Engine::Shared<Engine::Texture> GetRTPixels(Engine::RenderTexture& renderTexture);
+    /// The whole path of the last file written; empty before the first.
+    const std::string& LastCapture() const { return mLastCapture; }
 
     static void Describe(Engine::Type<RuntimeScreenshot>& type);
 
@@ -36,6 +38,8 @@ private:
     /// With neither texture, puts the composition away.
     void SetUpComposition(const Engine::Shared<Engine::RenderTexture>& view,
                           const Engine::Shared<Engine::RenderTexture>& result);
+
+    std::string mLastCapture;
 };
 
 } // namespace Morvana
