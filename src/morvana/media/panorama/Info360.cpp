@@ -199,7 +199,7 @@ void PanoramaNames::Parse360Path(std::string_view name) {
 std::string PanoramaNames::Current360RawPath(StringVariable* variantVariable) {
     const PanoramaFolderTable table = GetFolderData(current360);
     const PanoramaFolderTable::Entry* entry = table.Find(current360);
-    const std::string defaultPath = entry ? entry->path : std::string();
+    std::string defaultPath = entry ? entry->path : std::string();
     if (Text::IsBlank(current360Variant)) {
         if (entry)
             for (const auto& [variant, path] : entry->variants)
