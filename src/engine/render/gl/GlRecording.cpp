@@ -60,6 +60,10 @@ struct Fixed {
     GLint vertexArray = 0;
 
     bool operator==(const Fixed&) const = default;
+
+    bool Has(GLenum feature) const {
+        return enabled >> (std::ranges::find(kFeatures, feature) - kFeatures.begin()) & 1;
+    }
 };
 
 struct Attachment {
@@ -343,7 +347,6 @@ Fixed ReadFixed() {
     fixed.cullFace = Integer(GL_CULL_FACE_MODE);
     fixed.frontFace = Integer(GL_FRONT_FACE);
     Integers(GL_COLOR_WRITEMASK, fixed.colorMask);
-    fixed.polygonOffset = {0, 0};
     glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &fixed.polygonOffset[0]);
     glGetFloatv(GL_POLYGON_OFFSET_UNITS, &fixed.polygonOffset[1]);
     glGetFloatv(GL_SAMPLE_COVERAGE_VALUE, &fixed.sampleCoverage);
@@ -756,6 +759,10 @@ void GlRecording::Replay() const {
 }
 
 void GlRecording::Spoil() const {
+    // The engine sets the colour that it clears to each time, but not the depth and stencil values: all that is
+    // changed here is put back.
+    const Fixed before = ReadFixed();
+    const GLint framebuffer = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
     std::vector<Framebuffer> spoilt;
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -774,6 +781,17 @@ void GlRecording::Spoil() const {
                 Attach(GL_DRAW_FRAMEBUFFER, kAttachments[index], call.draw.attachments[index]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(framebuffer));
+    GlSwitch(GL_SCISSOR_TEST, before.Has(GL_SCISSOR_TEST));
+    const auto& mask = before.colorMask;
+    glColorMask(GLboolean(mask[0]), GLboolean(mask[1]), GLboolean(mask[2]), GLboolean(mask[3]));
+    glDepthMask(GLboolean(before.depthMask));
+    glStencilMaskSeparate(GL_FRONT, GLuint(before.stencil[0][6]));
+    glStencilMaskSeparate(GL_BACK, GLuint(before.stencil[1][6]));
+    glClearColor(before.clearColor[0], before.clearColor[1], before.clearColor[2], before.clearColor[3]);
+    glClearDepthf(before.clearDepth);
+    glClearStencil(before.clearStencil);
 }
 
 Bitmap GlRecording::ReadLastTarget(int width, int height) const {

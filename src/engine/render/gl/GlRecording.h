@@ -27,7 +27,7 @@ public:
     /// left: all of it before the first call, and before the first use of each program, texture and framebuffer.
     void Replay() const;
     /// Clears all that the calls drew into to a colour and depth that no drawing leaves, so that only a replay that
-    /// draws it all again gives back the picture.
+    /// draws it all again gives back the picture. What the engine kept there is lost until then.
     void Spoil() const;
     /// The pixels that the framebuffer which the last call drew into holds now, from its bottom left. It must not be
     /// multisampled.
