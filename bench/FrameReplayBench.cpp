@@ -201,7 +201,11 @@ BENCH(MapFrameReplay) {
         "the map");
     for (const char* layer : {"Schools", "Parks", "Transport", "Shops", "Cycling"})
         residence.Tap(fmt::format("Side/List/Content/{}", layer));
-    for (Object* ring : OpenResidence::Find("Walking/Rings")->Children())
+    // The rings are toggles of one name, one for each walking time.
+    const Object* rings = OpenResidence::Find("Walking/Rings");
+    if (!rings || rings->Children().empty())
+        throw std::runtime_error("The map has no rings of walking time to show");
+    for (Object* ring : rings->Children())
         if (auto* toggle = ring->Get<Toggle>())
             toggle->SetOn(true);
     residence.Settle(2);
