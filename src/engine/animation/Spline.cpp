@@ -49,7 +49,6 @@ Spline::Spline(std::span<const Knot> knots, bool closed) {
         mSegments.push_back({Widen(from.position), Widen(from.position + from.tangentOut),
                              Widen(to.position + to.tangentIn), Widen(to.position)});
     }
-    Measure();
 }
 
 Spline Spline::Linear(std::span<const Vector3> points, bool closed) {
@@ -59,7 +58,6 @@ Spline Spline::Linear(std::span<const Vector3> points, bool closed) {
         const Point to = Widen(points[(i + 1) % points.size()]);
         spline.mSegments.push_back({from, Mix(from, to, 1.0 / 3), Mix(from, to, 2.0 / 3), to});
     }
-    spline.Measure();
     return spline;
 }
 
@@ -72,13 +70,17 @@ Spline Spline::Smooth(std::span<const Vector3> points, bool closed) {
     for (std::ptrdiff_t i = 0; std::cmp_less(i, SegmentCount(points.size(), closed)); ++i)
         spline.mSegments.push_back({at(i), Offset(at(i), at(i - 1), at(i + 1), 1.0 / 6),
                                     Offset(at(i + 1), at(i + 2), at(i), 1.0 / 6), at(i + 1)});
-    spline.Measure();
     return spline;
 }
 
-void Spline::Measure() {
-    if (IsEmpty())
-        return;
+double Spline::Length() const {
+    const std::vector<double>& distances = Distances();
+    return distances.empty() ? 0 : distances.back();
+}
+
+const std::vector<double>& Spline::Distances() const {
+    if (IsEmpty() || !mDistances.empty())
+        return mDistances;
     const std::size_t steps = mSegments.size() * kStepsPerSegment;
     mDistances.reserve(steps + 1);
     mDistances.push_back(0);
@@ -88,6 +90,7 @@ void Spline::Measure() {
         mDistances.push_back(mDistances.back() + Gap(previous, point));
         previous = point;
     }
+    return mDistances;
 }
 
 Spline::Point Spline::Evaluate(double parameter) const {
@@ -118,10 +121,11 @@ double Spline::ParameterAt(double distance) const {
         return 0;
     if (distance >= Length())
         return 1;
-    const auto after = std::ranges::upper_bound(mDistances, distance);
+    const std::vector<double>& distances = Distances();
+    const auto after = std::ranges::upper_bound(distances, distance);
     const auto before = after - 1;
-    const double step = static_cast<double>(before - mDistances.begin()) + (distance - *before) / (*after - *before);
-    return step / static_cast<double>(mDistances.size() - 1);
+    const double step = static_cast<double>(before - distances.begin()) + (distance - *before) / (*after - *before);
+    return step / static_cast<double>(distances.size() - 1);
 }
 
 Spline::Pose Spline::PoseAt(double fraction) const {

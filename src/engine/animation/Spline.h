@@ -37,7 +37,7 @@ public:
     static Spline Smooth(std::span<const Vector3> points, bool closed = false);
 
     bool IsEmpty() const { return mSegments.empty(); }
-    double Length() const { return mDistances.empty() ? 0 : mDistances.back(); }
+    double Length() const;
 
     Vector3 Position(double parameter) const;
     /// The positions at `count` evenly spaced parameters, both ends included.
@@ -51,11 +51,13 @@ private:
     using Point = std::array<double, 3>;
     using Segment = std::array<Point, 4>;
 
-    void Measure();
+    /// Measured when first needed: a curve that is only sampled by its parameter, as one drawn afresh in every frame,
+    /// never is. So a curve is read from one thread at a time until then.
+    const std::vector<double>& Distances() const;
     Point Evaluate(double parameter) const;
 
     std::vector<Segment> mSegments;
-    std::vector<double> mDistances; // From the start, at evenly spaced parameters.
+    mutable std::vector<double> mDistances; // From the start, at evenly spaced parameters.
 };
 
 } // namespace Engine

@@ -11,7 +11,7 @@ void Clear() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    GlClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ void RenderTexture::BindResult() {
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, mSceneFramebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResultFramebuffer);
-        glBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, mWidth, mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        GlBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, mWidth, mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, mResultFramebuffer);
 }
@@ -64,7 +64,7 @@ void RenderTexture::CopyTo(RenderTexture* destination, int width, int height) {
     BindResult();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->mResultFramebuffer : 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    GlBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTexture::Upload() {

@@ -31,7 +31,7 @@ void ClearToBlack() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    GlClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 bool PaintsEverything(const Camera& camera) {
@@ -194,6 +194,7 @@ void Rendering::ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowD
     }
 
     const RenderStats before = std::exchange(mStats, {});
+    bool drawn = false;
     mPicture->Update(scene, allowDraft, [&](RenderTexture& target) {
         if (!PaintsEverything(*cameras.front())) {
             target.BeginScene();
@@ -201,8 +202,11 @@ void Rendering::ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowD
         }
         for (const Ref<Camera>& camera : cameras)
             DrawCamera(*camera, target, camera->PixelRect());
-        mPictureStats = mStats;
+        drawn = true;
     });
+    // With the smoothing of a draft, which draws once more.
+    if (drawn)
+        mPictureStats = mStats;
     mStats = {before.drawCalls + mPictureStats.drawCalls, before.triangles + mPictureStats.triangles};
     mPicture->Result().CopyTo(mScreen.Get(), mScreen->Width(), mScreen->Height());
 }

@@ -34,7 +34,7 @@ Shared<Texture> Texture::FromFile(Bytes file) {
     const std::optional<ImageSize> size = ReadImageSize(file);
     if (!size)
         return MakeAsset<Texture>(DecodeImage(file));
-    const Shared<Texture> texture = MakeAsset<Texture>();
+    Shared<Texture> texture = MakeAsset<Texture>();
     texture->mFile = std::move(file);
     texture->mFileSize = *size;
     return texture;
@@ -90,7 +90,7 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
         mUploaded = true;
     }
     if (filter == TextureFilter::Trilinear && !std::exchange(mHasMips, true)) {
-        glGenerateMipmap(GlTarget());
+        GlGenerateMipmap(GlTarget());
         // The smaller levels add a third.
         mGpuBytes.Set(std::int64_t(Width()) * Height() * 4 * 4 / 3);
     }

@@ -21,4 +21,49 @@ inline void GlSwitch(GLenum feature, bool on) {
         glDisable(feature);
 }
 
+/// What `GlRecording` takes down of the calls below, with the state that each depends on.
+namespace GlRecorder {
+
+/// Only while a frame is recorded; off, a call below costs one branch more than the bare one.
+inline bool on = false;
+
+void NoteDraw(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances);
+void NoteClear(GLbitfield mask);
+void NoteBlit(const GLint (&corners)[8], GLbitfield mask, GLenum filter);
+void NoteMipmaps(GLenum target);
+
+} // namespace GlRecorder
+
+// Every call that draws, clears or copies pixels goes through one of these, so that a frame can be recorded whole.
+
+/// `instances` 0 for a plain draw.
+inline void GlDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances = 0) {
+    if (GlRecorder::on) [[unlikely]]
+        GlRecorder::NoteDraw(mode, count, type, indices, instances);
+    if (instances)
+        glDrawElementsInstanced(mode, count, type, indices, instances);
+    else
+        glDrawElements(mode, count, type, indices);
+}
+
+inline void GlClear(GLbitfield mask) {
+    if (GlRecorder::on) [[unlikely]]
+        GlRecorder::NoteClear(mask);
+    glClear(mask);
+}
+
+inline void GlBlitFramebuffer(GLint fromX0, GLint fromY0, GLint fromX1, GLint fromY1, GLint toX0, GLint toY0,
+                              GLint toX1, GLint toY1, GLbitfield mask, GLenum filter) {
+    if (GlRecorder::on) [[unlikely]]
+        GlRecorder::NoteBlit({fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1}, mask, filter);
+    glBlitFramebuffer(fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1, mask, filter);
+}
+
+/// Of the texture bound to `target` on the active unit.
+inline void GlGenerateMipmap(GLenum target) {
+    if (GlRecorder::on) [[unlikely]]
+        GlRecorder::NoteMipmaps(target);
+    glGenerateMipmap(target);
+}
+
 } // namespace Engine

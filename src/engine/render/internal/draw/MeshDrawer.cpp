@@ -76,7 +76,7 @@ void MeshDrawer::Draw(const DrawItem& item) {
 
     const int copies = mMaterial->GetShader()->Declared().copies;
     const auto* firstIndex = reinterpret_cast<const void*>(item.part.first * sizeof(std::uint32_t));
-    glDrawElementsInstanced(GL_TRIANGLES, item.part.count, GL_UNSIGNED_INT, firstIndex, copies);
+    GlDrawElements(GL_TRIANGLES, item.part.count, GL_UNSIGNED_INT, firstIndex, copies);
     mRendering.CountDraw(std::int64_t(item.part.count / 3) * copies);
 }
 

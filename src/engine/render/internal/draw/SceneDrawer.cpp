@@ -45,7 +45,7 @@ void Clear(const SceneDrawer::Eye& eye) {
     GlSwitch(GL_SCISSOR_TEST, !eye.wholeTarget);
     glDepthMask(GL_TRUE);
     glClearColor(eye.background.r, eye.background.g, eye.background.b, eye.background.a);
-    glClear(GL_STENCIL_BUFFER_BIT | (eye.clear != ClearMode::Nothing ? GL_DEPTH_BUFFER_BIT : 0) |
+    GlClear(GL_STENCIL_BUFFER_BIT | (eye.clear != ClearMode::Nothing ? GL_DEPTH_BUFFER_BIT : 0) |
             (eye.clear == ClearMode::Solid ? GL_COLOR_BUFFER_BIT : 0));
 }
 

@@ -114,7 +114,7 @@ void SunShadows::DrawMap(int layer, const Matrix4& worldToClip, const std::vecto
     glViewport(0, 0, mMapSize, mMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    GlClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 8);
 

@@ -86,7 +86,7 @@ public:
             if (batch.clip)
                 SetClip(*batch.clip);
             mesh.Bind();
-            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+            GlDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
             Rendering::Get().CountDraw(int64_t(batch.indexCount / 3));
         }
