@@ -38,11 +38,14 @@ public:
 
 private:
     void Upload() override;
+    std::int64_t BufferBytes() const override;
     void CreateBuffers();
 
     int mWidth;
     int mHeight;
     int mSamples;
+    /// Those that the GPU gave, 0 for a single one.
+    int mBufferSamples = 0;
     unsigned mResultFramebuffer = 0;
     unsigned mSceneFramebuffer = 0;
     unsigned mColorSamples = 0;

@@ -53,6 +53,7 @@ void SunShadows::Allocate(int mapSize) {
     mContents = {};
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT32F, mapSize, mapSize, kMaxCascades, 0, GL_DEPTH_COMPONENT,
                  GL_FLOAT, nullptr);
+    mGpuBytes.Set(kMaxCascades * ImageBytes(mapSize, mapSize, 4));
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
