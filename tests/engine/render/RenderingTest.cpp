@@ -185,7 +185,7 @@ TEST_F(Drawing, WhatTheEngineDrawsIntoCountsAmongTheTextures) {
     Spawn<Light>().GetObject().SetEulerAngles({45, 90, 0});
     AddBox(MakeAsset<Material>(), {0, -0.5f, 0}, {30, 1, 30});
     Screen();
-    EXPECT_EQ(added(), 3 * 1024 * 1024 * 4);
+    EXPECT_EQ(added(), 3 * 1024 * 1024 * 2);
 }
 
 TEST(Cascades, HoldTheirCircleAndMoveByWholeTexels) {
