@@ -42,6 +42,8 @@ public:
     virtual int Width() const { return mFile.empty() ? mPixels.Width() : mFileSize.width; }
     virtual int Height() const { return mFile.empty() ? mPixels.Height() : mFileSize.height; }
 
+    /// The file that it was made from, for as long as its pixels are those of the file; otherwise empty.
+    ByteView File() const { return mFile; }
     /// Decodes the file first, if need be.
     const Bitmap& Pixels() const;
     /// For a change made now: ask again for the next one.
