@@ -44,7 +44,7 @@ Shared<Texture> Texture::FromFile(Bytes file) {
     const std::optional<ImageSize> size = ReadImageSize(file);
     if (!size)
         return MakeAsset<Texture>(DecodeImage(file));
-    const Shared<Texture> texture = MakeAsset<Texture>();
+    Shared<Texture> texture = MakeAsset<Texture>();
     texture->mFile = std::move(file);
     texture->mFileSize = *size;
     return texture;
@@ -105,7 +105,8 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
         Upload();
         mUploaded = true;
         // Pictures above the limit are scaled down to it, and render textures throw.
-        const int limit = GlLimit(GlTarget() == GL_TEXTURE_CUBE_MAP ? GL_MAX_CUBE_MAP_TEXTURE_SIZE : GL_MAX_TEXTURE_SIZE);
+        const int limit =
+            GlLimit(GlTarget() == GL_TEXTURE_CUBE_MAP ? GL_MAX_CUBE_MAP_TEXTURE_SIZE : GL_MAX_TEXTURE_SIZE);
         mGpuWidth = std::clamp(Width(), 1, limit);
         mGpuHeight = std::clamp(Height(), 1, limit);
         CountGpuBytes();
