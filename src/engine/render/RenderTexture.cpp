@@ -16,7 +16,8 @@ void Clear() {
 
 } // namespace
 
-RenderTexture::RenderTexture(int width, int height, int samples) : mWidth(width), mHeight(height), mSamples(samples) {
+RenderTexture::RenderTexture(int width, int height, int samples, bool withDepth)
+    : mWidth(width), mHeight(height), mSamples(samples), mWithDepth(withDepth) {
     if (width < 1 || height < 1)
         throw GraphicsError(fmt::format("A render texture cannot measure {}x{} pixels", width, height));
     filter = TextureFilter::Bilinear;
@@ -101,7 +102,8 @@ void RenderTexture::CreateBuffers() {
         glBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
         attach(mColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (mWithDepth)
+        attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     CountGpuBytes();
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw GraphicsError(fmt::format("The GPU has no room to draw into {}x{} pixels", mWidth, mHeight));

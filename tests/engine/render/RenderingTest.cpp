@@ -168,6 +168,9 @@ TEST_F(Drawing, WhatTheEngineDrawsIntoCountsAmongTheTextures) {
     Shared<RenderTexture> plain = MakeAsset<RenderTexture>(64, 32);
     plain->BeginScene();
     EXPECT_EQ(added(), 64 * 32 * (4 + 4));
+    plain = MakeAsset<RenderTexture>(64, 32, 1, false);
+    plain->BeginScene();
+    EXPECT_EQ(added(), 64 * 32 * 4);
     plain = {};
     Shared<RenderTexture> smoothed = MakeAsset<RenderTexture>(64, 32, 4);
     smoothed->BeginScene();
