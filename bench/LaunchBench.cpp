@@ -326,20 +326,23 @@ BENCH(ResidenceMemory) {
         return;
     }
     std::vector<double> empty, residence, assets;
-    Holding opened;
+    Holding opened, bare;
     for (int round = 0; round < kMemoryProcesses; ++round) {
-        empty.push_back(MeasureInProcess("empty").resident);
+        bare = MeasureInProcess("empty");
+        empty.push_back(bare.resident);
         opened = MeasureInProcess("residence");
         residence.push_back(opened.resident);
-        assets.push_back(opened.textures + opened.meshes + opened.audio);
+        // What the empty scene holds too, such as the screen's picture, is in its resident memory already.
+        assets.push_back(opened.textures + opened.meshes + opened.audio - (bare.textures + bare.meshes + bare.audio));
     }
     const double baseline = Median(empty);
     const double held = Median(assets);
     const double resident = Median(residence);
     Bench::Report("The residence's resident memory / its textures, meshes and sounds and the empty scene's",
                   resident / (held + baseline), 1.3);
-    Bench::Explain(
-        fmt::format("medians of {} processes: {:.0f} MiB against {:.0f} MiB of textures, {:.0f} of meshes and "
-                    "{:.0f} of sounds, and {:.0f} MiB for an empty scene",
-                    kMemoryProcesses, resident, opened.textures, opened.meshes, opened.audio, baseline));
+    Bench::Explain(fmt::format("medians of {} processes: {:.0f} MiB against {:.0f} MiB of textures, {:.0f} of meshes "
+                               "and {:.0f} of sounds, less the {:.0f} MiB of those that the empty scene holds too, "
+                               "and {:.0f} MiB for an empty scene",
+                               kMemoryProcesses, resident, opened.textures, opened.meshes, opened.audio,
+                               bare.textures + bare.meshes + bare.audio, baseline));
 }

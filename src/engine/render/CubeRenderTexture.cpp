@@ -74,11 +74,17 @@ unsigned CubeRenderTexture::GlTarget() const {
     return GL_TEXTURE_CUBE_MAP;
 }
 
+std::int64_t CubeRenderTexture::BufferBytes() const {
+    // One depth buffer of 4 bytes a pixel serves all faces.
+    return mDepth ? ImageBytes(mSide, mSide, 4) : 0;
+}
+
 void CubeRenderTexture::CreateBuffers() {
     Bind(0);
     glGenRenderbuffers(1, &mDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, mSide, mSide);
+    CountGpuBytes();
     glGenFramebuffers(kFaces, mFramebuffers.data());
     for (int face = 0; face < kFaces; ++face) {
         glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[face]);

@@ -54,6 +54,7 @@ private:
 
     void Upload() override;
     unsigned GlTarget() const override;
+    std::int64_t BufferBytes() const override;
     void CreateBuffers();
     void BindFace(int face);
 

@@ -16,7 +16,8 @@ void Clear() {
 
 } // namespace
 
-RenderTexture::RenderTexture(int width, int height, int samples) : mWidth(width), mHeight(height), mSamples(samples) {
+RenderTexture::RenderTexture(int width, int height, int samples, bool withDepth)
+    : mWidth(width), mHeight(height), mSamples(samples), mWithDepth(withDepth) {
     if (width < 1 || height < 1)
         throw GraphicsError(fmt::format("A render texture cannot measure {}x{} pixels", width, height));
     filter = TextureFilter::Bilinear;
@@ -75,13 +76,20 @@ void RenderTexture::Upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
+std::int64_t RenderTexture::BufferBytes() const {
+    // Both buffers have 4 bytes a sample.
+    const std::int64_t sample = ImageBytes(mWidth, mHeight, 4);
+    const int samples = std::max(mBufferSamples, 1);
+    return (mColorSamples ? samples * sample : 0) + (mDepth ? samples * sample : 0);
+}
+
 void RenderTexture::CreateBuffers() {
     Bind(0);
-    const int samples = mSamples > 1 ? std::min(mSamples, GlLimit(GL_MAX_SAMPLES)) : 0;
+    mBufferSamples = mSamples > 1 ? std::min(mSamples, GlLimit(GL_MAX_SAMPLES)) : 0;
     const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
         glGenRenderbuffers(1, &buffer);
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, mWidth, mHeight);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, mBufferSamples, format, mWidth, mHeight);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
 
@@ -94,7 +102,9 @@ void RenderTexture::CreateBuffers() {
         glBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
         attach(mColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (mWithDepth)
+        attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    CountGpuBytes();
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw GraphicsError(fmt::format("The GPU has no room to draw into {}x{} pixels", mWidth, mHeight));
     Clear();

@@ -15,8 +15,9 @@ public:
 /// A texture that cameras draw into, with 8-bit RGBA colour and a 24-bit depth buffer. It starts transparent.
 class RenderTexture : public Texture, public RenderTarget {
 public:
-    /// More than one sample smooths edges. Throws `GraphicsError` for a size below 1.
-    explicit RenderTexture(int width = 256, int height = 256, int samples = 1);
+    /// More than one sample smooths edges. Without depth, it suits only pictures copied or drawn over it flat. Throws
+    /// `GraphicsError` for a size below 1.
+    explicit RenderTexture(int width = 256, int height = 256, int samples = 1, bool withDepth = true);
     ~RenderTexture() override;
 
     int Width() const override { return mWidth; }
@@ -38,11 +39,15 @@ public:
 
 private:
     void Upload() override;
+    std::int64_t BufferBytes() const override;
     void CreateBuffers();
 
     int mWidth;
     int mHeight;
     int mSamples;
+    bool mWithDepth;
+    /// Those that the GPU gave, 0 for a single one.
+    int mBufferSamples = 0;
     unsigned mResultFramebuffer = 0;
     unsigned mSceneFramebuffer = 0;
     unsigned mColorSamples = 0;

@@ -127,7 +127,8 @@ bool Rendering::FitScreen() {
     if (!mScreen || mScreen->Width() != width || mScreen->Height() != height ||
         mPicture->Result().Samples() != samples) {
         mPicture = std::make_unique<ScreenPicture>(width, height, samples);
-        mScreen = MakeAsset<RenderTexture>(width, height);
+        // The cameras' picture is copied into it and the overlay drawn over that, flat: it needs no depth.
+        mScreen = MakeAsset<RenderTexture>(width, height, 1, false);
     }
     return true;
 }

@@ -75,7 +75,9 @@ struct RenderStats {
     // That exist now.
     int textures = 0;
     int meshes = 0;
-    /// What the GPU holds of them, as far as the engine can tell: pictures, their mip maps and vertex buffers.
+    /// What the GPU holds of them, by their formats and sizes: pictures and their mip maps, what cameras draw into
+    /// (with each sample, and the depth buffers), reflection cubes, the sun's shadow maps and the glyph atlas; and the
+    /// vertex and index buffers.
     std::int64_t textureBytes = 0;
     std::int64_t meshBytes = 0;
 };

@@ -17,6 +17,16 @@ void Send(const Bitmap& pixels) {
 
 } // namespace
 
+std::int64_t ImageBytes(int width, int height, int pixelBytes, bool withMips) {
+    std::int64_t bytes = std::int64_t(width) * height * pixelBytes;
+    while (withMips && (width > 1 || height > 1)) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        bytes += std::int64_t(width) * height * pixelBytes;
+    }
+    return bytes;
+}
+
 Texture::Texture(Bitmap pixels) : mPixels(std::move(pixels)) {}
 
 Texture::~Texture() {
@@ -78,6 +88,12 @@ void Texture::NoteChange() {
     mHasMips = false;
 }
 
+void Texture::CountGpuBytes() {
+    // 8-bit RGBA, as all of them; a cube has six faces.
+    const int faces = GlTarget() == GL_TEXTURE_CUBE_MAP ? 6 : 1;
+    mGpuBytes.Set((mUploaded ? faces * ImageBytes(mGpuWidth, mGpuHeight, 4, mHasMips) : 0) + BufferBytes());
+}
+
 void Texture::Bind(int unit, TextureWrap usualWrap) {
     if (!mName) {
         Window::RequireContext();
@@ -88,11 +104,16 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
     if (!mUploaded) {
         Upload();
         mUploaded = true;
+        // Pictures above the limit are scaled down to it, and render textures throw.
+        const int limit =
+            GlLimit(GlTarget() == GL_TEXTURE_CUBE_MAP ? GL_MAX_CUBE_MAP_TEXTURE_SIZE : GL_MAX_TEXTURE_SIZE);
+        mGpuWidth = std::clamp(Width(), 1, limit);
+        mGpuHeight = std::clamp(Height(), 1, limit);
+        CountGpuBytes();
     }
     if (filter == TextureFilter::Trilinear && !std::exchange(mHasMips, true)) {
         GlGenerateMipmap(GlTarget());
-        // The smaller levels add a third.
-        mGpuBytes.Set(std::int64_t(Width()) * Height() * 4 * 4 / 3);
+        CountGpuBytes();
     }
 
     const Sampling sampling{wrap == TextureWrap::Usual ? usualWrap : wrap, filter, mipBias};
@@ -109,7 +130,6 @@ void Texture::Upload() {
         Send(ResizeBox(mPixels, std::min(Width(), limit), std::min(Height(), limit)));
     else
         Send(mPixels);
-    mGpuBytes.Set(std::int64_t(Width()) * Height() * 4);
     // The GPU has them now, and the file can give them again.
     if (!mFile.empty() && !mPixelsRead)
         mPixels = {};

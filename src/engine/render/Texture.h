@@ -17,6 +17,9 @@ enum class TextureWrap { Usual, Clamp, Repeat, Mirror };
 /// Only `Trilinear` uses mip maps.
 enum class TextureFilter { Nearest, Bilinear, Trilinear };
 
+/// What a picture of `width` × `height` pixels of `pixelBytes` each takes, with the mip maps down to 1 × 1 if asked.
+std::int64_t ImageBytes(int width, int height, int pixelBytes, bool withMips = false);
+
 /// A picture that can be drawn; v = 0 is its bottom. It goes to the GPU when it is first drawn, and again after a
 /// change. PNG, JPEG and TIFF files load as textures, kept as their files until they are drawn or read.
 class Texture : public Asset {
@@ -39,6 +42,8 @@ public:
     virtual int Width() const { return mFile.empty() ? mPixels.Width() : mFileSize.width; }
     virtual int Height() const { return mFile.empty() ? mPixels.Height() : mFileSize.height; }
 
+    /// The file that it was made from, for as long as its pixels are those of the file; otherwise empty.
+    ByteView File() const { return mFile; }
     /// Decodes the file first, if need be.
     const Bitmap& Pixels() const;
     /// For a change made now: ask again for the next one.
@@ -62,6 +67,10 @@ protected:
     /// For a change to the pixels that leaves the mip maps as they were.
     void NoteDrawn() { ++mRevision; }
     void NoteChange();
+    /// What the GPU holds for it beside its pixels and their mip maps, such as the buffers that cameras draw into.
+    virtual std::int64_t BufferBytes() const { return 0; }
+    /// Counts again what the GPU holds of it, for the statistics; for a change of its buffers.
+    void CountGpuBytes();
 
 private:
     struct Sampling {
@@ -85,6 +94,9 @@ private:
     std::uint64_t mRevision = 0;
     bool mUploaded = false;
     bool mHasMips = false;
+    /// Of the pixels that the GPU has, which a picture above its limit has fewer of.
+    int mGpuWidth = 0;
+    int mGpuHeight = 0;
     std::optional<Sampling> mSampling;
     LiveCount<Texture> mCount;
     LiveBytes<Texture> mGpuBytes;

@@ -86,6 +86,21 @@ TEST_F(Gltf, AFewLinesOfSceneAnywhereShowAModelBesideThem) {
     }
 }
 
+/// Models made with one library of materials embed the same pictures, which are loaded once for all of them.
+TEST_F(Gltf, ModelsThatEmbedTheSamePictureShareItsTexture) {
+    WriteContent("other.png", AsText(EncodePng(Bitmap(2, 2, {10, 20, 30, 255}))));
+    const auto pictureOf = [&](ByteView file, std::string_view name) {
+        const Shared<Template> model = Load(file, name);
+        return TestContent().Load<Material>(fmt::format("models/{}.glb#Paper", name))->MainTexture();
+    };
+    const Shared<Texture> first = pictureOf(File(), "first");
+    EXPECT_EQ(pictureOf(File(), "second"), first);
+    const Change clamped{R"("textures": [{"source": 0}])",
+                         R"("textures": [{"source": 0, "sampler": 0}], "samplers": [{"wrapS": 33071}])"};
+    EXPECT_NE(pictureOf(File({clamped}), "clamped"), first);
+    EXPECT_NE(pictureOf(File(R"("uri": "../poster.png")", R"("uri": "../other.png")"), "other"), first);
+}
+
 TEST_F(Gltf, AHostileFileGivesAnErrorThatNamesTheFault) {
     const struct {
         std::string piece, replacement, error;

@@ -1,3 +1,4 @@
+#include "engine/render/CubeRenderTexture.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Light.h"
@@ -39,7 +40,8 @@ TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnOrRead) {
     const std::int64_t before = Rendering::Get().Stats().textureBytes;
     AddQuarters().materials[0]->SetMainTexture(texture);
     ExpectQuarters(Screen());
-    EXPECT_EQ(Rendering::Get().Stats().textureBytes - before, std::int64_t(Quarters().Pixels().size_bytes()) * 4 / 3);
+    // 64 × 64 pixels of 4 bytes, and the mip maps down to 1 × 1.
+    EXPECT_EQ(Rendering::Get().Stats().textureBytes - before, 21844);
     EXPECT_EQ(texture->Pixels(), Quarters());
 
     WriteContent("cut.png", AsText(ByteView(png).first(png.size() - 40)));
@@ -153,6 +155,40 @@ TEST_F(Drawing, AShadowFallsAwayFromTheSunAndFollowsItsCaster) {
     EXPECT_FALSE(isShaded({3, 0, 0}));
     Rendering::Get().shadowDistance = 8;
     EXPECT_FALSE(isShaded({3, 0, 3}));
+}
+
+/// What the engine draws into counts among the textures as the GPU holds it: every sample, the depth buffers, the six
+/// faces of a cube and their mip maps, and the sun's shadow maps; and no longer once it has gone.
+TEST_F(Drawing, WhatTheEngineDrawsIntoCountsAmongTheTextures) {
+    Rendering::Get().SetQualityLevel(1);
+    Screen();
+    const std::int64_t before = Rendering::Get().Stats().textureBytes;
+    const auto added = [&] { return Rendering::Get().Stats().textureBytes - before; };
+
+    Shared<RenderTexture> plain = MakeAsset<RenderTexture>(64, 32);
+    plain->BeginScene();
+    EXPECT_EQ(added(), 64 * 32 * (4 + 4));
+    plain = MakeAsset<RenderTexture>(64, 32, 1, false);
+    plain->BeginScene();
+    EXPECT_EQ(added(), 64 * 32 * 4);
+    plain = {};
+    Shared<RenderTexture> smoothed = MakeAsset<RenderTexture>(64, 32, 4);
+    smoothed->BeginScene();
+    EXPECT_EQ(added(), 64 * 32 * (4 + 4 * 4 + 4 * 4));
+    smoothed = {};
+    Shared<CubeRenderTexture> cube = MakeAsset<CubeRenderTexture>(16);
+    cube->filter = TextureFilter::Trilinear;
+    cube->BeginFace(0);
+    cube->FinishFaces();
+    EXPECT_EQ(added(), 6 * (16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1) * 4 + 16 * 16 * 4);
+    cube = {};
+    EXPECT_EQ(added(), 0);
+
+    camera->orthographic = false;
+    Spawn<Light>().GetObject().SetEulerAngles({45, 90, 0});
+    AddBox(MakeAsset<Material>(), {0, -0.5f, 0}, {30, 1, 30});
+    Screen();
+    EXPECT_EQ(added(), 3 * 1024 * 1024 * 2);
 }
 
 TEST(Cascades, HoldTheirCircleAndMoveByWholeTexels) {

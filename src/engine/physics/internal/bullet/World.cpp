@@ -19,6 +19,15 @@ struct SolidCollector : btBroadphaseRayCallback {
 
 } // namespace
 
+btDefaultCollisionConstructionInfo World::PoolSizes() {
+    // Bullet's pools of 4,096 contacts and pair tests, every page of them written at the start, hold 7 MiB for the few
+    // bodies that fall in a scene here; beyond a pool's room it takes from the heap.
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 World::World() {
     mDynamics.setGravity({0, -9.81, 0});
     mDynamics.setForceUpdateAllAabbs(false);

@@ -32,7 +32,9 @@ public:
     std::vector<const Solid*> SolidsAlong(const btVector3& from, const btVector3& to);
 
 private:
-    btDefaultCollisionConfiguration mConfiguration;
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
+    btDefaultCollisionConfiguration mConfiguration{PoolSizes()};
     btCollisionDispatcher mDispatcher{&mConfiguration};
     btDbvtBroadphase mBroadphase;
     btSequentialImpulseConstraintSolver mSolver;

@@ -51,8 +51,11 @@ void SunShadows::SetUniforms(const ShaderVariant& variant) const {
 void SunShadows::Allocate(int mapSize) {
     mMapSize = mapSize;
     mContents = {};
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT32F, mapSize, mapSize, kMaxCascades, 0, GL_DEPTH_COMPONENT,
-                 GL_FLOAT, nullptr);
+    // 16 bits part the depth range, a multiple of 64 m, into steps of 1 mm for each 64 m: finer than a texel of the
+    // finest map, at half the memory of floats.
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT16, mapSize, mapSize, kMaxCascades, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
+    mGpuBytes.Set(kMaxCascades * ImageBytes(mapSize, mapSize, 2));
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -116,7 +119,8 @@ void SunShadows::DrawMap(int layer, const Matrix4& worldToClip, const std::vecto
     glDepthMask(GL_TRUE);
     GlClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 8);
+    // One step of the 16 bits, beside the slope.
+    glPolygonOffset(1, 1);
 
     std::deque<Material> cutouts;
     MeshDrawer drawer([&](const ShaderVariant& variant) { variant.Set("uWorldToClip", worldToClip); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/LiveBytes.h"
 #include "engine/render/Light.h"
 #include "engine/render/internal/draw/Cascades.h"
 #include "engine/render/internal/draw/MeshDrawer.h"
@@ -37,6 +38,8 @@ private:
     std::array<Fingerprint, kMaxCascades> mContents{};
     float mInverseDistance = 0;
     float mStrength = 1;
+    /// The maps count among the textures in the statistics.
+    LiveBytes<Texture> mGpuBytes;
 };
 
 } // namespace Engine

@@ -1,15 +1,35 @@
 #include "engine/render/internal/gltf/Gltf.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/image/Codecs.h"
 #include "engine/render/internal/gltf/GltfMesh.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace Engine {
 namespace {
 
 constexpr int kMaxDepth = 100;
+
+/// A picture that models embed, as one of them set it up.
+struct EmbeddedPicture {
+    std::size_t hash;
+    std::size_t size;
+    TextureWrap wrap;
+    TextureFilter filter;
+
+    auto operator<=>(const EmbeddedPicture&) const = default;
+};
+
+/// Models made with the same library of materials embed the same pictures: each is loaded once, while a model holds
+/// it, rather than once for each model, in memory and on the GPU.
+PerRun<std::map<EmbeddedPicture, Ref<Texture>>> embeddedPictures;
+
+std::size_t HashOf(ByteView bytes) {
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 float Single(double number) {
     constexpr double kLargest = std::numeric_limits<float>::max();
@@ -174,18 +194,28 @@ private:
         if (texture)
             return texture;
 
-        const ByteView file = mDocument.ImageFile(source.source);
-        texture = Texture::FromFile(Bytes(file.begin(), file.end()));
-        texture->SetName(NameOf(mDocument->images[source.source], "Image", source.source));
+        TextureWrap wrap = TextureWrap::Usual;
+        TextureFilter filter = TextureFilter::Trilinear;
         if (source.sampler >= 0) {
             const tinygltf::Sampler& sampler = GltfDocument::Item(mDocument->samplers, source.sampler, "sampler");
             if (sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE)
-                texture->wrap = TextureWrap::Clamp;
+                wrap = TextureWrap::Clamp;
             if (sampler.wrapS == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT)
-                texture->wrap = TextureWrap::Mirror;
+                wrap = TextureWrap::Mirror;
             if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
-                texture->filter = TextureFilter::Nearest;
+                filter = TextureFilter::Nearest;
         }
+        const ByteView file = mDocument.ImageFile(source.source);
+        std::erase_if(*embeddedPictures, [](const auto& entry) { return !entry.second; });
+        Ref<Texture>& known = (*embeddedPictures)[{HashOf(file), file.size(), wrap, filter}];
+        if (known && known->wrap == wrap && known->filter == filter && std::ranges::equal(known->File(), file))
+            return texture = known.Get();
+
+        texture = Texture::FromFile(Bytes(file.begin(), file.end()));
+        texture->SetName(NameOf(mDocument->images[source.source], "Image", source.source));
+        texture->wrap = wrap;
+        texture->filter = filter;
+        known = texture.Get();
         return texture;
     }
 

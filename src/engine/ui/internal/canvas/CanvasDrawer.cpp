@@ -61,6 +61,7 @@ public:
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, mAtlas);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
+        mAtlasBytes.Set(ImageBytes(GlyphAtlas::kSide, GlyphAtlas::kSide, 1));
         // The atlas holds coverage only, and reads as white of that opacity.
         for (const auto& [name, value] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_ONE},
                                           {GL_TEXTURE_SWIZZLE_G, GL_ONE},
@@ -114,6 +115,8 @@ private:
     GlProgram mPlain{"UI", kVertexShader, kFragmentShader};
     GlProgram mClipped{"masked UI", kVertexShader, "#define CLIPPED" + std::string(kFragmentShader)};
     GLuint mAtlas = 0;
+    /// Counted among the textures in the statistics.
+    LiveBytes<Texture> mAtlasBytes;
 };
 
 PerRun<CanvasDrawer> drawer;
