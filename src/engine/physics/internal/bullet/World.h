@@ -4,6 +4,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
+
 namespace Engine {
 
 /// The solids of the running scenes, sorted by place, and the simulation of the bodies that fall among them.
