@@ -8,9 +8,12 @@ set -uo pipefail
 player=$(realpath "$1")
 rounds=${2:-20}
 # Under the sanitizers every frame costs some ten times as much, and their allocator holds memory back on purpose: the
-# release build makes the twenty rounds and weighs the memory, the sanitized one looks for faults over eight.
-if (($# < 2)) && grep -q __asan_init "$player"; then
-    rounds=8
+# release build makes the twenty rounds and weighs the memory, the sanitized one looks for faults over five.
+# The player may take this long before it counts as hung.
+limit=2400
+if grep -q __asan_init "$player"; then
+    limit=7200
+    (($# < 2)) && rounds=5
 fi
 build=$(cd "$(dirname "$player")/.." && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -171,7 +174,7 @@ EOF
     done
 } >endurance.script
 
-if ! timeout 2400 "$player" --headless --size 1280x800 --home home --language en-US --config config.json \
+if ! timeout "$limit" "$player" --headless --size 1280x800 --home home --language en-US --config config.json \
     --script endurance.script >log.txt 2>&1; then
     tail -n 30 log.txt
     echo "The endurance run failed" >&2

@@ -7,8 +7,11 @@ player=$(realpath "$1")
 actions=${2:-20000}
 # Under the sanitizers every frame of the residence costs some ten times as much: a quarter of the storm keeps its run
 # well inside the test's time-out, and the release build goes through the whole of it.
-if (($# < 2)) && grep -q __asan_init "$player"; then
-    actions=5000
+# The player may take this long before it counts as hung.
+limit=2400
+if grep -q __asan_init "$player"; then
+    limit=7200
+    (($# < 2)) && actions=5000
 fi
 seed=${3:-20261228}
 RANDOM=$seed
@@ -73,7 +76,7 @@ EOF
 
 options=$(sed -n 's/^# options://p' storm.script)
 # shellcheck disable=SC2086
-if ! timeout 2400 "$player" --headless --size 1280x800 --home home --language en-US --script storm.script $options \
+if ! timeout "$limit" "$player" --headless --size 1280x800 --home home --language en-US --script storm.script $options \
     >log.txt 2>&1; then
     tail -n 30 log.txt
     echo "The storm of $actions actions failed; its script: $(grep -c . storm.script) lines, seed $seed" >&2
