@@ -1,8 +1,10 @@
 #include "Bench.h"
 
 #include "engine/base/Log.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Runtime.h"
 #include "morvana/Register.h"
+#include "support/TemporaryFolder.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -67,6 +69,13 @@ double Bench::Seconds(const std::function<void()>& work, int runs) {
             return WallSeconds() - start;
         },
         runs);
+}
+
+void Bench::UseTheApplication(const Testing::TemporaryFolder& home) {
+    Engine::Device& device = Engine::Device::Current();
+    device.UseFolders(Engine::InstallationFolder() + "/share/content", home.Path());
+    device.screenWidth = 1280;
+    device.screenHeight = 800;
 }
 
 double Bench::WallSeconds() {

@@ -9,6 +9,10 @@ class Object;
 class Runtime;
 } // namespace Engine
 
+namespace Testing {
+class TemporaryFolder;
+} // namespace Testing
+
 /// Speed is stated as ratios between two measurements of one run, each beside its target.
 namespace Bench {
 
@@ -27,6 +31,9 @@ double Seconds(const std::function<void()>& work, int runs = 5);
 /// `bare` works, then with `bare` off and `real` on, as they stay.
 std::pair<double, double> BareAndRealFrames(Engine::Runtime& runtime, Engine::Object& bare, Engine::Object& real,
                                             int frames);
+
+/// Runs on the application's content with `home` as its home, on a tablet's screen of 1280 x 800.
+void UseTheApplication(const Testing::TemporaryFolder& home);
 
 /// The time on the steady clock, in seconds: the wall time between two readings.
 double WallSeconds();

@@ -20,9 +20,7 @@ namespace {
 double ResidenceFrame(float scale) {
     const Testing::TemporaryFolder home;
     const std::string residence = InstallationFolder() + "/share/sample/residence";
-    Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
-    Device::Current().screenWidth = 1280;
-    Device::Current().screenHeight = 800;
+    Bench::UseTheApplication(home);
     Runtime runtime;
     Rendering::Get().SetQualityLevel(2);
     Scenes::LoadFile(residence + "/scenes/ResidenceDay.json");

@@ -19,8 +19,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 800;
 constexpr int kRounds = 5;
 constexpr int kFramesARound = 3;
 /// The share of the pixels that a faithful replay may leave apart.
@@ -30,12 +28,7 @@ constexpr double kPatience = 60;
 
 /// The application's content and a fresh home, on a tablet's screen, before the run starts.
 struct TabletScreen {
-    explicit TabletScreen(const Testing::TemporaryFolder& home) {
-        Device& device = Device::Current();
-        device.UseFolders(InstallationFolder() + "/share/content", home.Path());
-        device.screenWidth = kWidth;
-        device.screenHeight = kHeight;
-    }
+    explicit TabletScreen(const Testing::TemporaryFolder& home) { Bench::UseTheApplication(home); }
 };
 
 /// The sample residence opened as a newcomer opens it, who asks for all the tools, and shown in frames of a
@@ -142,10 +135,11 @@ Figures OursAgainstReplay(OpenResidence& residence) {
     figures.recorded = frame.Draws();
     figures.counted = Rendering::Get().Stats().drawCalls;
     figures.calls = frame.Calls();
-    const Bitmap ours = frame.ReadLastTarget(kWidth, kHeight);
+    const Device& screen = Device::Current();
+    const Bitmap ours = frame.ReadLastTarget(screen.screenWidth, screen.screenHeight);
     frame.Spoil();
     frame.Replay();
-    figures.apart = Testing::ShareApart(ours, frame.ReadLastTarget(kWidth, kHeight), 0);
+    figures.apart = Testing::ShareApart(ours, frame.ReadLastTarget(screen.screenWidth, screen.screenHeight), 0);
 
     // A replay that gave back less than the frame would be measured drawing less.
     if (figures.apart > kPixelsApart)

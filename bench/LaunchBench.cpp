@@ -59,20 +59,12 @@ Loaded LoadedFiles(const Content& bundle) {
     return loaded;
 }
 
-/// The application's content and a fresh home, on a tablet's screen.
-void UseTheApplication(const Testing::TemporaryFolder& home) {
-    Device& device = Device::Current();
-    device.UseFolders(InstallationFolder() + "/share/content", home.Path());
-    device.screenWidth = 1280;
-    device.screenHeight = 800;
-}
-
 /// From the tap on Launch: the product's bundle opened from the cache and mounted, its scene loaded, its lighting
 /// loaded beside it by the scene itself, and one frame drawn once nothing is left loading. `opened` runs then, while
 /// the residence is open.
 double OurLaunch(Loaded* loaded, const std::function<void()>& opened = {}) {
     const Testing::TemporaryFolder home;
-    UseTheApplication(home);
+    Bench::UseTheApplication(home);
     Runtime runtime;
     const double start = Bench::WallSeconds();
     BundleLoad load(InstalledBundle());
@@ -262,7 +254,7 @@ Holding HoldingNow() {
 /// The player's baseline: its application content, and an empty scene drawn once.
 Holding EmptyScene() {
     const Testing::TemporaryFolder home;
-    UseTheApplication(home);
+    Bench::UseTheApplication(home);
     Runtime runtime;
     const Testing::TemporaryFolder scenes;
     Scenes::LoadFile(
