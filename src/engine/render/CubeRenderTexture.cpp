@@ -60,7 +60,7 @@ void CubeRenderTexture::BindFace(int face) {
 }
 
 void CubeRenderTexture::Upload() {
-    const int limit = std::min(GlLimit(GL_MAX_CUBE_MAP_TEXTURE_SIZE), GlLimit(GL_MAX_RENDERBUFFER_SIZE));
+    const int limit = std::min(GlInteger(GL_MAX_CUBE_MAP_TEXTURE_SIZE), GlInteger(GL_MAX_RENDERBUFFER_SIZE));
     if (mSide > limit)
         throw GraphicsError(
             fmt::format("Cannot draw into a cube of {} pixels a side: the GPU's limit is {}", mSide, limit));

@@ -69,7 +69,7 @@ void RenderTexture::CopyTo(RenderTexture* destination, int width, int height) {
 }
 
 void RenderTexture::Upload() {
-    const int limit = std::min(GlLimit(GL_MAX_TEXTURE_SIZE), GlLimit(GL_MAX_RENDERBUFFER_SIZE));
+    const int limit = std::min(GlInteger(GL_MAX_TEXTURE_SIZE), GlInteger(GL_MAX_RENDERBUFFER_SIZE));
     if (mWidth > limit || mHeight > limit)
         throw GraphicsError(
             fmt::format("Cannot draw into {}x{} pixels: the GPU's limit is {} a side", mWidth, mHeight, limit));
@@ -85,7 +85,7 @@ std::int64_t RenderTexture::BufferBytes() const {
 
 void RenderTexture::CreateBuffers() {
     Bind(0);
-    mBufferSamples = mSamples > 1 ? std::min(mSamples, GlLimit(GL_MAX_SAMPLES)) : 0;
+    mBufferSamples = mSamples > 1 ? std::min(mSamples, GlInteger(GL_MAX_SAMPLES)) : 0;
     const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
         glGenRenderbuffers(1, &buffer);
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);

@@ -106,7 +106,7 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
         mUploaded = true;
         // Pictures above the limit are scaled down to it, and render textures throw.
         const int limit =
-            GlLimit(GlTarget() == GL_TEXTURE_CUBE_MAP ? GL_MAX_CUBE_MAP_TEXTURE_SIZE : GL_MAX_TEXTURE_SIZE);
+            GlInteger(GlTarget() == GL_TEXTURE_CUBE_MAP ? GL_MAX_CUBE_MAP_TEXTURE_SIZE : GL_MAX_TEXTURE_SIZE);
         mGpuWidth = std::clamp(Width(), 1, limit);
         mGpuHeight = std::clamp(Height(), 1, limit);
         CountGpuBytes();
@@ -123,7 +123,7 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
 
 void Texture::Upload() {
     Decode();
-    const int limit = GlLimit(GL_MAX_TEXTURE_SIZE);
+    const int limit = GlInteger(GL_MAX_TEXTURE_SIZE);
     if (mPixels.IsEmpty())
         Send(Bitmap(1, 1));
     else if (Width() > limit || Height() > limit)

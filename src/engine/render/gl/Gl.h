@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-inline int GlLimit(GLenum which) {
+/// One integer of GL's state or of its limits.
+inline int GlInteger(GLenum which) {
     GLint value = 0;
     glGetIntegerv(which, &value);
     return value;

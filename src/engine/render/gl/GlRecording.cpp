@@ -306,12 +306,6 @@ void WriteUniform(const Uniform& uniform, const std::uint32_t* words) {
 
 enum class Kind { Draw, Clear, Blit, Mipmaps };
 
-GLint Integer(GLenum which) {
-    GLint value = 0;
-    glGetIntegerv(which, &value);
-    return value;
-}
-
 template <std::size_t N>
 void Integers(GLenum which, std::array<GLint, N>& values) {
     glGetIntegerv(which, values.data());
@@ -331,10 +325,10 @@ Fixed ReadFixed() {
     constexpr GLenum kBlend[] = {GL_BLEND_SRC_RGB,   GL_BLEND_DST_RGB,      GL_BLEND_SRC_ALPHA,
                                  GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
     for (std::size_t index = 0; index < std::size(kBlend); ++index)
-        fixed.blend[index] = Integer(kBlend[index]);
+        fixed.blend[index] = GlInteger(kBlend[index]);
     Floats(GL_BLEND_COLOR, fixed.blendColor);
-    fixed.depthFunc = Integer(GL_DEPTH_FUNC);
-    fixed.depthMask = Integer(GL_DEPTH_WRITEMASK);
+    fixed.depthFunc = GlInteger(GL_DEPTH_FUNC);
+    fixed.depthMask = GlInteger(GL_DEPTH_WRITEMASK);
     Floats(GL_DEPTH_RANGE, fixed.depthRange);
     constexpr GLenum kStencil[2][7] = {{GL_STENCIL_FUNC, GL_STENCIL_REF, GL_STENCIL_VALUE_MASK, GL_STENCIL_FAIL,
                                         GL_STENCIL_PASS_DEPTH_FAIL, GL_STENCIL_PASS_DEPTH_PASS, GL_STENCIL_WRITEMASK},
@@ -343,26 +337,26 @@ Fixed ReadFixed() {
                                         GL_STENCIL_BACK_PASS_DEPTH_PASS, GL_STENCIL_BACK_WRITEMASK}};
     for (int face = 0; face < 2; ++face)
         for (int item = 0; item < 7; ++item)
-            fixed.stencil[face][item] = Integer(kStencil[face][item]);
-    fixed.cullFace = Integer(GL_CULL_FACE_MODE);
-    fixed.frontFace = Integer(GL_FRONT_FACE);
+            fixed.stencil[face][item] = GlInteger(kStencil[face][item]);
+    fixed.cullFace = GlInteger(GL_CULL_FACE_MODE);
+    fixed.frontFace = GlInteger(GL_FRONT_FACE);
     Integers(GL_COLOR_WRITEMASK, fixed.colorMask);
     glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &fixed.polygonOffset[0]);
     glGetFloatv(GL_POLYGON_OFFSET_UNITS, &fixed.polygonOffset[1]);
     glGetFloatv(GL_SAMPLE_COVERAGE_VALUE, &fixed.sampleCoverage);
-    fixed.sampleCoverageInvert = Integer(GL_SAMPLE_COVERAGE_INVERT);
+    fixed.sampleCoverageInvert = GlInteger(GL_SAMPLE_COVERAGE_INVERT);
     Floats(GL_COLOR_CLEAR_VALUE, fixed.clearColor);
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &fixed.clearDepth);
-    fixed.clearStencil = Integer(GL_STENCIL_CLEAR_VALUE);
-    fixed.program = Integer(GL_CURRENT_PROGRAM);
-    fixed.vertexArray = Integer(GL_VERTEX_ARRAY_BINDING);
+    fixed.clearStencil = GlInteger(GL_STENCIL_CLEAR_VALUE);
+    fixed.program = GlInteger(GL_CURRENT_PROGRAM);
+    fixed.vertexArray = GlInteger(GL_VERTEX_ARRAY_BINDING);
     return fixed;
 }
 
 Framebuffer ReadFramebuffer(GLenum target) {
     Framebuffer framebuffer;
     framebuffer.name =
-        Integer(target == GL_DRAW_FRAMEBUFFER ? GL_DRAW_FRAMEBUFFER_BINDING : GL_READ_FRAMEBUFFER_BINDING);
+        GlInteger(target == GL_DRAW_FRAMEBUFFER ? GL_DRAW_FRAMEBUFFER_BINDING : GL_READ_FRAMEBUFFER_BINDING);
     // The window's own has no attachments to name.
     if (framebuffer.name == 0)
         return framebuffer;
@@ -460,15 +454,15 @@ GlRecordedCall& NoteCall(Kind kind) {
     const Program& program = ProgramOf(name);
     call.program = &program;
     call.uniforms.resize(program.words);
-    const GLint activeUnit = Integer(GL_ACTIVE_TEXTURE);
+    const GLint activeUnit = GlInteger(GL_ACTIVE_TEXTURE);
     for (const Uniform& uniform : program.uniforms) {
         ReadUniform(name, uniform, &call.uniforms[uniform.offset]);
         for (GLint element = 0; uniform.samplerTarget && element < uniform.count; ++element) {
             TextureUse use{.unit = GLint(call.uniforms[uniform.offset + std::size_t(element)]),
                            .target = uniform.samplerTarget};
             glActiveTexture(GL_TEXTURE0 + GLenum(use.unit));
-            use.name = Integer(BindingOf(use.target));
-            use.sampler = Integer(GL_SAMPLER_BINDING);
+            use.name = GlInteger(BindingOf(use.target));
+            use.sampler = GlInteger(GL_SAMPLER_BINDING);
             if (use.name)
                 use.state = ReadTextureState(use.target);
             call.textures.push_back(use);
@@ -709,8 +703,8 @@ void GlRecorder::NoteBlit(const GLint (&corners)[8], GLbitfield mask, GLenum fil
 void GlRecorder::NoteMipmaps(GLenum target) {
     GlRecordedCall& call = NoteCall(Kind::Mipmaps);
     call.target = target;
-    call.unit = Integer(GL_ACTIVE_TEXTURE) - GL_TEXTURE0;
-    call.texture = Integer(BindingOf(target));
+    call.unit = GlInteger(GL_ACTIVE_TEXTURE) - GL_TEXTURE0;
+    call.texture = GlInteger(BindingOf(target));
 }
 
 void GlRecording::Start() {
@@ -762,7 +756,7 @@ void GlRecording::Spoil() const {
     // The engine sets the colour that it clears to each time, but not the depth and stencil values: all that is
     // changed here is put back.
     const Fixed before = ReadFixed();
-    const GLint framebuffer = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
+    const GLint framebuffer = GlInteger(GL_DRAW_FRAMEBUFFER_BINDING);
     std::vector<Framebuffer> spoilt;
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
