@@ -408,7 +408,9 @@ void Script::Stats(Words&) {
                                     {"meanFrameMs", ToHundredths(times.total * 1000 / std::max(times.count, 1))},
                                     {"longestFrameMs", ToHundredths(times.longest * 1000)},
                                     {"memoryMiB", ToHundredths(ResidentMebibytes())},
-                                    {"heapMiB", ToHundredths(HeapMebibytes())}};
+                                    {"heapMiB", ToHundredths(HeapMebibytes())},
+                                    {"textureMiB", ToHundredths(double(drawn.textureBytes) / (1 << 20))},
+                                    {"meshMiB", ToHundredths(double(drawn.meshBytes) / (1 << 20))}};
     fmt::print("{}\n", stats.Dump());
 }
 
