@@ -177,12 +177,17 @@ void SunShadows::DrawStill(int layer, const Matrix4& worldToClip, const Fingerpr
                            const std::vector<DrawItem>& items) {
     StillDepth& still = mStill[layer];
     if (!still.depth) {
-        glGenRenderbuffers(1, &still.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, still.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, mMapSize, mMapSize);
+        // A texture of the maps' own kind and format, so that the copy is of the bits as they are.
+        glGenTextures(1, &still.depth);
+        glBindTexture(GL_TEXTURE_2D, still.depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, mMapSize, mMapSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
         glGenFramebuffers(1, &still.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, still.depth);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, still.depth, 0);
         still.gpuBytes.Set(ImageBytes(mMapSize, mMapSize, 2));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
@@ -198,7 +203,7 @@ void SunShadows::Release(StillDepth& still) {
     if (!still.depth)
         return;
     glDeleteFramebuffers(1, &still.framebuffer);
-    glDeleteRenderbuffers(1, &still.depth);
+    glDeleteTextures(1, &still.depth);
     still.depth = still.framebuffer = 0;
     still.content.reset();
     still.gpuBytes.Set(0);
