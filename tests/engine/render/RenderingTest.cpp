@@ -5,6 +5,8 @@
 #include "engine/render/TextureRequest.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/draw/Cascades.h"
+#include "engine/render/internal/draw/SceneDrawer.h"
+#include "engine/render/internal/draw/SunShadows.h"
 #include "support/RenderTest.h"
 
 using namespace Engine;
@@ -155,6 +157,93 @@ TEST_F(Drawing, AShadowFallsAwayFromTheSunAndFollowsItsCaster) {
     EXPECT_FALSE(isShaded({3, 0, 0}));
     Rendering::Get().shadowDistance = 8;
     EXPECT_FALSE(isShaded({3, 0, 3}));
+}
+
+/// Casters that stay the same are drawn into the sun's maps once: while another one moves, each frame draws only that
+/// one over a copy of their depth, and the shadows look exactly as with maps drawn whole.
+TEST_F(Drawing, StillCastersAreDrawnOnceIntoTheSunsMapsAndTheShadowsStayTheSame) {
+    camera->orthographic = false;
+    camera->GetObject().SetPosition({0, 12, 0});
+    camera->GetObject().SetEulerAngles({90, 0, 0});
+    Spawn<Light>().GetObject().SetEulerAngles({45, 90, 0});
+    AddBox(MakeAsset<Material>(), {0, -0.5f, 0}, {30, 1, 30});
+    Object& post = AddBox(MakeAsset<Material>(), {0, 2, 0}, {1, 4, 1}).GetObject();
+    Object& car = AddBox(MakeAsset<Material>(), {-4, 0.5f, -3}, {2, 1, 1}).GetObject();
+    const auto kept = MakeAsset<RenderTexture>(kSide, kSide);
+    const auto whole = MakeAsset<RenderTexture>(kSide, kSide);
+    camera->target = kept;
+
+    struct Frame {
+        Bitmap kept;
+        Bitmap whole;
+        std::int64_t keptDraws;
+        std::int64_t wholeDraws;
+    };
+    const auto draws = [] { return Rendering::Get().Stats().drawCalls; };
+    const auto frame = [&] {
+        Frame result;
+        std::int64_t before = draws();
+        camera->Render();
+        result.keptDraws = draws() - before;
+        result.kept = kept->Read();
+        // A drawer of its own, new each time, keeps nothing from the frames before.
+        SceneDrawer fresh;
+        before = draws();
+        fresh.Draw({camera, camera->Projection() * camera->WorldToView(), 0, 0, kSide, kSide}, *whole, {});
+        result.wholeDraws = draws() - before;
+        result.whole = whole->Read();
+        return result;
+    };
+    const auto drive = [&] {
+        car.SetPosition(car.Position() + kRight * 0.3f);
+        return frame();
+    };
+    const auto isShaded = [&](const Bitmap& picture, Vector3 point) {
+        const auto at = [&](Vector3 place) {
+            const Vector3 pixel = camera->WorldToScreen(place);
+            return picture.At(FloorToInt(pixel.x), FloorToInt(pixel.y)).r;
+        };
+        return at(point) < at({-6, 0, 6}) - 30;
+    };
+    const auto carShadow = [&] { return car.Position() + Vector3(1.5f, -0.5f, 0); };
+
+    for (int step = 0; step < SunShadows::kSettlingUpdates + 2; ++step) {
+        const Frame driven = drive();
+        EXPECT_TRUE(driven.kept == driven.whole) << "while settling, step " << step;
+    }
+    // Nothing changed: the maps are kept, and only the view is drawn.
+    const std::int64_t viewDraws = frame().keptDraws;
+    for (int step = 0; step < 6; ++step) {
+        const Frame driven = drive();
+        EXPECT_TRUE(driven.kept == driven.whole) << "while driving, step " << step;
+        EXPECT_TRUE(isShaded(driven.kept, carShadow()));
+        EXPECT_TRUE(isShaded(driven.kept, {3, 0, 0}));
+        // Of the three casters in each map, only the car.
+        EXPECT_GT(driven.keptDraws, viewDraws);
+        EXPECT_EQ(3 * (driven.keptDraws - viewDraws), driven.wholeDraws - viewDraws);
+    }
+    const std::int64_t withStillDepth = Rendering::Get().Stats().textureBytes;
+
+    post.SetPosition({0, 2, 3});
+    for (int step = 0; step < SunShadows::kSettlingUpdates + 2; ++step) {
+        const Frame driven = drive();
+        EXPECT_TRUE(driven.kept == driven.whole) << "after the post moved, step " << step;
+        EXPECT_TRUE(isShaded(driven.kept, {3, 0, 3}));
+        EXPECT_FALSE(isShaded(driven.kept, {3, 0, 0}));
+    }
+    const Frame settled = drive();
+    EXPECT_EQ(3 * (settled.keptDraws - viewDraws), settled.wholeDraws - viewDraws) << "the post should be still again";
+
+    // Once the car has stopped, nothing moves: the still depth is let go, and taken again when the car drives off.
+    for (int step = 0; step < 2 * SunShadows::kSettlingUpdates; ++step)
+        frame();
+    const std::int64_t stillBytes = withStillDepth - Rendering::Get().Stats().textureBytes;
+    const int mapSize = kQualityLevels[Rendering::Get().QualityLevel()].shadowMapSize;
+    EXPECT_GT(stillBytes, 0);
+    EXPECT_EQ(stillBytes % ImageBytes(mapSize, mapSize, 2), 0);
+    const Frame offAgain = drive();
+    EXPECT_TRUE(offAgain.kept == offAgain.whole);
+    EXPECT_TRUE(isShaded(offAgain.kept, carShadow()));
 }
 
 /// What the engine draws into counts among the textures as the GPU holds it: every sample, the depth buffers, the six

@@ -203,7 +203,7 @@ void SceneDrawer::Collect(const MeshRenderer& renderer, bool visible, bool casts
             Enqueue(item, bounds, renderer.Id());
         if (casts && item.material->Queue() <= RenderQueue::kLastOpaque &&
             item.material->IsPassEnabled(Material::kShadowPass))
-            mCasters.push_back({item, &bounds});
+            mCasters.push_back({item, &bounds, {renderer.Id(), std::uint32_t(slot)}});
     }
 }
 

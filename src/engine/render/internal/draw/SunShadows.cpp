@@ -19,6 +19,8 @@ SunShadows::SunShadows() : mSolid(kCasterShader) {}
 SunShadows::~SunShadows() {
     if (!mMaps)
         return;
+    for (StillDepth& still : mStill)
+        Release(still);
     glDeleteTextures(1, &mMaps);
     glDeleteFramebuffers(1, &mFramebuffer);
 }
@@ -33,8 +35,13 @@ void SunShadows::Update(const Camera& camera, const Light& sun, const std::vecto
     if (mapSize != mMapSize)
         Allocate(mapSize);
     Fit(camera, sun, casters);
+    Classify(casters);
     for (int layer = 0; layer < std::ssize(mCascades); ++layer)
         UpdateMap(layer, casters);
+    for (int layer = int(mCascades.size()); layer < kMaxCascades; ++layer) {
+        if (StillDepth& still = mStill[layer]; still.depth && ++still.unused >= kSettlingUpdates)
+            Release(still);
+    }
 }
 
 void SunShadows::SetUniforms(const ShaderVariant& variant) const {
@@ -51,6 +58,8 @@ void SunShadows::SetUniforms(const ShaderVariant& variant) const {
 void SunShadows::Allocate(int mapSize) {
     mMapSize = mapSize;
     mContents = {};
+    for (StillDepth& still : mStill)
+        Release(still);
     // 16 bits part the depth range, a multiple of 64 m, into steps of 1 mm for each 64 m: finer than a texel of the
     // finest map, at half the memory of floats.
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT16, mapSize, mapSize, kMaxCascades, 0, GL_DEPTH_COMPONENT,
@@ -89,6 +98,31 @@ void SunShadows::Fit(const Camera& camera, const Light& sun, const std::vector<S
     }
 }
 
+void SunShadows::Classify(const std::vector<ShadowCaster>& casters) {
+    ++mUpdates;
+    mPrints.resize(casters.size());
+    mMoving.resize(casters.size());
+    for (size_t index = 0; index < casters.size(); ++index) {
+        const DrawItem& item = casters[index].item;
+        Fingerprint print;
+        print.Add(*item.objectToWorld, item.mesh->Id(), item.mesh->Revision(), item.part);
+        if (item.material->HasKeyword(Material::kAlphaTestKeyword))
+            item.material->AddTo(print);
+        // One that comes back after an absence has no history.
+        const auto [found, isNew] = mHistories.try_emplace(casters[index].key);
+        History& history = found->second;
+        if (isNew || history.seen + 1 != mUpdates || history.print != print)
+            history.unchanged = 0;
+        else
+            history.unchanged = std::min(history.unchanged + 1, kSettlingUpdates);
+        history.print = print;
+        history.seen = mUpdates;
+        mPrints[index] = print;
+        mMoving[index] = history.unchanged < kSettlingUpdates;
+    }
+    std::erase_if(mHistories, [&](const auto& entry) { return entry.second.seen != mUpdates; });
+}
+
 void SunShadows::UpdateMap(int layer, const std::vector<ShadowCaster>& casters) {
     const Vector2 half = Vector2(1, 1) * mCascades[layer].side / 2;
     const Vector2 min = mCascades[layer].center - half;
@@ -96,28 +130,97 @@ void SunShadows::UpdateMap(int layer, const std::vector<ShadowCaster>& casters) 
     const Matrix4 worldToClip = Matrix4::Orthographic(min.x, max.x, min.y, max.y, 0, 1) * mWorldToSun;
     const Frustum frustum(worldToClip);
 
-    std::vector<DrawItem> items;
+    std::vector<DrawItem> still;
+    std::vector<DrawItem> moving;
     Fingerprint content;
+    Fingerprint stillContent;
     content.Add(worldToClip);
-    for (const auto& [item, bounds] : casters) {
+    stillContent.Add(worldToClip);
+    for (size_t index = 0; index < casters.size(); ++index) {
+        const auto& [item, bounds, key] = casters[index];
         if (!frustum.Touches(*bounds))
             continue;
-        items.push_back({item.mesh, item.part, item.material, item.objectToWorld});
-        content.Add(*item.objectToWorld, item.mesh->Id(), item.mesh->Revision(), item.part);
-        if (item.material->HasKeyword(Material::kAlphaTestKeyword))
-            item.material->AddTo(content);
+        const DrawItem drawn{item.mesh, item.part, item.material, item.objectToWorld};
+        content.Add(mPrints[index]);
+        if (mMoving[index]) {
+            moving.push_back(drawn);
+        } else {
+            still.push_back(drawn);
+            stillContent.Add(mPrints[index]);
+        }
     }
-    if (std::exchange(mContents[layer], content) != content)
-        DrawMap(layer, worldToClip, items);
+
+    // Depth kept apart is of use only to a map that has casters of both kinds.
+    StillDepth& kept = mStill[layer];
+    const bool apart = !still.empty() && !moving.empty();
+    kept.unused = apart ? 0 : kept.unused + 1;
+    if (kept.depth && kept.unused >= kSettlingUpdates)
+        Release(kept);
+    if (std::exchange(mContents[layer], content) == content)
+        return;
+    if (!apart)
+        return DrawMap(layer, worldToClip, still.empty() ? moving : still);
+
+    if (kept.content != stillContent)
+        DrawStill(layer, worldToClip, stillContent, still);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer);
+    glFramebufferTextureLayer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, mMaps, 0, layer);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    // Both are of 16 bits: the copy is exact.
+    GlBlitFramebuffer(0, 0, mMapSize, mMapSize, 0, 0, mMapSize, mMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    DrawMap(layer, worldToClip, moving, false);
 }
 
-void SunShadows::DrawMap(int layer, const Matrix4& worldToClip, const std::vector<DrawItem>& items) {
+void SunShadows::DrawStill(int layer, const Matrix4& worldToClip, const Fingerprint& content,
+                           const std::vector<DrawItem>& items) {
+    StillDepth& still = mStill[layer];
+    if (!still.depth) {
+        // A texture of the maps' own kind and format, so that the copy is of the bits as they are.
+        glGenTextures(1, &still.depth);
+        glBindTexture(GL_TEXTURE_2D, still.depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, mMapSize, mMapSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &still.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, still.depth, 0);
+        still.gpuBytes.Set(ImageBytes(mMapSize, mMapSize, 2));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+    glViewport(0, 0, mMapSize, mMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    GlClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(worldToClip, items);
+    still.content = content;
+}
+
+void SunShadows::Release(StillDepth& still) {
+    if (!still.depth)
+        return;
+    glDeleteFramebuffers(1, &still.framebuffer);
+    glDeleteTextures(1, &still.depth);
+    still.depth = still.framebuffer = 0;
+    still.content.reset();
+    still.gpuBytes.Set(0);
+}
+
+void SunShadows::DrawMap(int layer, const Matrix4& worldToClip, const std::vector<DrawItem>& items, bool clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, mMaps, 0, layer);
     glViewport(0, 0, mMapSize, mMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    GlClear(GL_DEPTH_BUFFER_BIT);
+    if (clear)
+        GlClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(worldToClip, items);
+}
+
+void SunShadows::DrawCasters(const Matrix4& worldToClip, const std::vector<DrawItem>& items) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     // One step of the 16 bits, beside the slope.
     glPolygonOffset(1, 1);
