@@ -19,6 +19,27 @@ TEST(PoiHubSectors, FollowTheGridClockwiseAndKeepThePreviousInTheMiddle) {
     EXPECT_EQ(SectorOfCell(3, 3, Sector::NONE), Sector::TOP_RIGHT); // On the top right corner itself.
 }
 
+TEST(PoiHubSectors, GridLinesPlacePointsAsDividingByTheCellWould) {
+    // Around each line, a few steps of rounding either way, and the far edge itself.
+    for (const float size : {1280.0f, 800.0f, 390.0f, 844.0f, 999.9f, 7.0f, 1e-3f, 3e7f}) {
+        const PoiHubGridLines grid = PoiHubGridLines::Along(size);
+        const float cell = size / 3;
+        std::vector<float> points = {0, size};
+        for (int k = 1; k <= 3; ++k) {
+            float below = float(k) * cell;
+            float above = below;
+            for (int step = 0; step < 4; ++step) {
+                points.push_back(below = std::nextafter(below, 0.0f));
+                points.push_back(above = std::nextafter(above, size));
+            }
+        }
+        for (const float at : points)
+            EXPECT_EQ(grid.Cell(at), int(at / cell)) << size << " at " << at;
+    }
+    // Without a screen every point lies in the first cell.
+    EXPECT_EQ(PoiHubGridLines::Along(0).Cell(0), 0);
+}
+
 /// A camera at the origin looking north (+Z), a container on the right and one on the left, and the default card.
 struct PoiHubTest : Testing::WidgetTest {
     PoiHubTest() {

@@ -6,6 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Wait.h"
 
+#include <bit>
+#include <cmath>
+#include <limits>
+
 using namespace Engine;
 
 namespace Morvana {
@@ -30,14 +34,33 @@ void SetShown(const Ref<Label>& label, const std::string& text, bool shown) {
 } // namespace
 
 ScreenHubPosition SectorOfCell(int column, int row, ScreenHubPosition previous) {
-    const auto pick = [column](Sector left, Sector middle, Sector right) {
-        return column == 0 ? left : column == 1 ? middle : right;
-    };
-    if (row == 0)
-        return pick(Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT);
-    if (row == 1)
-        return pick(Sector::LEFT, previous, Sector::RIGHT);
-    return pick(Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT);
+    // By row from the bottom, then by column; `NONE` marks the middle cell, which keeps the previous sector. Any
+    // column or row beyond the second counts as the last.
+    static constexpr Sector kByCell[3][3] = {{Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT},
+                                             {Sector::LEFT, Sector::NONE, Sector::RIGHT},
+                                             {Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT}};
+    const Sector sector = kByCell[std::min(unsigned(row), 2u)][std::min(unsigned(column), 2u)];
+    return sector == Sector::NONE ? previous : sector;
+}
+
+PoiHubGridLines PoiHubGridLines::Along(float size) {
+    PoiHubGridLines grid;
+    const float cell = size / float(kCells);
+    for (int k = 1; k <= kCells; ++k) {
+        if (!(cell > 0) || !std::isfinite(cell)) {
+            grid.lines[k - 1] = std::numeric_limits<float>::infinity(); // Every point falls in the first cell.
+            continue;
+        }
+        // The least point whose quotient by the cell, as rounded, reaches k: a few steps from k cells at most.
+        const auto reaches = [&](float at) { return at / cell >= float(k); };
+        float line = float(k) * cell;
+        while (line > 0 && reaches(std::nextafter(line, 0.0f)))
+            line = std::nextafter(line, 0.0f);
+        while (!reaches(line))
+            line = std::nextafter(line, std::numeric_limits<float>::infinity());
+        grid.lines[k - 1] = line;
+    }
+    return grid;
 }
 
 // The item.
@@ -66,6 +89,8 @@ PoiHubView PoiHubView::Of(const Camera& camera) {
     const Vector2 perPixel = view.screen * camera.viewport.Size() / Max(pixels.Size(), {1, 1});
     view.toTouchScale = perPixel;
     view.toTouchOffset = (camera.viewport.Min() * view.screen) - pixels.Min() * perPixel;
+    view.columns = PoiHubGridLines::Along(view.screen.x);
+    view.rows = PoiHubGridLines::Along(view.screen.y);
     return view;
 }
 
@@ -104,22 +129,35 @@ ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view) {
     return Locate(view, view.projection.WorldToScreen(GetObject().Position()));
 }
 
-ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view, Vector3 screenPoint) {
+namespace {
+
+/// The cell along one side of the screen of a point between 0 and the side's size: through the refresh's grid lines
+/// when the item divides that side as they do.
+int CellOf(float at, int divisions, float size, const PoiHubGridLines& grid) {
+    if (divisions == PoiHubGridLines::kCells)
+        return grid.Cell(at);
+    const float cell = size / float(std::max(divisions, 1));
+    // The point is never negative, so truncating is flooring.
+    return cell > 0 ? int(at / cell) : 0;
+}
+
+} // namespace
+
+// Inlined into the manager's loop, where every item goes through it on every refresh.
+[[gnu::always_inline]] ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view, Vector3 screenPoint) {
     mTargetPositionScreenPoint = screenPoint;
     if (IsOnScreen(view, screenPoint, mTargetScreenPixelPosition))
         return mScreenHubPosition = Sector::NONE;
     const Vector2 screen = view.screen;
-    Vector3 point = screenPoint;
-    if (point.z < 0) // Behind the camera the projection comes out mirrored about the screen's centre: undo that.
-        point = {screen.x - point.x, screen.y - point.y, -point.z};
+    // Behind the camera the projection comes out mirrored about the screen's centre: undo that.
+    const bool behind = screenPoint.z < 0;
+    const float x = behind ? screen.x - screenPoint.x : screenPoint.x;
+    const float y = behind ? screen.y - screenPoint.y : screenPoint.y;
     // The screen's size is never negative: no need for the check of the bounds' order that clamping makes every time.
-    mCappedTargetScreenPosition = {std::min(std::max(point.x, 0.0f), screen.x),
-                                   std::min(std::max(point.y, 0.0f), screen.y), point.z};
-    const float width = screen.x / float(std::max(DivideWidthBy, 1));
-    const float height = screen.y / float(std::max(DivideHeightBy, 1));
-    // The capped point is never negative, so truncating is flooring.
-    mIndexH = width > 0 ? int(mCappedTargetScreenPosition.x / width) : 0;
-    mIndexV = height > 0 ? int(mCappedTargetScreenPosition.y / height) : 0;
+    mCappedTargetScreenPosition = {std::min(std::max(x, 0.0f), screen.x), std::min(std::max(y, 0.0f), screen.y),
+                                   behind ? -screenPoint.z : screenPoint.z};
+    mIndexH = CellOf(mCappedTargetScreenPosition.x, DivideWidthBy, screen.x, view.columns);
+    mIndexV = CellOf(mCappedTargetScreenPosition.y, DivideHeightBy, screen.y, view.rows);
     return mScreenHubPosition = SectorOfCell(mIndexH, mIndexV, mScreenHubPosition);
 }
 
@@ -175,7 +213,9 @@ void PoiHubParentUi::OnEnabled() {
 }
 
 bool PoiHubParentUi::Holds(const Object& holder, const Object& card) {
-    return card.Parent() == &holder && card.LocalScale() == Vector3(1, 1, 1);
+    // A scale is 1 exactly when its bits are those of 1, which compares as plain integers.
+    static constexpr std::array<std::uint32_t, 3> kUnit = std::bit_cast<std::array<std::uint32_t, 3>>(kUnitScale);
+    return card.Parent() == &holder && std::bit_cast<std::array<std::uint32_t, 3>>(card.LocalScale()) == kUnit;
 }
 
 void PoiHubParentUi::SetItem(Object& _itemTr) const {

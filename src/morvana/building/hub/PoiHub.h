@@ -10,6 +10,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/Label.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace Morvana {
@@ -37,6 +38,17 @@ public:
     static void Describe(Engine::Type<PoiHubItemUi>& type);
 };
 
+/// Where the lines of a grid of three cells lie along one side of the screen: a point at `lines[k - 1]` or beyond lies
+/// in cell k or further, exactly as dividing it by the cell's size and flooring would place it.
+struct PoiHubGridLines {
+    static constexpr int kCells = 3;
+    std::array<float, kCells> lines{};
+
+    static PoiHubGridLines Along(float size);
+    /// The cell of a point between 0 and the side's size.
+    int Cell(float at) const { return int(at >= lines[0]) + int(at >= lines[1]) + int(at >= lines[2]); }
+};
+
 /// What the items of a refresh share: the camera's projection and the screen as touches see it.
 struct PoiHubView {
     Engine::CameraProjection projection;
@@ -44,6 +56,9 @@ struct PoiHubView {
     /// Carry a screen point into the camera's viewport rectangle and on to the screen as touches see it.
     Engine::Vector2 toTouchScale;
     Engine::Vector2 toTouchOffset;
+    /// The grid that items divide the screen into unless told otherwise.
+    PoiHubGridLines columns;
+    PoiHubGridLines rows;
 
     static PoiHubView Of(const Engine::Camera& camera);
 };
