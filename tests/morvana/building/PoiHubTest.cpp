@@ -143,6 +143,21 @@ TEST_F(PoiHubTest, PointsBehindAreAnnouncedOnTheirOwnSide) {
     EXPECT_THAT(Held("Right"), ElementsAre("Behind right"));
 }
 
+TEST_F(PoiHubTest, ACardMovedByAnythingElseIsPutBackOnTheNextRefresh) {
+    Item("Behind right", {5, 0, -10});
+    StepSeconds(0.5f);
+    ASSERT_THAT(Held("Right"), ElementsAre("Behind right"));
+    Object& card = Hub().Hubs()[0].itemUi->GetObject();
+    // Its sector stays the same throughout.
+    card.SetParent(&ObjectAt("/UI/Left/Holder"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(Held("Right"), ElementsAre("Behind right"));
+    EXPECT_THAT(Held("Left"), ElementsAre());
+    card.SetLocalScale({1, 2, 1});
+    StepSeconds(0.5f);
+    EXPECT_EQ(card.LocalScale(), Vector3(1, 1, 1));
+}
+
 TEST_F(PoiHubTest, CardsShowWhatTheItemHasAndGoWithIt) {
     PoiHubItem& park = Item("Park", {5, 0, -10}, [](PoiHubItem& item) {
         item.distance = 12;

@@ -313,24 +313,40 @@ void PoiHubManager::RefreshHubs() {
     if (const Ref<Camera> camera = ActiveCamera()) {
         const PoiHubView view = PoiHubView::Of(*camera);
         const AnyRef self(this);
-        // By index: an item reporting to another manager may add to the list of that one, never to this one.
-        for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index) {
-            OrganizableHub& hub = mOrganizableHubs[index];
+        // The lists are read in place; what runs code of other components (an item reporting to another manager, a
+        // card changing parent) may add to them, and they are taken again after it.
+        OrganizableHub* hubs = mOrganizableHubs.data();
+        const Placement* placements = mPlacements.data();
+        std::size_t count = mOrganizableHubs.size();
+        const auto retake = [&] {
+            hubs = mOrganizableHubs.data();
+            placements = mPlacements.data();
+            count = mOrganizableHubs.size();
+        };
+        for (std::size_t index = 0; index < count; ++index) {
+            OrganizableHub& hub = hubs[index];
             if (!hub.item) {
                 destroyed = true;
                 continue;
             }
-            const Placement& placed = mPlacements[index];
+            const Placement placed = placements[index];
             PoiHubItem& item = *placed.item;
+            Sector sector;
             // An item that reports here is placed directly, without looking its hub up.
-            if (item.poiHubManager == self)
-                hub.screenPosition = item.Locate(view, view.projection.WorldToScreen(placed.point->Position()));
-            else
+            if (item.poiHubManager == self) {
+                sector = hub.screenPosition =
+                    item.Locate(view, view.projection.WorldToScreen(placed.point->Position()));
+            } else {
                 item.Refresh(view);
+                retake();
+                sector = item.CurrentSreenPosition();
+            }
             // A container without a holder takes no card; a card already in place needs no call.
-            if (const Edge& edge = edges[std::size_t(item.CurrentSreenPosition())];
-                edge.holder && hub.itemUi && !PoiHubParentUi::Holds(*edge.holder, *placed.card))
+            const Edge& edge = edges[std::size_t(sector)];
+            if (edge.holder && hubs[index].itemUi && !PoiHubParentUi::Holds(*edge.holder, *placed.card)) {
                 edge.container->SetItem(*placed.card);
+                retake();
+            }
         }
     } else {
         destroyed = std::ranges::any_of(mOrganizableHubs, [](const OrganizableHub& hub) { return !hub.item; });
