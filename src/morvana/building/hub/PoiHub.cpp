@@ -33,12 +33,26 @@ void SetShown(const Ref<Label>& label, const std::string& text, bool shown) {
 
 } // namespace
 
+namespace {
+
+/// By row from the bottom, then by column; `NONE` marks the middle cell, which keeps the previous sector.
+constexpr Sector kByCell[3][3] = {{Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT},
+                                  {Sector::LEFT, Sector::NONE, Sector::RIGHT},
+                                  {Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT}};
+
+/// The same for every cell that the grid lines tell, the far edges' included.
+constexpr auto kByGridCell = [] {
+    std::array<std::array<Sector, PoiHubGridLines::kCells + 1>, PoiHubGridLines::kCells + 1> cells{};
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            cells[row][column] = kByCell[std::min<std::size_t>(row, 2)][std::min<std::size_t>(column, 2)];
+    return cells;
+}();
+
+} // namespace
+
 ScreenHubPosition SectorOfCell(int column, int row, ScreenHubPosition previous) {
-    // By row from the bottom, then by column; `NONE` marks the middle cell, which keeps the previous sector. Any
-    // column or row beyond the second counts as the last.
-    static constexpr Sector kByCell[3][3] = {{Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT},
-                                             {Sector::LEFT, Sector::NONE, Sector::RIGHT},
-                                             {Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT}};
+    // Any column or row beyond the second counts as the last.
     const Sector sector = kByCell[std::min(unsigned(row), 2u)][std::min(unsigned(column), 2u)];
     return sector == Sector::NONE ? previous : sector;
 }
@@ -51,13 +65,15 @@ PoiHubGridLines PoiHubGridLines::Along(float size) {
             grid.lines[k - 1] = std::numeric_limits<float>::infinity(); // Every point falls in the first cell.
             continue;
         }
-        // The least point whose quotient by the cell, as rounded, reaches k: a few steps from k cells at most.
+        // The least point whose quotient by the cell, as rounded, reaches k: a few steps from k cells at most. The
+        // points are positive, so the next float either way is the next integer of the bits.
         const auto reaches = [&](float at) { return at / cell >= float(k); };
+        const auto step = [](float at, int by) { return std::bit_cast<float>(std::bit_cast<std::int32_t>(at) + by); };
         float line = float(k) * cell;
-        while (line > 0 && reaches(std::nextafter(line, 0.0f)))
-            line = std::nextafter(line, 0.0f);
+        while (line > 0 && reaches(step(line, -1)))
+            line = step(line, -1);
         while (!reaches(line))
-            line = std::nextafter(line, std::numeric_limits<float>::infinity());
+            line = step(line, 1);
         grid.lines[k - 1] = line;
     }
     return grid;
@@ -129,36 +145,32 @@ ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view) {
     return Locate(view, view.projection.WorldToScreen(GetObject().Position()));
 }
 
-namespace {
-
-/// The cell along one side of the screen of a point between 0 and the side's size: through the refresh's grid lines
-/// when the item divides that side as they do.
-int CellOf(float at, int divisions, float size, const PoiHubGridLines& grid) {
-    if (divisions == PoiHubGridLines::kCells)
-        return grid.Cell(at);
-    const float cell = size / float(std::max(divisions, 1));
-    // The point is never negative, so truncating is flooring.
-    return cell > 0 ? int(at / cell) : 0;
-}
-
-} // namespace
-
 // Inlined into the manager's loop, where every item goes through it on every refresh.
 [[gnu::always_inline]] ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view, Vector3 screenPoint) {
     mTargetPositionScreenPoint = screenPoint;
     if (IsOnScreen(view, screenPoint, mTargetScreenPixelPosition))
         return mScreenHubPosition = Sector::NONE;
     const Vector2 screen = view.screen;
-    // Behind the camera the projection comes out mirrored about the screen's centre: undo that.
-    const bool behind = screenPoint.z < 0;
-    const float x = behind ? screen.x - screenPoint.x : screenPoint.x;
-    const float y = behind ? screen.y - screenPoint.y : screenPoint.y;
+    Vector3 point = screenPoint;
+    if (point.z < 0) // Behind the camera the projection comes out mirrored about the screen's centre: undo that.
+        point = {screen.x - point.x, screen.y - point.y, -point.z};
     // The screen's size is never negative: no need for the check of the bounds' order that clamping makes every time.
-    mCappedTargetScreenPosition = {std::min(std::max(x, 0.0f), screen.x), std::min(std::max(y, 0.0f), screen.y),
-                                   behind ? -screenPoint.z : screenPoint.z};
-    mIndexH = CellOf(mCappedTargetScreenPosition.x, DivideWidthBy, screen.x, view.columns);
-    mIndexV = CellOf(mCappedTargetScreenPosition.y, DivideHeightBy, screen.y, view.rows);
-    return mScreenHubPosition = SectorOfCell(mIndexH, mIndexV, mScreenHubPosition);
+    mCappedTargetScreenPosition = {std::min(std::max(point.x, 0.0f), screen.x),
+                                   std::min(std::max(point.y, 0.0f), screen.y), point.z};
+    Sector sector;
+    if (DivideWidthBy == PoiHubGridLines::kCells && DivideHeightBy == PoiHubGridLines::kCells) {
+        mIndexH = view.columns.Cell(mCappedTargetScreenPosition.x);
+        mIndexV = view.rows.Cell(mCappedTargetScreenPosition.y);
+        sector = kByGridCell[mIndexV][mIndexH];
+    } else {
+        const float width = screen.x / float(std::max(DivideWidthBy, 1));
+        const float height = screen.y / float(std::max(DivideHeightBy, 1));
+        // The capped point is never negative, so truncating is flooring.
+        mIndexH = width > 0 ? int(mCappedTargetScreenPosition.x / width) : 0;
+        mIndexV = height > 0 ? int(mCappedTargetScreenPosition.y / height) : 0;
+        sector = SectorOfCell(mIndexH, mIndexV, Sector::NONE);
+    }
+    return mScreenHubPosition = sector == Sector::NONE ? mScreenHubPosition : sector;
 }
 
 void PoiHubItem::Describe(Type<PoiHubItem>& type) {
@@ -305,7 +317,7 @@ void PoiHubManager::RefreshHubs() {
         PoiHubParentUi* container = nullptr;
         Object* holder = nullptr;
     };
-    std::array<Edge, std::size_t(Sector::NONE) + 1> edges{};
+    Edge edges[std::size_t(Sector::NONE) + 1] = {};
     for (const Ref<PoiHubParentUi>& container : mPoiHubParentItemUis)
         if (PoiHubParentUi* each = container.Get(); each && !edges[std::size_t(each->screenPosition)].container)
             edges[std::size_t(each->screenPosition)] = {each, each->parentTr.Get()};

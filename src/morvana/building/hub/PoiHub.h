@@ -45,7 +45,7 @@ struct PoiHubGridLines {
     std::array<float, kCells> lines{};
 
     static PoiHubGridLines Along(float size);
-    /// The cell of a point between 0 and the side's size.
+    /// The cell of a point between 0 and the side's size, up to `kCells` on the far edge itself.
     int Cell(float at) const { return int(at >= lines[0]) + int(at >= lines[1]) + int(at >= lines[2]); }
 };
 
