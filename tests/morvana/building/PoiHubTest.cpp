@@ -20,9 +20,11 @@ TEST(PoiHubSectors, FollowTheGridClockwiseAndKeepThePreviousInTheMiddle) {
 }
 
 TEST(PoiHubSectors, GridLinesPlacePointsAsDividingByTheCellWould) {
-    // Around each line, a few steps of rounding either way, and the far edge itself.
+    // Around each line, a few steps of rounding either way, and the far edge itself; each size as the width and as the
+    // height.
     for (const float size : {1280.0f, 800.0f, 390.0f, 844.0f, 999.9f, 7.0f, 1e-3f, 3e7f}) {
-        const PoiHubGridLines grid = PoiHubGridLines::Along(size);
+        const PoiHubGrid wide = PoiHubGrid::Of({size, 1});
+        const PoiHubGrid high = PoiHubGrid::Of({1, size});
         const float cell = size / 3;
         std::vector<float> points = {0, size};
         for (int k = 1; k <= 3; ++k) {
@@ -33,11 +35,14 @@ TEST(PoiHubSectors, GridLinesPlacePointsAsDividingByTheCellWould) {
                 points.push_back(above = std::nextafter(above, size));
             }
         }
-        for (const float at : points)
-            EXPECT_EQ(grid.Cell(at), int(at / cell)) << size << " at " << at;
+        for (const float at : points) {
+            EXPECT_EQ(wide.Column(at), int(at / cell)) << size << " at " << at;
+            EXPECT_EQ(high.Row(at), int(at / cell)) << size << " at " << at;
+        }
     }
     // Without a screen every point lies in the first cell.
-    EXPECT_EQ(PoiHubGridLines::Along(0).Cell(0), 0);
+    EXPECT_EQ(PoiHubGrid::Of({0, 0}).Column(0), 0);
+    EXPECT_EQ(PoiHubGrid::Of({0, 0}).Row(0), 0);
 }
 
 /// A camera at the origin looking north (+Z), a container on the right and one on the left, and the default card.

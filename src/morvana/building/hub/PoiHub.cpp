@@ -42,7 +42,7 @@ constexpr Sector kByCell[3][3] = {{Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::
 
 /// The same for every cell that the grid lines tell, the far edges' included.
 constexpr auto kByGridCell = [] {
-    std::array<std::array<Sector, PoiHubGridLines::kCells + 1>, PoiHubGridLines::kCells + 1> cells{};
+    std::array<std::array<Sector, PoiHubGrid::kCells + 1>, PoiHubGrid::kCells + 1> cells{};
     for (std::size_t row = 0; row < cells.size(); ++row)
         for (std::size_t column = 0; column < cells.size(); ++column)
             cells[row][column] = kByCell[std::min<std::size_t>(row, 2)][std::min<std::size_t>(column, 2)];
@@ -57,25 +57,25 @@ ScreenHubPosition SectorOfCell(int column, int row, ScreenHubPosition previous) 
     return sector == Sector::NONE ? previous : sector;
 }
 
-PoiHubGridLines PoiHubGridLines::Along(float size) {
-    PoiHubGridLines grid;
-    const float cell = size / float(kCells);
-    for (int k = 1; k <= kCells; ++k) {
-        if (!(cell > 0) || !std::isfinite(cell)) {
-            grid.lines[k - 1] = std::numeric_limits<float>::infinity(); // Every point falls in the first cell.
-            continue;
-        }
-        // The least point whose quotient by the cell, as rounded, reaches k: a few steps from k cells at most. The
-        // points are positive, so the next float either way is the next integer of the bits.
+PoiHubGrid PoiHubGrid::Of(Vector2 screen) {
+    PoiHubGrid grid;
+    // The least point whose quotient by the cell, as rounded, reaches k: a few steps from k cells at most. The points
+    // are positive, so the next float either way is the next integer of the bits.
+    const auto line = [](float size, int k) {
+        const float cell = size / float(kCells);
+        if (!(cell > 0) || !std::isfinite(cell))
+            return std::numeric_limits<float>::infinity(); // Every point falls in the first cell.
         const auto reaches = [&](float at) { return at / cell >= float(k); };
         const auto step = [](float at, int by) { return std::bit_cast<float>(std::bit_cast<std::int32_t>(at) + by); };
-        float line = float(k) * cell;
-        while (line > 0 && reaches(step(line, -1)))
-            line = step(line, -1);
-        while (!reaches(line))
-            line = step(line, 1);
-        grid.lines[k - 1] = line;
-    }
+        float at = float(k) * cell;
+        while (at > 0 && reaches(step(at, -1)))
+            at = step(at, -1);
+        while (!reaches(at))
+            at = step(at, 1);
+        return at;
+    };
+    for (int k = 1; k <= kCells; ++k)
+        grid.lines[k - 1] = {line(screen.x, k), line(screen.y, k)};
     return grid;
 }
 
@@ -105,8 +105,7 @@ PoiHubView PoiHubView::Of(const Camera& camera) {
     const Vector2 perPixel = view.screen * camera.viewport.Size() / Max(pixels.Size(), {1, 1});
     view.toTouchScale = perPixel;
     view.toTouchOffset = (camera.viewport.Min() * view.screen) - pixels.Min() * perPixel;
-    view.columns = PoiHubGridLines::Along(view.screen.x);
-    view.rows = PoiHubGridLines::Along(view.screen.y);
+    view.grid = PoiHubGrid::Of(view.screen);
     return view;
 }
 
@@ -158,9 +157,9 @@ ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view) {
     mCappedTargetScreenPosition = {std::min(std::max(point.x, 0.0f), screen.x),
                                    std::min(std::max(point.y, 0.0f), screen.y), point.z};
     Sector sector;
-    if (DivideWidthBy == PoiHubGridLines::kCells && DivideHeightBy == PoiHubGridLines::kCells) {
-        mIndexH = view.columns.Cell(mCappedTargetScreenPosition.x);
-        mIndexV = view.rows.Cell(mCappedTargetScreenPosition.y);
+    if (DivideWidthBy == PoiHubGrid::kCells && DivideHeightBy == PoiHubGrid::kCells) {
+        mIndexH = view.grid.Column(mCappedTargetScreenPosition.x);
+        mIndexV = view.grid.Row(mCappedTargetScreenPosition.y);
         sector = kByGridCell[mIndexV][mIndexH];
     } else {
         const float width = screen.x / float(std::max(DivideWidthBy, 1));

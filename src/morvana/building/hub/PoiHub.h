@@ -38,15 +38,17 @@ public:
     static void Describe(Engine::Type<PoiHubItemUi>& type);
 };
 
-/// Where the lines of a grid of three cells lie along one side of the screen: a point at `lines[k - 1]` or beyond lies
-/// in cell k or further, exactly as dividing it by the cell's size and flooring would place it.
-struct PoiHubGridLines {
+/// Where the lines of a grid of three columns and three rows lie on the screen: a point at or beyond line k - 1 along
+/// an axis lies in cell k or further along it, exactly as dividing it by the cell's size and flooring would place it.
+struct PoiHubGrid {
     static constexpr int kCells = 3;
-    std::array<float, kCells> lines{};
+    /// Each line's place across the screen's width (x) and its height (y).
+    std::array<Engine::Vector2, kCells> lines{};
 
-    static PoiHubGridLines Along(float size);
-    /// The cell of a point between 0 and the side's size, up to `kCells` on the far edge itself.
-    int Cell(float at) const { return int(at >= lines[0]) + int(at >= lines[1]) + int(at >= lines[2]); }
+    static PoiHubGrid Of(Engine::Vector2 screen);
+    /// The column and row of a point of the screen, each up to `kCells` on the far edges themselves.
+    int Column(float x) const { return int(x >= lines[0].x) + int(x >= lines[1].x) + int(x >= lines[2].x); }
+    int Row(float y) const { return int(y >= lines[0].y) + int(y >= lines[1].y) + int(y >= lines[2].y); }
 };
 
 /// What the items of a refresh share: the camera's projection and the screen as touches see it.
@@ -57,8 +59,7 @@ struct PoiHubView {
     Engine::Vector2 toTouchScale;
     Engine::Vector2 toTouchOffset;
     /// The grid that items divide the screen into unless told otherwise.
-    PoiHubGridLines columns;
-    PoiHubGridLines rows;
+    PoiHubGrid grid;
 
     static PoiHubView Of(const Engine::Camera& camera);
 };
