@@ -148,6 +148,27 @@ TEST_F(PoiHubTest, PointsBehindAreAnnouncedOnTheirOwnSide) {
     EXPECT_THAT(Held("Right"), ElementsAre("Behind right"));
 }
 
+TEST_F(PoiHubTest, ItemsDividingTheScreenOtherwiseFindTheirOwnCells) {
+    // Out of view on the right, level with the camera: on the right edge, half way up.
+    struct Case {
+        int columns, rows;
+        Sector expected;
+    };
+    // With one column the right edge is the second, the middle one, so the first sector stays; no rows count as one.
+    const Case cases[] = {{3, 3, Sector::RIGHT},       {1, 3, Sector::NONE},         {2, 3, Sector::RIGHT},
+                          {5, 3, Sector::RIGHT},       {3, 1, Sector::BOTTOM_RIGHT}, {3, 2, Sector::RIGHT},
+                          {3, 0, Sector::BOTTOM_RIGHT}};
+    std::vector<PoiHubItem*> items;
+    for (const Case& each : cases)
+        items.push_back(&Item(fmt::format("{}x{}", each.columns, each.rows), {30, 0, 10}, [&](PoiHubItem& item) {
+            item.DivideWidthBy = each.columns;
+            item.DivideHeightBy = each.rows;
+        }));
+    StepSeconds(0.5f);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i]->CurrentSreenPosition(), cases[i].expected) << items[i]->title;
+}
+
 TEST_F(PoiHubTest, ACardMovedByAnythingElseIsPutBackOnTheNextRefresh) {
     Item("Behind right", {5, 0, -10});
     StepSeconds(0.5f);
