@@ -31,16 +31,12 @@ void SetShown(const Ref<Label>& label, const std::string& text, bool shown) {
     label->GetObject().SetActive(shown);
 }
 
-} // namespace
-
-namespace {
-
 /// By row from the bottom, then by column; `NONE` marks the middle cell, which keeps the previous sector.
 constexpr Sector kByCell[3][3] = {{Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT},
                                   {Sector::LEFT, Sector::NONE, Sector::RIGHT},
                                   {Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT}};
 
-/// The same for every cell that the grid lines tell, the far edges' included.
+/// The same for every cell that the grid lines tell, the far edges included.
 constexpr auto kByGridCell = [] {
     std::array<std::array<Sector, PoiHubGrid::kCells + 1>, PoiHubGrid::kCells + 1> cells{};
     for (std::size_t row = 0; row < cells.size(); ++row)
