@@ -78,10 +78,18 @@ BENCH(PoiHubRefresh) {
                 count(camera.Snapshot(), *point);
         }
     };
-    // A run lasts under a millisecond: the least of many stands clear of what else the machine does.
+    // A run lasts under a millisecond: the least of many stands clear of what else the machine does, and taking the
+    // two in turns keeps a busy spell of the host from falling on one of them only.
     constexpr int kRuns = 20;
-    const double refreshing = Bench::Seconds(refresh, kRuns);
-    const double projecting = Bench::Seconds(project, kRuns);
+    constexpr int kRounds = 200;
+    const auto timed = [](const auto& work) {
+        return [&work] {
+            const double start = Bench::WallSeconds();
+            work();
+            return Bench::WallSeconds() - start;
+        };
+    };
+    const auto [refreshing, projecting] = Bench::LeastInTurns(kRounds, timed(refresh), timed(project));
     const double projectingEach = Bench::Seconds(projectEach, kRuns);
     Bench::Report("A refresh of the hub with 200 points, over projecting them", refreshing / projecting, 1.2);
     Bench::Explain(fmt::format(

@@ -19,6 +19,32 @@ TEST(PoiHubSectors, FollowTheGridClockwiseAndKeepThePreviousInTheMiddle) {
     EXPECT_EQ(SectorOfCell(3, 3, Sector::NONE), Sector::TOP_RIGHT); // On the top right corner itself.
 }
 
+TEST(PoiHubSectors, GridLinesPlacePointsAsDividingByTheCellWould) {
+    // Around each line, a few steps of rounding either way, and the far edge itself; each size as the width and as the
+    // height.
+    for (const float size : {1280.0f, 800.0f, 390.0f, 844.0f, 999.9f, 7.0f, 1e-3f, 3e7f}) {
+        const PoiHubGrid wide = PoiHubGrid::Of({size, 1});
+        const PoiHubGrid high = PoiHubGrid::Of({1, size});
+        const float cell = size / 3;
+        std::vector<float> points = {0, size};
+        for (int k = 1; k <= 3; ++k) {
+            float below = float(k) * cell;
+            float above = below;
+            for (int step = 0; step < 4; ++step) {
+                points.push_back(below = std::nextafter(below, 0.0f));
+                points.push_back(above = std::nextafter(above, size));
+            }
+        }
+        for (const float at : points) {
+            EXPECT_EQ(wide.Column(at), int(at / cell)) << size << " at " << at;
+            EXPECT_EQ(high.Row(at), int(at / cell)) << size << " at " << at;
+        }
+    }
+    // Without a screen every point lies in the first cell.
+    EXPECT_EQ(PoiHubGrid::Of({0, 0}).Column(0), 0);
+    EXPECT_EQ(PoiHubGrid::Of({0, 0}).Row(0), 0);
+}
+
 /// A camera at the origin looking north (+Z), a container on the right and one on the left, and the default card.
 struct PoiHubTest : Testing::WidgetTest {
     PoiHubTest() {
@@ -120,6 +146,42 @@ TEST_F(PoiHubTest, PointsBehindAreAnnouncedOnTheirOwnSide) {
     EXPECT_EQ(behindRight.CurrentSreenPosition(), Sector::NONE);
     EXPECT_EQ(behindLeft.CurrentSreenPosition(), Sector::NONE);
     EXPECT_THAT(Held("Right"), ElementsAre("Behind right"));
+}
+
+TEST_F(PoiHubTest, ItemsDividingTheScreenOtherwiseFindTheirOwnCells) {
+    // Out of view on the right, level with the camera: on the right edge, half way up.
+    struct Case {
+        int columns, rows;
+        Sector expected;
+    };
+    // With one column the right edge is the second, the middle one, so the first sector stays; no rows count as one.
+    const Case cases[] = {{3, 3, Sector::RIGHT},       {1, 3, Sector::NONE},         {2, 3, Sector::RIGHT},
+                          {5, 3, Sector::RIGHT},       {3, 1, Sector::BOTTOM_RIGHT}, {3, 2, Sector::RIGHT},
+                          {3, 0, Sector::BOTTOM_RIGHT}};
+    std::vector<PoiHubItem*> items;
+    for (const Case& each : cases)
+        items.push_back(&Item(fmt::format("{}x{}", each.columns, each.rows), {30, 0, 10}, [&](PoiHubItem& item) {
+            item.DivideWidthBy = each.columns;
+            item.DivideHeightBy = each.rows;
+        }));
+    StepSeconds(0.5f);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i]->CurrentSreenPosition(), cases[i].expected) << items[i]->title;
+}
+
+TEST_F(PoiHubTest, ACardMovedByAnythingElseIsPutBackOnTheNextRefresh) {
+    Item("Behind right", {5, 0, -10});
+    StepSeconds(0.5f);
+    ASSERT_THAT(Held("Right"), ElementsAre("Behind right"));
+    Object& card = Hub().Hubs()[0].itemUi->GetObject();
+    // Its sector stays the same throughout.
+    card.SetParent(&ObjectAt("/UI/Left/Holder"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(Held("Right"), ElementsAre("Behind right"));
+    EXPECT_THAT(Held("Left"), ElementsAre());
+    card.SetLocalScale({1, 2, 1});
+    StepSeconds(0.5f);
+    EXPECT_EQ(card.LocalScale(), Vector3(1, 1, 1));
 }
 
 TEST_F(PoiHubTest, CardsShowWhatTheItemHasAndGoWithIt) {

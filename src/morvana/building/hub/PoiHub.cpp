@@ -6,6 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Wait.h"
 
+#include <bit>
+#include <cmath>
+#include <limits>
+
 using namespace Engine;
 
 namespace Morvana {
@@ -27,17 +31,48 @@ void SetShown(const Ref<Label>& label, const std::string& text, bool shown) {
     label->GetObject().SetActive(shown);
 }
 
+/// By row from the bottom, then by column; `NONE` marks the middle cell, which keeps the previous sector.
+constexpr Sector kByCell[3][3] = {{Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT},
+                                  {Sector::LEFT, Sector::NONE, Sector::RIGHT},
+                                  {Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT}};
+
+/// The same for every cell that the grid lines tell, the far edges included.
+constexpr auto kByGridCell = [] {
+    std::array<std::array<Sector, PoiHubGrid::kCells + 1>, PoiHubGrid::kCells + 1> cells{};
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            cells[row][column] = kByCell[std::min<std::size_t>(row, 2)][std::min<std::size_t>(column, 2)];
+    return cells;
+}();
+
 } // namespace
 
 ScreenHubPosition SectorOfCell(int column, int row, ScreenHubPosition previous) {
-    const auto pick = [column](Sector left, Sector middle, Sector right) {
-        return column == 0 ? left : column == 1 ? middle : right;
+    // Any column or row beyond the second counts as the last.
+    const Sector sector = kByCell[std::min(unsigned(row), 2u)][std::min(unsigned(column), 2u)];
+    return sector == Sector::NONE ? previous : sector;
+}
+
+PoiHubGrid PoiHubGrid::Of(Vector2 screen) {
+    PoiHubGrid grid;
+    // The least point whose quotient by the cell, as rounded, reaches k: a few steps from k cells at most. The points
+    // are positive, so the next float either way is the next integer of the bits.
+    const auto line = [](float size, int k) {
+        const float cell = size / float(kCells);
+        if (!(cell > 0) || !std::isfinite(cell))
+            return std::numeric_limits<float>::infinity(); // Every point falls in the first cell.
+        const auto reaches = [&](float at) { return at / cell >= float(k); };
+        const auto step = [](float at, int by) { return std::bit_cast<float>(std::bit_cast<std::int32_t>(at) + by); };
+        float at = float(k) * cell;
+        while (at > 0 && reaches(step(at, -1)))
+            at = step(at, -1);
+        while (!reaches(at))
+            at = step(at, 1);
+        return at;
     };
-    if (row == 0)
-        return pick(Sector::BOTTOM_LEFT, Sector::BOTTOM, Sector::BOTTOM_RIGHT);
-    if (row == 1)
-        return pick(Sector::LEFT, previous, Sector::RIGHT);
-    return pick(Sector::TOP_LEFT, Sector::TOP, Sector::TOP_RIGHT);
+    for (int k = 1; k <= kCells; ++k)
+        grid.lines[k - 1] = {line(screen.x, k), line(screen.y, k)};
+    return grid;
 }
 
 // The item.
@@ -66,6 +101,7 @@ PoiHubView PoiHubView::Of(const Camera& camera) {
     const Vector2 perPixel = view.screen * camera.viewport.Size() / Max(pixels.Size(), {1, 1});
     view.toTouchScale = perPixel;
     view.toTouchOffset = (camera.viewport.Min() * view.screen) - pixels.Min() * perPixel;
+    view.grid = PoiHubGrid::Of(view.screen);
     return view;
 }
 
@@ -104,7 +140,8 @@ ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view) {
     return Locate(view, view.projection.WorldToScreen(GetObject().Position()));
 }
 
-ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view, Vector3 screenPoint) {
+// Inlined into the manager's loop, where every item goes through it on every refresh.
+[[gnu::always_inline]] ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view, Vector3 screenPoint) {
     mTargetPositionScreenPoint = screenPoint;
     if (IsOnScreen(view, screenPoint, mTargetScreenPixelPosition))
         return mScreenHubPosition = Sector::NONE;
@@ -115,12 +152,20 @@ ScreenHubPosition PoiHubItem::Locate(const PoiHubView& view, Vector3 screenPoint
     // The screen's size is never negative: no need for the check of the bounds' order that clamping makes every time.
     mCappedTargetScreenPosition = {std::min(std::max(point.x, 0.0f), screen.x),
                                    std::min(std::max(point.y, 0.0f), screen.y), point.z};
-    const float width = screen.x / float(std::max(DivideWidthBy, 1));
-    const float height = screen.y / float(std::max(DivideHeightBy, 1));
-    // The capped point is never negative, so truncating is flooring.
-    mIndexH = width > 0 ? int(mCappedTargetScreenPosition.x / width) : 0;
-    mIndexV = height > 0 ? int(mCappedTargetScreenPosition.y / height) : 0;
-    return mScreenHubPosition = SectorOfCell(mIndexH, mIndexV, mScreenHubPosition);
+    Sector sector;
+    if (DivideWidthBy == PoiHubGrid::kCells && DivideHeightBy == PoiHubGrid::kCells) {
+        mIndexH = view.grid.Column(mCappedTargetScreenPosition.x);
+        mIndexV = view.grid.Row(mCappedTargetScreenPosition.y);
+        sector = kByGridCell[mIndexV][mIndexH];
+    } else {
+        const float width = screen.x / float(std::max(DivideWidthBy, 1));
+        const float height = screen.y / float(std::max(DivideHeightBy, 1));
+        // The capped point is never negative, so truncating is flooring.
+        mIndexH = width > 0 ? int(mCappedTargetScreenPosition.x / width) : 0;
+        mIndexV = height > 0 ? int(mCappedTargetScreenPosition.y / height) : 0;
+        sector = SectorOfCell(mIndexH, mIndexV, Sector::NONE);
+    }
+    return mScreenHubPosition = sector == Sector::NONE ? mScreenHubPosition : sector;
 }
 
 void PoiHubItem::Describe(Type<PoiHubItem>& type) {
@@ -175,7 +220,9 @@ void PoiHubParentUi::OnEnabled() {
 }
 
 bool PoiHubParentUi::Holds(const Object& holder, const Object& card) {
-    return card.Parent() == &holder && card.LocalScale() == Vector3(1, 1, 1);
+    // A scale is 1 exactly when its bits are those of 1, which compares as plain integers.
+    static constexpr std::array<std::uint32_t, 3> kUnit = std::bit_cast<std::array<std::uint32_t, 3>>(kUnitScale);
+    return card.Parent() == &holder && std::bit_cast<std::array<std::uint32_t, 3>>(card.LocalScale()) == kUnit;
 }
 
 void PoiHubParentUi::SetItem(Object& _itemTr) const {
@@ -265,7 +312,7 @@ void PoiHubManager::RefreshHubs() {
         PoiHubParentUi* container = nullptr;
         Object* holder = nullptr;
     };
-    std::array<Edge, std::size_t(Sector::NONE) + 1> edges{};
+    Edge edges[std::size_t(Sector::NONE) + 1] = {};
     for (const Ref<PoiHubParentUi>& container : mPoiHubParentItemUis)
         if (PoiHubParentUi* each = container.Get(); each && !edges[std::size_t(each->screenPosition)].container)
             edges[std::size_t(each->screenPosition)] = {each, each->parentTr.Get()};
@@ -273,24 +320,40 @@ void PoiHubManager::RefreshHubs() {
     if (const Ref<Camera> camera = ActiveCamera()) {
         const PoiHubView view = PoiHubView::Of(*camera);
         const AnyRef self(this);
-        // By index: an item reporting to another manager may add to the list of that one, never to this one.
-        for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index) {
-            OrganizableHub& hub = mOrganizableHubs[index];
+        // The lists are read in place; what runs code of other components (an item reporting to another manager, a
+        // card changing parent) may add to them, and they are taken again after it.
+        OrganizableHub* hubs = mOrganizableHubs.data();
+        const Placement* placements = mPlacements.data();
+        std::size_t count = mOrganizableHubs.size();
+        const auto retake = [&] {
+            hubs = mOrganizableHubs.data();
+            placements = mPlacements.data();
+            count = mOrganizableHubs.size();
+        };
+        for (std::size_t index = 0; index < count; ++index) {
+            OrganizableHub& hub = hubs[index];
             if (!hub.item) {
                 destroyed = true;
                 continue;
             }
-            const Placement& placed = mPlacements[index];
+            const Placement placed = placements[index];
             PoiHubItem& item = *placed.item;
+            Sector sector;
             // An item that reports here is placed directly, without looking its hub up.
-            if (item.poiHubManager == self)
-                hub.screenPosition = item.Locate(view, view.projection.WorldToScreen(placed.point->Position()));
-            else
+            if (item.poiHubManager == self) {
+                sector = hub.screenPosition =
+                    item.Locate(view, view.projection.WorldToScreen(placed.point->Position()));
+            } else {
                 item.Refresh(view);
+                retake();
+                sector = item.CurrentSreenPosition();
+            }
             // A container without a holder takes no card; a card already in place needs no call.
-            if (const Edge& edge = edges[std::size_t(item.CurrentSreenPosition())];
-                edge.holder && hub.itemUi && !PoiHubParentUi::Holds(*edge.holder, *placed.card))
+            const Edge& edge = edges[std::size_t(sector)];
+            if (edge.holder && hubs[index].itemUi && !PoiHubParentUi::Holds(*edge.holder, *placed.card)) {
                 edge.container->SetItem(*placed.card);
+                retake();
+            }
         }
     } else {
         destroyed = std::ranges::any_of(mOrganizableHubs, [](const OrganizableHub& hub) { return !hub.item; });

@@ -10,6 +10,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/Label.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace Morvana {
@@ -37,6 +38,19 @@ public:
     static void Describe(Engine::Type<PoiHubItemUi>& type);
 };
 
+/// Where the lines of a grid of three columns and three rows lie on the screen: a point at or beyond line k - 1 along
+/// an axis lies in cell k or further along it, exactly as dividing it by the cell's size and flooring would place it.
+struct PoiHubGrid {
+    static constexpr int kCells = 3;
+    /// Each line's place across the screen's width (x) and its height (y).
+    std::array<Engine::Vector2, kCells> lines{};
+
+    static PoiHubGrid Of(Engine::Vector2 screen);
+    /// The column and row of a point of the screen, each up to `kCells` on the far edges themselves.
+    int Column(float x) const { return int(x >= lines[0].x) + int(x >= lines[1].x) + int(x >= lines[2].x); }
+    int Row(float y) const { return int(y >= lines[0].y) + int(y >= lines[1].y) + int(y >= lines[2].y); }
+};
+
 /// What the items of a refresh share: the camera's projection and the screen as touches see it.
 struct PoiHubView {
     Engine::CameraProjection projection;
@@ -44,6 +58,8 @@ struct PoiHubView {
     /// Carry a screen point into the camera's viewport rectangle and on to the screen as touches see it.
     Engine::Vector2 toTouchScale;
     Engine::Vector2 toTouchOffset;
+    /// The grid that items divide the screen into unless told otherwise.
+    PoiHubGrid grid;
 
     static PoiHubView Of(const Engine::Camera& camera);
 };
