@@ -246,6 +246,11 @@ const Bytes& AssetFile::Contents() const {
     return *mContents;
 }
 
+Bytes AssetFile::TakeContents() const {
+    Contents();
+    return *std::exchange(mContents, std::nullopt);
+}
+
 void Content::Adopt(const Key& key, Asset& asset) {
     asset.SetName(Paths::Stem(key.first));
     asset.SetOrigin(*this, key.first);

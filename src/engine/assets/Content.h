@@ -79,6 +79,8 @@ public:
 
     /// Throws `ContentError`.
     const Bytes& Contents() const;
+    /// The same, given away to an importer that keeps the file, which spares a copy. Throws `ContentError`.
+    Bytes TakeContents() const;
 
     Content& content;
     const std::string path;
