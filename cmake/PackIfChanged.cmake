@@ -2,11 +2,12 @@
 #
 # Generators decide at build time which files they write, so the build cannot list a bundle's inputs beforehand. They
 # also write their files again whenever they are rebuilt, so the bundle is packed again only when what the folder
-# holds differs from what it was packed from: RECORD lists each file with its digest.
+# holds differs from what it was packed from: RECORD lists each file with its digest, after the layout of the bundle.
 
 file(GLOB_RECURSE inputs RELATIVE ${FOLDER} ${FOLDER}/*)
 list(SORT inputs)
-set(contents "")
+# How the tool lays the files out, so that a change to it packs every bundle again.
+set(contents "layout 2: compressed formats stored as they are\n")
 foreach(input IN LISTS inputs)
     file(SHA256 ${FOLDER}/${input} digest)
     string(APPEND contents "${digest} ${input}\n")

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -13,6 +14,9 @@ namespace {
 /// Beyond this an entry is taken for a decompression bomb.
 constexpr zip_uint64_t kMaxEntrySize = zip_uint64_t(1) << 31;
 constexpr std::time_t kFixedTimestamp = 946'728'000;
+/// Files whose own format is compressed already: deflating them gains next to nothing, and reading them would inflate
+/// every byte again.
+const std::vector<std::string> kStoredEndings{".png", ".jpg", ".jpeg", ".mp3", ".ogg", ".m4a", ".mp4", ".webm"};
 
 using Zip = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
@@ -151,7 +155,10 @@ void PackBundle(const std::string& folder, const std::string& file) {
             fail();
         }
         zip_file_set_mtime(zip.get(), index, kFixedTimestamp, 0);
-        zip_set_file_compression(zip.get(), index, ZIP_CM_DEFLATE, 3);
+        if (std::ranges::count(kStoredEndings, Paths::Ending(path)) > 0)
+            zip_set_file_compression(zip.get(), index, ZIP_CM_STORE, 0);
+        else
+            zip_set_file_compression(zip.get(), index, ZIP_CM_DEFLATE, 3);
     }
     // Only now is the file replaced, and as a whole.
     if (zip_close(zip.get()) != 0)

@@ -211,7 +211,7 @@ Shared<Asset> Content::Import(const Key& key) {
         throw ContentError(path + " includes itself");
     const ScopeGuard leave([&] { mImporting.erase(key); });
     try {
-        Shared<Asset> asset = importer->import({*this, path, Read(path)});
+        Shared<Asset> asset = importer->import(AssetFile(*this, path));
         Adopt(key, *asset);
         return asset;
     } catch (const ContentError&) {
@@ -238,6 +238,17 @@ Shared<Asset> Content::ReadData(const Key& key) {
     reader.ThrowIfFailed();
     forget.Dismiss();
     return asset;
+}
+
+const Bytes& AssetFile::Contents() const {
+    if (!mContents)
+        mContents = content.Read(path);
+    return *mContents;
+}
+
+Bytes AssetFile::TakeContents() const {
+    Contents();
+    return *std::exchange(mContents, std::nullopt);
 }
 
 void Content::Adopt(const Key& key, Asset& asset) {

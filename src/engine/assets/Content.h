@@ -4,6 +4,7 @@
 #include "engine/assets/Asset.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Engine {
@@ -50,7 +51,7 @@ private:
     struct Importer;
     using Key = std::pair<std::string, const Importer*>;
 
-    friend void AddImporter(const TypeInfo&, std::vector<std::string>, Shared<Asset> (*)(const struct AssetFile&));
+    friend void AddImporter(const TypeInfo&, std::vector<std::string>, Shared<Asset> (*)(const class AssetFile&));
 
     static std::vector<Importer>& Importers();
     static const Importer* ChooseImporter(const std::string& path, const TypeInfo& wanted);
@@ -70,11 +71,22 @@ private:
     std::vector<Shared<Asset>> mKept;
 };
 
-/// What an importer is given.
-struct AssetFile {
+/// What an importer is given: the file, read at the first call of `Contents`. An importer that makes its asset of
+/// another one of the same file, as a sprite of its texture, reads nothing of it itself.
+class AssetFile {
+public:
+    AssetFile(Content& content, std::string path) : content(content), path(std::move(path)) {}
+
+    /// Throws `ContentError`.
+    const Bytes& Contents() const;
+    /// The same, given away to an importer that keeps the file, which spares a copy. Throws `ContentError`.
+    Bytes TakeContents() const;
+
     Content& content;
-    std::string path;
-    Bytes bytes;
+    const std::string path;
+
+private:
+    mutable std::optional<Bytes> mContents;
 };
 
 /// Teaches content to load files with these endings (".png"; none for any) wherever a `produced`, or a base of it, is

@@ -10,7 +10,7 @@ void RegisterAssets() {
     RegisterTypes<AssetCollection>();
     AddImporter<TextAsset>({}, [](const AssetFile& file) -> Shared<Asset> {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        const std::string_view text = AsText(file.bytes);
+        const std::string_view text = AsText(file.Contents());
         return MakeAsset<TextAsset>(std::string(text.substr(text.starts_with(kByteOrderMark) ? 3 : 0)));
     });
 }

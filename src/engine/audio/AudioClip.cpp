@@ -36,7 +36,13 @@ Samples DecodeSound(ByteView file) {
     Ffmpeg::Decoder decoder(input, *stream);
     Ffmpeg::Resampler resampler;
 
+    // Growing by each frame would copy the samples over and over and could hold twice their memory. The stated length,
+    // with a little to spare for the resampler, is trusted only as far as the file's size makes it likely.
+    constexpr double kSpare = 1.01;
+    constexpr double kMostSamplesPerByte = 32;
+    const double stated = std::ceil(input.Length() * kSampleRate * kSpare + kSampleRate / 100.0) * kSoundChannels;
     Samples samples;
+    samples.reserve(std::size_t(std::min(stated, double(file.size()) * kMostSamplesPerByte)));
     const AVPacket* packet = nullptr;
     do {
         packet = input.Read();

@@ -11,7 +11,7 @@ namespace Engine {
 void RegisterAudio() {
     RegisterTypes<AudioClip, Tone, AudioSource, MixerGroup, MixerSnapshot, AudioLevelMeter>();
     AddImporter<AudioClip>({".wav", ".ogg", ".mp3", ".flac", ".m4a"}, [](const AssetFile& file) -> Shared<Asset> {
-        return MakeAsset<AudioClip>(DecodeSound(file.bytes));
+        return MakeAsset<AudioClip>(DecodeSound(file.Contents()));
     });
     Runtime::AddSystem(Stage::Animation, [] { Mixer::Get().Advance(Time::UnscaledDelta()); });
 }

@@ -20,12 +20,12 @@ namespace {
 void AddImporters() {
     const std::vector<std::string> pictures{".png", ".jpg", ".jpeg", ".tif", ".tiff"};
     AddImporter<Texture>(pictures,
-                         [](const AssetFile& file) -> Shared<Asset> { return Texture::FromFile(file.bytes); });
+                         [](const AssetFile& file) -> Shared<Asset> { return Texture::FromFile(file.TakeContents()); });
     AddImporter<Sprite>(pictures, [](const AssetFile& file) -> Shared<Asset> {
         return Sprite::Of(file.content.Load<Texture>(file.path));
     });
-    AddImporter<Shader>({".shader"},
-                        [](const AssetFile& file) -> Shared<Asset> { return MakeAsset<Shader>(AsText(file.bytes)); });
+    AddImporter<Shader>(
+        {".shader"}, [](const AssetFile& file) -> Shared<Asset> { return MakeAsset<Shader>(AsText(file.Contents())); });
     AddImporter<Template>({".glb", ".gltf"}, &ImportModel);
 }
 

@@ -44,7 +44,7 @@ void RegisterUi() {
     RegisterTypes<PointerTrigger, SceneHandOver>();
     RouteUiEvents();
     AddImporter<Font>({".otf", ".ttf"},
-                      [](const AssetFile& file) -> Shared<Asset> { return MakeAsset<Font>(file.bytes); });
+                      [](const AssetFile& file) -> Shared<Asset> { return MakeAsset<Font>(file.TakeContents()); });
 
     Runtime::AddSystem(Stage::StartUp, [] {
         Rendering::Get().AddCameraPass(&DrawCanvases, &FingerprintCanvases);

@@ -2,6 +2,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Light.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureRequest.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/draw/Cascades.h"
@@ -17,6 +18,24 @@ using testing::HasSubstr;
 namespace {
 
 using Drawing = RenderTest;
+
+/// Counts the reads of each of a folder's files.
+class CountedFolder final : public Archive {
+public:
+    explicit CountedFolder(const std::string& folder) : Archive(folder), mFolder(OpenFolder(folder)) {}
+
+    bool Has(const std::string& path) const override { return mFolder->Has(path); }
+    Bytes Read(const std::string& path) const override {
+        ++reads[path];
+        return mFolder->Read(path);
+    }
+    std::vector<std::string> List(const std::string& folder) const override { return mFolder->List(folder); }
+
+    mutable std::map<std::string, int> reads;
+
+private:
+    std::unique_ptr<Archive> mFolder;
+};
 
 TEST_F(Drawing, ATextureIsUprightAndFollowsItsEdits) {
     const Shared<Texture> texture = AddQuarters().materials[0]->MainTexture();
@@ -54,6 +73,19 @@ TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnOrRead) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut.png")));
     WriteContent("text.png", "\x89PNG but no more");
     EXPECT_THROW(TestContent().Load<Texture>("text.png"), ContentError);
+}
+
+TEST_F(Drawing, ASpriteOfAPictureFileIsItsTextureAndReadsTheFileOnlyForIt) {
+    Files::MakeFolders(home / "product");
+    Files::Write(home / "product/quarters.png", AsText(EncodePng(Quarters())));
+    auto archive = std::make_unique<CountedFolder>(home / "product");
+    const CountedFolder& files = *archive;
+    const Shared<Content> product = Content::Mount(std::move(archive));
+    const Shared<Sprite> sprite = product->Load<Sprite>("quarters.png");
+    EXPECT_EQ(sprite->texture, product->Load<Texture>("quarters.png"));
+    EXPECT_EQ(sprite->texture->Width(), Quarters().Width());
+    EXPECT_THAT(files.reads, ElementsAre(std::pair("quarters.png", 1)));
+    product->Unmount();
 }
 
 TEST_F(Drawing, BacksAreCulledAlsoWhenMirrored) {

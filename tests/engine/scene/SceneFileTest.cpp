@@ -307,6 +307,27 @@ TEST_F(Bundles, MakeTheirScenesLoadableUntilUnmounted) {
     EXPECT_FALSE(bundle);
 }
 
+// Deflating a file whose format is compressed already gains nothing, and reading it would inflate every byte again.
+TEST_F(Bundles, KeepPicturesAsTheyAreAndDeflateTheRest) {
+    std::string repeated;
+    for (int line = 0; line < 200; ++line)
+        repeated += fmt::format("line {} of what repeats\n", line % 3);
+    home.Write("product/xx/still.png", repeated);
+    home.Write("product/xx/STILL.JPG", repeated + "!");
+    home.Write("product/xx/notes.txt", repeated + "?");
+    PackBundle(home / "product", home / "product.dat");
+
+    const std::string packed = Files::ReadText(home / "product.dat");
+    EXPECT_NE(packed.find(repeated), std::string::npos);
+    EXPECT_NE(packed.find(repeated + "!"), std::string::npos);
+    EXPECT_EQ(packed.find(repeated + "?"), std::string::npos);
+    const Shared<Content> bundle = Open(home / "product.dat");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(AsText(bundle->Read("xx/still.png")), repeated);
+    EXPECT_EQ(AsText(bundle->Read("xx/notes.txt")), repeated + "?");
+    bundle->Unmount();
+}
+
 TEST_F(Bundles, DamagedOrHostileOnesAreRefused) {
     const std::string good = Files::ReadText(home / "product.dat");
     const auto renamed = [&](std::string_view prefix) {

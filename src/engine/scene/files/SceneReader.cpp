@@ -77,7 +77,7 @@ void SceneReader::CheckDocument() {
 
 Shared<Asset> SceneReader::ImportTemplate(const AssetFile& file) {
     const Shared<Template> result = MakeAsset<Template>();
-    SceneReader reader(file.content, file.path, Json::Parse(AsText(file.bytes)), result->mObjects.Top());
+    SceneReader reader(file.content, file.path, Json::Parse(AsText(file.Contents())), result->mObjects.Top());
     if (reader.mDocument.IsObject() && !reader.mDocument.Has("name"))
         reader.mDocument.Set("name", Paths::Stem(file.path));
     reader.BuildChild(reader.mDocument, reader.mTop);
