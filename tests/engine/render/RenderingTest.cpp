@@ -1,11 +1,18 @@
+#include "engine/base/ScopeGuard.h"
 #include "engine/render/CubeRenderTexture.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Light.h"
 #include "engine/render/TextureRequest.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/internal/draw/Cascades.h"
 #include "support/RenderTest.h"
+
+#include <malloc.h>
+
+#include <fstream>
 
 using namespace Engine;
 using namespace Testing;
@@ -410,6 +417,53 @@ TEST_F(Drawing, ATextureRequestGivesThePictureOrTheReason) {
     EXPECT_THAT(corrupt.Error(), HasSubstr("Not a PNG"));
     EXPECT_FALSE(missing.IsSuccess());
     EXPECT_FALSE(missing.Error().empty());
+}
+
+TEST_F(Drawing, ALinkedProgramHoldsNoShadersButKeepsWhatItLinked) {
+    const GlProgram program(
+        "Plain", "void main() { gl_Position = vec4(0, 0, 0, 1); }",
+        "precision mediump float; uniform vec4 uTint; out vec4 color; void main() { color = uTint; }");
+    program.Use();
+    GLint attached = -1;
+    glGetProgramiv(GLuint(GlInteger(GL_CURRENT_PROGRAM)), GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(attached, 0);
+    EXPECT_GE(program.Location("uTint"), 0);
+    EXPECT_THAT([] { GlProgram("Faulty", "void main() { gl_Position = vec4(1); }", "void main() { nonsense }"); },
+                testing::ThrowsMessage<GraphicsError>(HasSubstr("\"Faulty\" does not compile")));
+}
+
+double ResidentMebibytes() {
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Writes and frees 64 MiB in small blocks, which stay with the heap unless it is trimmed.
+void PassThroughTheHeap() {
+    std::vector<std::unique_ptr<char[]>> blocks(1 << 17);
+    for (auto& block : blocks) {
+        block = std::make_unique<char[]>(512);
+        block[0] = block[511] = 1;
+    }
+}
+
+TEST_F(Drawing, TheFirstFrameOfASceneGivesBackTheFreedMemoryAndLaterFramesKeepIt) {
+    // As the player has it: freed memory is kept, for the frames.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    const ScopeGuard restore([] { mallopt(M_TRIM_THRESHOLD, 128 << 10); });
+    AddQuad(Unlit());
+    Rendering::Get().DrawFrame();
+    PassThroughTheHeap();
+    const double kept = ResidentMebibytes();
+    camera->GetObject().SetPosition({0.5f, 0, -10});
+    Rendering::Get().DrawFrame();
+    EXPECT_GT(ResidentMebibytes(), kept - 16) << "a frame of the same scenes should leave the heap as it is";
+
+    LoadObjects(R"([{"name": "Arrived"}])", LoadMode::Additive);
+    PassThroughTheHeap();
+    Rendering::Get().DrawFrame();
+    EXPECT_LT(ResidentMebibytes(), kept - 48) << "the new scene's first frame should give the freed memory back";
 }
 
 } // namespace
