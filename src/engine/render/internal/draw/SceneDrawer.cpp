@@ -50,7 +50,7 @@ void Clear(const SceneDrawer::Eye& eye) {
 }
 
 Texture* LightmapOf(const MeshRenderer& renderer, const Mesh& mesh) {
-    if (renderer.lightmapIndex < 0 || mesh.Data().lightmapUvs.empty())
+    if (renderer.lightmapIndex < 0 || !mesh.HasLightmapUvs())
         return nullptr;
     const std::vector<Lightmap>& lightmaps = Rendering::Get().lightmaps;
     Shared<Texture> lightmap;
@@ -64,7 +64,7 @@ Texture* LightmapOf(const MeshRenderer& renderer, const Mesh& mesh) {
 }
 
 unsigned FeaturesOf(const Mesh& mesh) {
-    return mesh.Data().colors.empty() ? 0 : DrawFeature::kVertexColors;
+    return mesh.HasColors() ? DrawFeature::kVertexColors : 0;
 }
 
 /// What the sun's shadows ask of the shaders that take them; none if the sun casts none.
@@ -173,7 +173,7 @@ void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withC
         if (!forThisCamera || !mask.Contains(extra.layer) || !extra.mesh || !extra.material)
             continue;
         const Box bounds = extra.mesh->Bounds().Transformed(extra.objectToWorld);
-        const MeshData::Part whole{0, std::uint32_t(extra.mesh->Data().indices.size())};
+        const MeshData::Part whole{0, std::uint32_t(extra.mesh->IndexCount())};
         if (frustum.Touches(bounds))
             Enqueue({extra.mesh.Get(), whole, extra.material.Get(), &extra.objectToWorld, FeaturesOf(*extra.mesh)},
                     bounds, 0);
@@ -181,7 +181,7 @@ void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withC
     if (eye.clear == ClearMode::Sky) {
         static constexpr Matrix4 kInPlace;
         mQueue.push_back({RenderQueue::kLastOpaque, UINT64_MAX, 0, 0, mItems.size()});
-        mItems.push_back({mQuad.Get(), mQuad->Data().parts[0], &mSky, &kInPlace});
+        mItems.push_back({mQuad.Get(), mQuad->Parts()[0], &mSky, &kInPlace});
     }
     std::ranges::sort(mQueue);
 }
@@ -204,7 +204,7 @@ void SceneDrawer::Collect(const MeshRenderer& renderer, bool visible, bool casts
         item.probe = showsProbes ? probe : nullptr;
     }
 
-    const std::vector<MeshData::Part>& parts = mesh.Data().parts;
+    const std::vector<MeshData::Part>& parts = mesh.Parts();
     for (size_t slot = 0; slot < renderer.materials.size(); ++slot) {
         item.material = renderer.materials[slot].Get();
         item.part = parts[std::min(slot, parts.size() - 1)];
