@@ -53,7 +53,7 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
 std::optional<Geometry> MeshCollider::Form() const {
     const MeshShape* shape = Get<MeshShape>();
     const Shared<Mesh>& source = mesh || !shape ? mesh : shape->mesh;
-    if (!source || source->Data().indices.size() < 3)
+    if (!source || source->IndexCount() < 3)
         return std::nullopt;
     return PhysicsScene::Get().TreeOf(*source);
 }

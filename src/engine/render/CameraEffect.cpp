@@ -22,7 +22,7 @@ void CameraEffect::Blit(Texture* source, const EffectOutput& output, Material& m
     glViewport(int(output.pixels.x), int(output.pixels.y), int(output.pixels.width), int(output.pixels.height));
     glDisable(GL_SCISSOR_TEST);
     const Shared<Mesh> quad = Mesh::Quad();
-    MeshDrawer([](const ShaderVariant&) {}).Draw({quad.Get(), quad->Data().parts[0], &material, &kInPlace});
+    MeshDrawer([](const ShaderVariant&) {}).Draw({quad.Get(), quad->Parts()[0], &material, &kInPlace});
 }
 
 void CameraEffect::Copy(Texture& source, const EffectOutput& output) {

@@ -3,7 +3,10 @@
 #include "engine/assets/Content.h"
 #include "engine/render/gl/Gl.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -54,6 +57,15 @@ Box FiniteBounds(const std::vector<Vector3>& points) {
     return Box::FromCorners(min, max);
 }
 
+/// Bits of the lists that the data has, by their places in `Attributes`.
+unsigned ListsOf(const MeshData& data) {
+    unsigned lists = 0;
+    const auto attributes = Attributes(data);
+    for (size_t place = 0; place < attributes.size(); ++place)
+        lists |= attributes[place].bytes.empty() ? 0 : 1u << place;
+    return lists;
+}
+
 } // namespace
 
 Mesh::Mesh(MeshData data) : mData(std::move(data)) {
@@ -70,6 +82,8 @@ void Mesh::Prepare() {
         mData.parts.push_back({0, std::uint32_t(mData.indices.size())});
     }
     mBounds = BoundsOf(mData.positions);
+    mHeld = ListsOf(mData);
+    mIndexCount = mData.indices.size();
 }
 
 void Mesh::PrepareMoved() {
@@ -82,6 +96,7 @@ void Mesh::PrepareMoved() {
     mBounds = FiniteBounds(mData.positions);
     if (mData.normals.empty())
         ComputeNormals(mData);
+    mHeld = ListsOf(mData);
 }
 
 void Mesh::Rewritten(MeshChange change) {
@@ -99,10 +114,18 @@ void Mesh::Rewritten(MeshChange change) {
         mData.parts.push_back({});
         mWholePart = true;
         mBounds = {};
+        mHeld = 0;
+        mIndexCount = 0;
         mVertexCount = 0;
         mStale = MeshChange::All;
         throw;
     }
+}
+
+const MeshData& Mesh::Data() const {
+    if (mReleased)
+        ReadBack();
+    return mData;
 }
 
 Mesh::~Mesh() {
@@ -172,6 +195,48 @@ void Mesh::Upload() {
         offset += bytes.size();
     }
     mGpuBytes.Set(std::int64_t(mCapacities[0] + mCapacities[1]));
+    // A mesh that has been rewritten is taken to change again, and its lists to be needed for that.
+    if (mRevision == 0)
+        Release();
+}
+
+void Mesh::Release() {
+    // The GPU has no tangents.
+    MeshData kept;
+    kept.parts = std::move(mData.parts);
+    kept.tangents = std::move(mData.tangents);
+    mData = std::move(kept);
+    mReleased = true;
+}
+
+void Mesh::ReadBack() const {
+    Window::RequireContext();
+    // The copy target is no vertex array's state, as the index buffer's target is.
+    const auto read = [](GLuint buffer, std::size_t offset, auto& list, std::size_t count) {
+        list.resize(count);
+        if (count == 0)
+            return;
+        const std::size_t size = std::span(list).size_bytes();
+        glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+        const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, GLintptr(offset), GLsizeiptr(size), GL_MAP_READ_BIT);
+        if (!mapped)
+            throw GraphicsError(fmt::format("Cannot read a mesh back from the GPU (GL error {:#x})", glGetError()));
+        std::memcpy(list.data(), mapped, size);
+        glUnmapBuffer(GL_COPY_READ_BUFFER);
+    };
+    std::size_t offset = 0;
+    const auto readAttribute = [&](auto& list, unsigned place) {
+        read(mBuffers[1], offset, list, mHeld >> place & 1 ? mVertexCount : 0);
+        offset += std::span(list).size_bytes();
+    };
+    read(mBuffers[0], 0, mData.indices, mIndexCount);
+    readAttribute(mData.positions, 0);
+    readAttribute(mData.normals, 1);
+    readAttribute(mData.uvs, 2);
+    readAttribute(mData.lightmapUvs, 3);
+    readAttribute(mData.colors, 4);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    mReleased = false;
 }
 
 } // namespace Engine

@@ -7,6 +7,9 @@
 #include "engine/render/internal/draw/SceneDrawer.h"
 #include "engine/render/internal/draw/SceneFingerprint.h"
 #include "engine/render/internal/draw/ScreenPicture.h"
+#include "engine/scene/Scene.h"
+
+#include <malloc.h>
 
 namespace Engine {
 namespace {
@@ -157,6 +160,12 @@ void Rendering::Draw(bool allowDraft) {
     const Vector2 size = Device::Current().ScreenSize();
     const Matrix4 pixelsToClip = Matrix4::Orthographic(0, size.x, 0, size.y, -kOverlayDepth, kOverlayDepth);
     RunPasses(mOverlayPasses, {.worldToClip = pixelsToClip, .width = mScreen->Width(), .height = mScreen->Height()});
+
+    // The first frame of a scene compiles its shaders and sends its pictures and meshes: megabytes that pass, which
+    // the allocator is told to keep (`Window::TuneMemory`), and which would stay with the process as long as the scene.
+    const std::uint64_t scenes = Scenes::Detail::Activations();
+    if (std::exchange(mScenesDrawn, scenes) != scenes)
+        malloc_trim(0);
 }
 
 void Rendering::DrawTarget(const Ref<Camera>& camera, KeptTargets& kept) {

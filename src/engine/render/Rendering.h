@@ -176,6 +176,8 @@ private:
     std::map<std::string, float, std::less<>> mGlobalFloats;
     RenderStats mStats;
     RenderStats mPictureStats;
+    /// `Scenes::Detail::Activations` at the last frame drawn.
+    std::uint64_t mScenesDrawn = 0;
 };
 
 } // namespace Engine

@@ -83,6 +83,7 @@ public:
     std::deque<std::shared_ptr<Change>> changes;
     Scenes::Notices notices;
     bool hasFreed = false;
+    std::uint64_t activations = 0;
 
     static std::unique_ptr<Scene> MakeEmpty(std::string name) {
         auto scene = std::make_unique<Scene>(std::move(name), Content::Application(), "");
@@ -101,6 +102,7 @@ public:
         while (mode == LoadMode::Replace && !loaded.empty())
             Unload(Scenes::Loaded());
         Scene& scene = *loaded.emplace_back(std::move(built));
+        ++activations;
         const bool becomesActive = !active;
         if (becomesActive)
             active = scene;
@@ -354,6 +356,10 @@ void Detail::ReturnFreedMemory() {
     // and a product launched again and again would hold each time a little more.
     if (std::exchange(list->hasFreed, false))
         malloc_trim(0);
+}
+
+std::uint64_t Detail::Activations() {
+    return list->activations;
 }
 
 void Detail::UnloadEverything() {

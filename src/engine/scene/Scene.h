@@ -130,6 +130,8 @@ void AdvanceChanges();
 void UnloadEverything();
 /// Gives the system back the memory that was freed, once a scene has gone and what it held has been destroyed.
 void ReturnFreedMemory();
+/// How many scenes have been loaded, each counted once it wakes.
+std::uint64_t Activations();
 } // namespace Detail
 
 } // namespace Scenes

@@ -1,4 +1,5 @@
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/Light.h"
 #include "support/RenderTest.h"
 
 using namespace Engine;
@@ -93,6 +94,42 @@ TEST_F(ReflectionProbeTest, ATimeSlicedRenderDrawsHalfAFaceAFrameAndARenderAgain
     EXPECT_TRUE(probe.IsFinishedRendering(first));
     EXPECT_TRUE(probe.IsFinishedRendering(second));
     EXPECT_THAT(Middle(probe.Cube()->Read(5)), LooksLike("#0FF"));
+}
+
+/// The pictures of a probe show neither the sun's shadows nor any probe. They are drawn with the programs of the
+/// camera's view, which takes both, and which has just drawn with its own maps and probe.
+TEST_F(ReflectionProbeTest, APictureOfAProbeHasNoShadowsNorReflectionsThoughDrawnWithTheProgramsOfAViewThatHas) {
+    camera->orthographic = false;
+    camera->nearClip = 0.3f;
+    camera->GetObject().SetPosition({0, 12, 0});
+    camera->GetObject().SetEulerAngles({90, 0, 0});
+    Light& sun = Spawn<Light>();
+    sun.GetObject().SetEulerAngles({45, 90, 0});
+    const auto polished = MakeAsset<Material>();
+    polished->SetFloat("_Smoothness", 0.9f);
+    AddBox(polished, {0, -0.5f, 0}, {30, 1, 30});
+    AddBox(MakeAsset<Material>(), {0, 2, 0}, {1, 4, 1});
+    // Above the post's shadow, within reach of the floor.
+    ReflectionProbe& probe = AddProbe({3, 1, 0});
+    probe.size = {40, 10, 40};
+    const auto pictures = [&] {
+        // Once it has a picture, the camera's view reflects it.
+        probe.RenderProbe();
+        PixelAt();
+        probe.RenderProbe();
+        std::vector<Bitmap> faces;
+        for (int face = 0; face < CubeRenderTexture::kFaces; ++face)
+            faces.push_back(probe.Cube()->Read(face));
+        return faces;
+    };
+    const std::vector<Bitmap> shared = pictures();
+
+    // The programs that take neither.
+    sun.shadows = ShadowType::None;
+    probe.size = {1, 1, 1};
+    const std::vector<Bitmap> own = pictures();
+    for (int face = 0; face < CubeRenderTexture::kFaces; ++face)
+        EXPECT_EQ(ShareApart(shared[face], own[face], 2), 0) << face;
 }
 
 } // namespace

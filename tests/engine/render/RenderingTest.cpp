@@ -1,3 +1,4 @@
+#include "engine/base/ScopeGuard.h"
 #include "engine/render/CubeRenderTexture.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Highlighter.h"
@@ -5,10 +6,16 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureRequest.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/internal/draw/Cascades.h"
 #include "engine/render/internal/draw/SceneDrawer.h"
 #include "engine/render/internal/draw/SunShadows.h"
 #include "support/RenderTest.h"
+
+#include <malloc.h>
+
+#include <fstream>
 
 using namespace Engine;
 using namespace Testing;
@@ -531,6 +538,107 @@ TEST_F(Drawing, ATextureRequestGivesThePictureOrTheReason) {
     EXPECT_THAT(corrupt.Error(), HasSubstr("Not a PNG"));
     EXPECT_FALSE(missing.IsSuccess());
     EXPECT_FALSE(missing.Error().empty());
+}
+
+TEST_F(Drawing, ALinkedProgramHoldsNoShadersButKeepsWhatItLinked) {
+    const GlProgram program(
+        "Plain", "void main() { gl_Position = vec4(0, 0, 0, 1); }",
+        "precision mediump float; uniform vec4 uTint; out vec4 color; void main() { color = uTint; }");
+    program.Use();
+    GLint attached = -1;
+    glGetProgramiv(GLuint(GlInteger(GL_CURRENT_PROGRAM)), GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(attached, 0);
+    EXPECT_GE(program.Location("uTint"), 0);
+    EXPECT_THAT([] { GlProgram("Faulty", "void main() { gl_Position = vec4(1); }", "void main() { nonsense }"); },
+                testing::ThrowsMessage<GraphicsError>(HasSubstr("\"Faulty\" does not compile")));
+}
+
+double ResidentMebibytes() {
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Writes and frees 64 MiB in small blocks, which stay with the heap unless it is trimmed.
+void PassThroughTheHeap() {
+    std::vector<std::unique_ptr<char[]>> blocks(1 << 17);
+    for (auto& block : blocks) {
+        block = std::make_unique<char[]>(512);
+        block[0] = block[511] = 1;
+    }
+}
+
+TEST_F(Drawing, TheFirstFrameOfASceneGivesBackTheFreedMemoryAndLaterFramesKeepIt) {
+    // As the player has it: freed memory is kept, for the frames.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    const ScopeGuard restore([] { mallopt(M_TRIM_THRESHOLD, 128 << 10); });
+    AddQuad(Unlit());
+    Rendering::Get().DrawFrame();
+    PassThroughTheHeap();
+    const double kept = ResidentMebibytes();
+    camera->GetObject().SetPosition({0.5f, 0, -10});
+    Rendering::Get().DrawFrame();
+    EXPECT_GT(ResidentMebibytes(), kept - 16) << "a frame of the same scenes should leave the heap as it is";
+
+    LoadObjects(R"([{"name": "Arrived"}])", LoadMode::Additive);
+    PassThroughTheHeap();
+    Rendering::Get().DrawFrame();
+    EXPECT_LT(ResidentMebibytes(), kept - 48) << "the new scene's first frame should give the freed memory back";
+}
+
+TEST_F(Drawing, AMeshThatNeverChangesLeavesItsListsToTheGpuAndReadsThemBackWhenAsked) {
+    // A quad in two parts, and far more vertices that nothing uses, for their size to show.
+    MeshData data = QuadShape();
+    data.parts = {{0, 3}, {3, 3}};
+    constexpr int kVertices = 100'000;
+    for (int vertex = 0; vertex < kVertices; ++vertex)
+        data.positions.emplace_back(float(vertex), 1, 2);
+    data.normals.resize(data.positions.size(), kUp);
+    data.tangents.resize(data.positions.size(), Vector4(1, 0, 0, -1));
+    data.uvs.clear();
+    for (std::size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
+        data.uvs.emplace_back(float(vertex) / 7, 0.5f);
+        data.lightmapUvs.emplace_back(0.25f, float(vertex) / 3);
+        data.colors.push_back({255, std::uint8_t(vertex), std::uint8_t(vertex >> 8), 255});
+    }
+    const auto mesh = MakeAsset<Mesh>(data);
+    MeshRenderer& renderer = AddQuad(Unlit(Colors::kRed));
+    renderer.Get<MeshShape>()->mesh = mesh;
+    renderer.materials.push_back(Unlit(Colors::kRed));
+    EXPECT_THAT(PixelAt(), LooksLike("#F00"));
+
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd);
+    };
+    const double drawn = inUse();
+    EXPECT_TRUE(mesh->HasColors());
+    EXPECT_TRUE(mesh->HasLightmapUvs());
+    EXPECT_EQ(mesh->IndexCount(), 6u);
+    ASSERT_EQ(mesh->Parts().size(), 2u);
+    EXPECT_EQ(mesh->Parts()[1].first, 3u);
+    EXPECT_LT(inUse() - drawn, 1 << 20) << "what drawing asks should not need the lists";
+
+    const MeshData& back = mesh->Data();
+    EXPECT_GT(inUse() - drawn, kVertices * 40) << "the lists should have been on the GPU only";
+    EXPECT_EQ(back.positions, data.positions);
+    EXPECT_EQ(back.normals, data.normals);
+    EXPECT_EQ(back.tangents, data.tangents);
+    EXPECT_EQ(back.uvs, data.uvs);
+    EXPECT_EQ(back.lightmapUvs, data.lightmapUvs);
+    EXPECT_EQ(back.colors, data.colors);
+    EXPECT_EQ(back.indices, data.indices);
+    EXPECT_EQ(back.parts.size(), 2u);
+
+    // Rewritten once drawn, it keeps the lists that it does not change.
+    const auto other = MakeAsset<Mesh>(QuadShape());
+    renderer.Get<MeshShape>()->mesh = other;
+    PixelAt();
+    other->Rewrite([](MeshData& moved) { moved.positions[0].x -= 0.5f; }, MeshChange::Vertices);
+    EXPECT_EQ(other->Data().indices, QuadShape().indices);
+    EXPECT_EQ(other->Data().uvs, QuadShape().uvs);
+    EXPECT_THAT(PixelAt(), LooksLike("#F00"));
 }
 
 } // namespace

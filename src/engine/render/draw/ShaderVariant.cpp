@@ -81,6 +81,13 @@ void ShaderVariant::SetProbe(ReflectionProbe& probe) const {
                           std::log2(float(probe.Cube()->Side()))));
 }
 
+void ShaderVariant::SetNoProbe() const {
+    // Nor is a cube read: the one bound might be the one being drawn.
+    glActiveTexture(GL_TEXTURE0 + kReflectionUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    Set("uProbe", Vector3(0, 0, -1));
+}
+
 void ShaderVariant::Set(const char* uniform, float value) const {
     glUniform1f(mProgram.Location(uniform), value);
 }

@@ -33,6 +33,8 @@ public:
     void SetLightmapTiling(Vector4 tiling) const;
     /// Binds the probe's cube too.
     void SetProbe(ReflectionProbe& probe) const;
+    /// For a variant that reflects probes, drawing where there is none.
+    void SetNoProbe() const;
 
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vector2 value) const;

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kLogSize = 2048;
 
-void Attach(GLuint program, GLenum stage, std::string_view name, std::string_view source) {
+/// The shader goes once the program lets it go.
+GLuint Attach(GLuint program, GLenum stage, std::string_view name, std::string_view source) {
     const std::string whole = (source.starts_with("#version") ? "" : "#version 300 es\n") + std::string(source);
     const char* text = whole.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -26,6 +27,7 @@ void Attach(GLuint program, GLenum stage, std::string_view name, std::string_vie
         throw GraphicsError(fmt::format("The shader \"{}\" does not compile: {}", name, log));
     }
     glAttachShader(program, shader);
+    return shader;
 }
 
 } // namespace
@@ -34,9 +36,13 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::
     Window::RequireContext();
     mName = glCreateProgram();
     ScopeGuard release([this] { glDeleteProgram(mName); });
-    Attach(mName, GL_VERTEX_SHADER, name, vertexSource);
-    Attach(mName, GL_FRAGMENT_SHADER, name, fragmentSource);
+    // Deleting the program on a failure lets go of the shaders attached so far.
+    const GLuint vertex = Attach(mName, GL_VERTEX_SHADER, name, vertexSource);
+    const GLuint fragment = Attach(mName, GL_FRAGMENT_SHADER, name, fragmentSource);
     glLinkProgram(mName);
+    // The program keeps what it linked; an attached shader would keep its own compiled form besides, for as long.
+    glDetachShader(mName, vertex);
+    glDetachShader(mName, fragment);
     GLint linked = GL_FALSE;
     glGetProgramiv(mName, GL_LINK_STATUS, &linked);
     if (!linked) {

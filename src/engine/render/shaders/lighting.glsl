@@ -62,7 +62,9 @@ uniform samplerCube uReflectionCube;
 uniform vec3 uProbePosition;
 uniform vec3 uProbeBoxMin;
 uniform vec3 uProbeBoxMax;
-uniform vec3 uProbe; // Intensity, 1 for box projection, and the number of mip levels less one.
+// Intensity, 1 for box projection, and the number of mip levels less one; that is -1 where there is no probe to
+// reflect, as in the views that make the probes' pictures, which draw with the same program.
+uniform vec3 uProbe;
 
 vec3 ProbeReflection(vec3 direction, float roughness) {
     if (uProbe.y > 0.5) {
@@ -74,6 +76,24 @@ vec3 ProbeReflection(vec3 direction, float roughness) {
     return ToLinear(texel) * uProbe.x;
 }
 #endif
+
+// What a glazed surface mirrors.
+vec3 Mirrored(vec3 direction, float roughness) {
+#ifdef REFLECTION_PROBE
+    if (uProbe.z >= 0.0) return ProbeReflection(direction, roughness);
+#endif
+    return CloudySky(direction);
+}
+
+// What an opaque surface shows of its surroundings, the more the glossier.
+vec3 Surroundings(vec3 ambient, vec3 direction, float roughness, float gloss) {
+#ifdef REFLECTION_PROBE
+    if (uProbe.z >= 0.0) return mix(ambient, ProbeReflection(direction, roughness), gloss);
+#endif
+    // Where little light arrives, little of the sky is in sight either.
+    float openness = min(ambient.g / max(uAmbientSky.g * 0.6, 0.001), 1.0);
+    return mix(ambient, SkyGradient(direction), gloss * openness);
+}
 
 struct Surface {
     vec4 base;
@@ -160,21 +180,11 @@ void main() {
     float presence = min(8.0 * surface.base.a, 1.0);
     float mirror = gloss * gloss * presence * mix(0.22, 0.95, grazing * grazing);
     alpha = mix(surface.base.a, 1.0, mirror);
-#ifdef REFLECTION_PROBE
-    vec3 seen = ProbeReflection(reflect(-toEye, normal), surface.roughness);
-#else
-    vec3 seen = CloudySky(reflect(-toEye, normal));
-#endif
+    vec3 seen = Mirrored(reflect(-toEye, normal), surface.roughness);
     vec3 reflection = seen * mirror + highlight * presence * gloss;
     vec3 color = (diffuse * surface.base.a * (1.0 - mirror) + reflection) / max(alpha, 0.001);
 #else
-#ifdef REFLECTION_PROBE
-    vec3 surroundings = mix(ambient, ProbeReflection(reflect(-toEye, normal), surface.roughness), gloss);
-#else
-    // Where little light arrives, little of the sky is in sight either.
-    float openness = min(ambient.g / max(uAmbientSky.g * 0.6, 0.001), 1.0);
-    vec3 surroundings = mix(ambient, SkyGradient(reflect(-toEye, normal)), gloss * openness);
-#endif
+    vec3 surroundings = Surroundings(ambient, reflect(-toEye, normal), surface.roughness, gloss);
     vec3 color = diffuse + highlight + surroundings * mix(tint, vec3(1.0), gloss * grazing * grazing * 0.7);
 #endif
     Output(vec4(ToSrgb(Fogged(ToneMapped(color * uExposure), distance)), alpha));

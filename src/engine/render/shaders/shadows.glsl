@@ -3,7 +3,7 @@
 uniform highp sampler2DArrayShadow uShadowMaps;
 uniform mat4 uWorldToSun;  // x and y in metres, z from 0 to 1.
 uniform vec3 uCascades[3]; // Centre, and the inverse of the side.
-uniform vec3 uShadow;      // One texel as a fraction of a map; the inverse of the shadow distance; strength.
+uniform vec3 uShadow;      // One texel as a fraction of a map; the inverse of the shadow distance; strength, or 0.
 
 float OffCentre(vec2 point, vec3 cascade) {
     vec2 offset = abs(point - cascade.xy) * cascade.z;
@@ -11,6 +11,8 @@ float OffCentre(vec2 point, vec3 cascade) {
 }
 
 float SunVisibility(vec3 position, vec3 normal, float distance) {
+    // A strength of 0 also stands for no maps: views that have none draw with the same program.
+    if (uShadow.z <= 0.0) return 1.0;
     const float edge = 0.49;
     vec2 point = (uWorldToSun * vec4(position, 1.0)).xy;
     float layer = OffCentre(point, uCascades[0]) < edge ? 0.0 : OffCentre(point, uCascades[1]) < edge ? 1.0 : 2.0;

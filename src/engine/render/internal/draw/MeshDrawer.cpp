@@ -72,6 +72,8 @@ void MeshDrawer::Draw(const DrawItem& item) {
     }
     if (item.probe)
         mVariant->SetProbe(*item.probe);
+    else if (item.features & DrawFeature::kReflections)
+        mVariant->SetNoProbe();
     mVariant->SetObjectToWorld(*item.objectToWorld);
 
     const int copies = mMaterial->GetShader()->Declared().copies;

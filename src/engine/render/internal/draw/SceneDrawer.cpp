@@ -50,7 +50,7 @@ void Clear(const SceneDrawer::Eye& eye) {
 }
 
 Texture* LightmapOf(const MeshRenderer& renderer, const Mesh& mesh) {
-    if (renderer.lightmapIndex < 0 || mesh.Data().lightmapUvs.empty())
+    if (renderer.lightmapIndex < 0 || !mesh.HasLightmapUvs())
         return nullptr;
     const std::vector<Lightmap>& lightmaps = Rendering::Get().lightmaps;
     Shared<Texture> lightmap;
@@ -64,7 +64,18 @@ Texture* LightmapOf(const MeshRenderer& renderer, const Mesh& mesh) {
 }
 
 unsigned FeaturesOf(const Mesh& mesh) {
-    return mesh.Data().colors.empty() ? 0 : DrawFeature::kVertexColors;
+    return mesh.HasColors() ? DrawFeature::kVertexColors : 0;
+}
+
+/// What the sun's shadows ask of the shaders that take them; none if the sun casts none.
+unsigned SunShadowFeatures() {
+    const Rendering& settings = Rendering::Get();
+    const Quality& quality = kQualityLevels[settings.QualityLevel()];
+    const Ref<Light> sun = Light::Sun();
+    if (!sun || sun->shadows == ShadowType::None || quality.shadowMapSize <= 0 || settings.shadowDistance <= 0)
+        return 0;
+    return DrawFeature::kShadows |
+           (quality.softShadows && sun->shadows == ShadowType::Soft ? DrawFeature::kSoftShadows : 0);
 }
 
 } // namespace
@@ -89,7 +100,7 @@ void SceneDrawer::Draw(const DrawView& view, RenderTarget& target, std::span<con
     const unsigned shadowFeatures = PrepareShadows(eye, view.worldToClip, extras);
     target.BeginScene();
     Clear(eye);
-    DrawQueue(eye, view.worldToClip, shadowFeatures);
+    DrawQueue(eye, view.worldToClip, shadowFeatures, shadowFeatures ? &mShadows : nullptr);
 }
 
 void SceneDrawer::Draw(const Eye& eye, std::span<const MeshDraw> extras, int slice, int slices) {
@@ -119,21 +130,18 @@ void SceneDrawer::Draw(const Eye& eye, std::span<const MeshDraw> extras, int sli
     const size_t last = boundary(slice + 1);
     mQueue.erase(mQueue.begin() + std::ptrdiff_t(last), mQueue.end());
     mQueue.erase(mQueue.begin(), mQueue.begin() + std::ptrdiff_t(first));
-    DrawQueue(eye, worldToClip, 0);
+    // Without maps, but with the programs of the views that have them, rather than as many of its own.
+    DrawQueue(eye, worldToClip, SunShadowFeatures(), nullptr);
 }
 
 unsigned SceneDrawer::PrepareShadows(const Eye& eye, const Matrix4& worldToClip, std::span<const MeshDraw> extras) {
-    const Rendering& settings = Rendering::Get();
-    const Quality& quality = kQualityLevels[settings.QualityLevel()];
-    const Ref<Light> sun = Light::Sun();
-    Collect(eye, worldToClip,
-            sun && sun->shadows != ShadowType::None && quality.shadowMapSize > 0 && settings.shadowDistance > 0,
-            extras);
+    const unsigned features = SunShadowFeatures();
+    Collect(eye, worldToClip, features != 0, extras);
     if (mCasters.empty() || mItems.empty())
         return 0;
-    mShadows.Update(*eye.camera, *sun, mCasters, quality.shadowMapSize);
-    const bool soft = quality.softShadows && sun->shadows == ShadowType::Soft;
-    return DrawFeature::kShadows | (soft ? DrawFeature::kSoftShadows : 0);
+    mShadows.Update(*eye.camera, *Light::Sun(), mCasters,
+                    kQualityLevels[Rendering::Get().QualityLevel()].shadowMapSize);
+    return features;
 }
 
 void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withCasters,
@@ -144,7 +152,10 @@ void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withC
     mEye = eye.position;
     const Frustum frustum(worldToClip);
     const LayerMask mask = eye.cullingMask;
-    const bool reflects = eye.camera && !ReflectionProbe::AllEnabled().empty();
+    // A view that no camera draws makes the probes' pictures, and reflects none of them; but it draws with the
+    // programs of the views that do, rather than with as many of its own.
+    const bool reflects = !ReflectionProbe::AllEnabled().empty();
+    const bool showsProbes = eye.camera != nullptr;
 
     const auto isTooSmall = [&](const Box& bounds) {
         return eye.smallestSize > 0 && bounds.extents.SquaredLength() <
@@ -155,14 +166,14 @@ void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withC
             continue;
         const Box& bounds = renderer->Bounds();
         Collect(*renderer, frustum.Touches(bounds) && !isTooSmall(bounds), withCasters && renderer->castShadows,
-                reflects);
+                reflects, showsProbes);
     }
     for (const MeshDraw& extra : extras) {
         const bool forThisCamera = extra.camera.Id() == 0 || extra.camera.Get() == eye.camera;
         if (!forThisCamera || !mask.Contains(extra.layer) || !extra.mesh || !extra.material)
             continue;
         const Box bounds = extra.mesh->Bounds().Transformed(extra.objectToWorld);
-        const MeshData::Part whole{0, std::uint32_t(extra.mesh->Data().indices.size())};
+        const MeshData::Part whole{0, std::uint32_t(extra.mesh->IndexCount())};
         if (frustum.Touches(bounds))
             Enqueue({extra.mesh.Get(), whole, extra.material.Get(), &extra.objectToWorld, FeaturesOf(*extra.mesh)},
                     bounds, 0);
@@ -170,12 +181,12 @@ void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withC
     if (eye.clear == ClearMode::Sky) {
         static constexpr Matrix4 kInPlace;
         mQueue.push_back({RenderQueue::kLastOpaque, UINT64_MAX, 0, 0, mItems.size()});
-        mItems.push_back({mQuad.Get(), mQuad->Data().parts[0], &mSky, &kInPlace});
+        mItems.push_back({mQuad.Get(), mQuad->Parts()[0], &mSky, &kInPlace});
     }
     std::ranges::sort(mQueue);
 }
 
-void SceneDrawer::Collect(const MeshRenderer& renderer, bool visible, bool casts, bool reflects) {
+void SceneDrawer::Collect(const MeshRenderer& renderer, bool visible, bool casts, bool reflects, bool showsProbes) {
     if (!visible && !casts)
         return;
     Mesh& mesh = *renderer.GetMesh();
@@ -188,12 +199,12 @@ void SceneDrawer::Collect(const MeshRenderer& renderer, bool visible, bool casts
         item.features |= DrawFeature::kLightmap;
         item.lightmapTiling = renderer.staticBatch ? Vector4(1, 1, 0, 0) : renderer.lightmapTiling;
     }
-    if (reflects && visible)
-        item.probe = ReflectionProbe::Around(bounds.center);
-    if (item.probe)
+    if (ReflectionProbe* probe = reflects && visible ? ReflectionProbe::Around(bounds.center) : nullptr) {
         item.features |= DrawFeature::kReflections;
+        item.probe = showsProbes ? probe : nullptr;
+    }
 
-    const std::vector<MeshData::Part>& parts = mesh.Data().parts;
+    const std::vector<MeshData::Part>& parts = mesh.Parts();
     for (size_t slot = 0; slot < renderer.materials.size(); ++slot) {
         item.material = renderer.materials[slot].Get();
         item.part = parts[std::min(slot, parts.size() - 1)];
@@ -219,12 +230,15 @@ void SceneDrawer::Enqueue(const DrawItem& item, const Box& bounds, std::uint64_t
     mItems.push_back(item);
 }
 
-void SceneDrawer::DrawQueue(const Eye& eye, const Matrix4& worldToClip, unsigned shadowFeatures) {
+void SceneDrawer::DrawQueue(const Eye& eye, const Matrix4& worldToClip, unsigned shadowFeatures,
+                            const SunShadows* shadows) {
     MeshDrawer drawer([&](const ShaderVariant& variant) {
         SetViewUniforms(variant, eye, worldToClip);
         SetLightUniforms(variant, !eye.orthographic);
-        if (shadowFeatures)
-            mShadows.SetUniforms(variant);
+        if (shadows)
+            shadows->SetUniforms(variant);
+        else if (shadowFeatures)
+            SunShadows::SetNone(variant);
     });
     for (const Entry& entry : mQueue) {
         DrawItem& item = mItems[entry.item];

@@ -49,9 +49,11 @@ private:
 
     unsigned PrepareShadows(const Eye& eye, const Matrix4& worldToClip, std::span<const MeshDraw> extras);
     void Collect(const Eye& eye, const Matrix4& worldToClip, bool withCasters, std::span<const MeshDraw> extras);
-    void Collect(const MeshRenderer& renderer, bool visible, bool casts, bool reflects);
+    /// `reflects` while there are probes; `showsProbes` unless the view makes their pictures.
+    void Collect(const MeshRenderer& renderer, bool visible, bool casts, bool reflects, bool showsProbes);
     void Enqueue(const DrawItem& item, const Box& bounds, std::uint64_t tieBreak);
-    void DrawQueue(const Eye& eye, const Matrix4& worldToClip, unsigned shadowFeatures);
+    /// With `shadowFeatures` and no `shadows`, the shaders that take them are told that there are none.
+    void DrawQueue(const Eye& eye, const Matrix4& worldToClip, unsigned shadowFeatures, const SunShadows* shadows);
 
     SunShadows mShadows;
     Material mSky;

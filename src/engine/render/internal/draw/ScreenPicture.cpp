@@ -50,7 +50,7 @@ void ScreenPicture::DrawDraft(const Draw& draw) {
     mDraft->wrap = TextureWrap::Clamp;
     const Shared<Mesh> quad = Mesh::Quad();
     const Matrix4 inPlace;
-    MeshDrawer([](const ShaderVariant&) {}).Draw({quad.Get(), quad->Data().parts[0], &smoothing, &inPlace});
+    MeshDrawer([](const ShaderVariant&) {}).Draw({quad.Get(), quad->Parts()[0], &smoothing, &inPlace});
 }
 
 } // namespace Engine

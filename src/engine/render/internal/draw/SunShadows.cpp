@@ -55,6 +55,10 @@ void SunShadows::SetUniforms(const ShaderVariant& variant) const {
     variant.Set("uShadow", Vector3(1.f / mMapSize, mInverseDistance, mStrength));
 }
 
+void SunShadows::SetNone(const ShaderVariant& variant) {
+    variant.Set("uShadow", Vector3(0, 0, 0));
+}
+
 void SunShadows::Allocate(int mapSize) {
     mMapSize = mapSize;
     mContents = {};

@@ -42,6 +42,8 @@ public:
     /// There must be a caster. Changes the framebuffer and the viewport.
     void Update(const Camera& camera, const Light& sun, const std::vector<ShadowCaster>& casters, int mapSize);
     void SetUniforms(const ShaderVariant& variant) const;
+    /// For a variant that takes shadows, drawing a view that has none.
+    static void SetNone(const ShaderVariant& variant);
 
 private:
     using Key = ShadowCaster::Key;
