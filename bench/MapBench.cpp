@@ -3,6 +3,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/graphics/Panel.h"
+#include "engine/ui/text/Label.h"
 #include "morvana/map/widgets/UiGpsMapV2.h"
 #include "support/TemporaryFolder.h"
 
@@ -35,9 +37,13 @@ Osm MakeData(const GpsBox& box, int nodeCount, bool withWays) {
 }
 
 struct PopulationCost {
+    /// The population's frames, less the work that every frame of the map does without it, which is counted once.
     double seconds = 0;
     /// As a multiple of the time that the population may take in a frame.
     double longestFrame = 0;
+    int frames = 0;
+    /// A frame of the map before it populates.
+    double idleFrame = 0;
 };
 
 /// The sample's map, its layer of schools cleared, ready to be filled.
@@ -52,6 +58,10 @@ UiGpsMapV2& OpenMap(Runtime& runtime) {
 }
 
 /// Fills the sample's layer of schools, with its own markers and clusters, until the clusters stand.
+///
+/// The map populates over frames, and each of its frames also runs the scene's logic and lays out its canvases (they
+/// are not drawn: nothing reads them here), which the bare rectangles pay once. So the least of some frames of the map
+/// before it populates is taken off every frame of the population but one.
 PopulationCost Populate(int markerCount) {
     const Testing::TemporaryFolder home;
     Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
@@ -61,29 +71,42 @@ PopulationCost Populate(int markerCount) {
     runtime.Step();
 
     PopulationCost cost;
+    cost.idleFrame = Bench::Seconds([&] { runtime.Step(); }, 10);
     map.Init();
+    double frames = 0;
     while (!map.isInit || Runtime::HasPendingWork()) {
         const double frame = Bench::Seconds([&] { runtime.Step(); }, 1);
-        cost.seconds += frame;
+        frames += frame;
+        ++cost.frames;
         cost.longestFrame = std::max(cost.longestFrame, frame * map.targetPopulateFramerate);
     }
+    cost.seconds = frames - (cost.frames - 1) * cost.idleFrame;
     return cost;
 }
 
-/// Makes as many bare rectangles in the layer, where its markers go, and lays them out in a frame.
-double BareRectangles(int count) {
+/// What a marker that a user sees cannot do without, as many times, in the layer, and a frame that lays them out: a
+/// rectangle where the marker goes, with its picture (the disc of the sample's markers), and the text of its name,
+/// which a marker holds hidden until it is tapped.
+double BareMarkers(int count) {
     const Testing::TemporaryFolder home;
     Device::Current().UseFolders(InstallationFolder() + "/share/content", home.Path());
     Runtime runtime;
     Object& layer = OpenMap(runtime).layers[0].layerParent->GetObject();
     runtime.Step();
     const float side = std::ceil(std::sqrt(float(count)));
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(fmt::format("Place {}", i));
     return Bench::Seconds(
         [&] {
             for (int i = 0; i < count; ++i) {
-                Object& rectangle = Object::Create("Marker", &layer);
-                UiRect::Of(rectangle).SetSize({40, 40});
-                rectangle.SetLocalPosition({std::fmod(float(i), side) * 10, std::floor(float(i) / side) * 10, 0});
+                Object& marker = Object::Create("Marker", &layer);
+                UiRect::Of(marker).SetSize({44, 44});
+                marker.SetLocalPosition({std::fmod(float(i), side) * 10, std::floor(float(i) / side) * 10, 0});
+                marker.Add<Panel>().SetRadius(13);
+                Object& name = Object::Create("Name", &marker);
+                name.SetActive(false);
+                name.Add<Label>().SetText(names[i]);
             }
             runtime.Step();
         },
@@ -94,13 +117,19 @@ PopulationCost BestOfThree(int markerCount) {
     PopulationCost best = Populate(markerCount);
     for (int run = 1; run < 3; ++run) {
         const PopulationCost cost = Populate(markerCount);
-        best = {std::min(best.seconds, cost.seconds), std::min(best.longestFrame, cost.longestFrame)};
+        if (cost.seconds < best.seconds)
+            best = {cost.seconds, std::min(best.longestFrame, cost.longestFrame), cost.frames, cost.idleFrame};
+        best.longestFrame = std::min(best.longestFrame, cost.longestFrame);
     }
     return best;
 }
 
-double BareBestOfThree(int count) {
-    return std::min({BareRectangles(count), BareRectangles(count), BareRectangles(count)});
+/// They take a few milliseconds, which a busy host can double: the least of five.
+double BareLeast(int count) {
+    double least = kInfinity;
+    for (int run = 0; run < 5; ++run)
+        least = std::min(least, BareMarkers(count));
+    return least;
 }
 
 struct ResolvingTimes {
@@ -164,14 +193,16 @@ BENCH(MapPopulation) {
         [](Log::Level level, std::string_view text) { level == Log::Level::Error ? Log::Print(level, text) : void(); });
     const PopulationCost few = BestOfThree(500);
     const PopulationCost many = BestOfThree(5000);
-    const double bareFew = BareBestOfThree(500);
-    const double bareMany = BareBestOfThree(5000);
-    Bench::Report("populating 5,000 markers / making as many bare UI rectangles", many.seconds / bareMany, 2);
-    Bench::Report("populating 500 markers / making as many bare UI rectangles", few.seconds / bareFew, 2);
-    Bench::Explain(fmt::format("5,000 in {:.1f} ms, bare {:.1f} ms; 500 in {:.2f} ms, bare {:.2f} ms; 5,000 over 500: "
-                               "{:.2f}",
-                               many.seconds * 1000, bareMany * 1000, few.seconds * 1000, bareFew * 1000,
-                               many.seconds / few.seconds));
+    const double bareFew = BareLeast(500);
+    const double bareMany = BareLeast(5000);
+    Bench::Report("populating 5,000 markers / making as many bare UI rectangles with a picture and a text",
+                  many.seconds / bareMany, 2);
+    Bench::Report("populating 500 markers / the same", few.seconds / bareFew, 2);
+    Bench::Explain(
+        fmt::format("5,000 in {:.1f} ms over {} frames, bare {:.1f} ms; 500 in {:.2f} ms over {} frames, bare "
+                    "{:.2f} ms; a frame of the map without them {:.3f} ms; 5,000 over 500: {:.2f}",
+                    many.seconds * 1000, many.frames, bareMany * 1000, few.seconds * 1000, few.frames, bareFew * 1000,
+                    many.idleFrame * 1000, many.seconds / few.seconds));
     Bench::Report("longest frame of that / the population's budget", many.longestFrame, 1.5);
 }
 

@@ -82,6 +82,7 @@ void ContainerCodec::Copy(void* to, const void* from, const Relinker& relinker) 
 // an identifier. It is taken apart from its end, since the enumeration's own name may hold anything.
 EnumCodec::EnumCodec(Create create, Access access, std::string_view signature)
     : Codec(create), mAccess(access), mNames(kNamedCount) {
+    SetVerbatim();
     signature.remove_suffix(std::string_view("}]").size());
     for (std::string& name : std::views::reverse(mNames)) {
         const std::string_view last = signature.substr(signature.find_last_of(":) <{") + 1);

@@ -27,10 +27,16 @@ public:
 
     std::shared_ptr<void> New() const { return mCreate(); }
     bool Accepts(const Codec& other) const;
+    /// Whether a copy is the value as it stands, which holds no reference that a relinker could change.
+    bool CopiesVerbatim() const { return mCopiesVerbatim; }
+
+protected:
+    void SetVerbatim() { mCopiesVerbatim = true; }
 
 private:
     Create mCreate;
     Shape mShape;
+    bool mCopiesVerbatim = false;
 };
 
 // The codecs that serve a whole family of types. They are no templates, so that each use costs little to compile.

@@ -267,7 +267,7 @@ Json WritePlain(const Curve& curve, Writer& writer) {
 template <class T>
 class PlainCodec final : public Codec {
 public:
-    PlainCodec() : Codec(&Detail::Create<T>, kShape) {}
+    PlainCodec() : Codec(&Detail::Create<T>, kShape) { SetVerbatim(); }
 
     void Read(void* value, const Json& json, Reader& reader) const override {
         ReadPlain(*static_cast<T*>(value), json, reader);

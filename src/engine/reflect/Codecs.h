@@ -42,7 +42,8 @@ const Codec& PlainCodecOf();
 
 template <class T>
 std::shared_ptr<void> Create() {
-    return {new T(), +[](void* value) { delete static_cast<T*>(value); }};
+    // One block for the value and its count.
+    return std::make_shared<T>();
 }
 
 template <class T>

@@ -27,6 +27,8 @@ public:
     virtual void OnEdited() {}
 
 private:
+    friend class TypeInfo;
+
     mutable const TypeInfo* mType = nullptr;
 };
 

@@ -88,7 +88,11 @@ std::vector<const TypeInfo*> TypeInfo::Requirements() const {
 std::unique_ptr<Entity> TypeInfo::Create() const {
     if (!mCreate)
         throw std::logic_error(mName + " cannot be created by name");
-    return std::unique_ptr<Entity>(mCreate());
+    std::unique_ptr<Entity> entity(mCreate());
+    // Copies of a template make thousands, which need not look their type up.
+    if (const Entity& made = *entity; typeid(made) == *mClass)
+        entity->mType = this;
+    return entity;
 }
 
 const Member* TypeInfo::FindMember(std::string_view name) const {
@@ -179,10 +183,19 @@ void TypeInfo::Copy(void* to, const void* from, const Relinker& relinker) const 
     for (const Member& member : mMembers) {
         if (!member.isStored)
             continue;
-        const std::shared_ptr<void> value = member.HasField() ? member.Get(to) : member.codec->New();
-        member.codec->Copy(value.get(), member.Get(from).get(), relinker);
-        if (!member.HasField())
-            member.Set(to, value.get());
+        if (member.HasField()) {
+            member.codec->Copy(FieldOf(member, to), FieldOf(member, from), relinker);
+            continue;
+        }
+        // A property's value is read out; what holds no reference goes back in as it is.
+        const std::shared_ptr<void> original = member.Get(from);
+        if (member.codec->CopiesVerbatim()) {
+            member.Set(to, original.get());
+            continue;
+        }
+        const std::shared_ptr<void> value = member.codec->New();
+        member.codec->Copy(value.get(), original.get(), relinker);
+        member.Set(to, value.get());
     }
 }
 
@@ -211,6 +224,7 @@ TypeBuilder::TypeBuilder(TypeInfo& info, const std::type_info& type, Entity* (*c
     info.mName = ShortTypeName(type);
     info.mIsEntity = isInstance != nullptr;
     info.mCreate = create;
+    info.mClass = &type;
     info.mIsInstance = isInstance;
 }
 

@@ -97,6 +97,8 @@ private:
     const TypeInfo* mBase = nullptr;
     void* (*mToBase)(void*) = nullptr;
     Entity* (*mCreate)() = nullptr;
+    /// The C++ class that `mCreate` makes.
+    const std::type_info* mClass = nullptr;
     bool (*mIsInstance)(const Entity&) = nullptr;
     bool mIsEntity = false;
     bool mIsUnique = false;

@@ -3,11 +3,17 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 AnyRef CopyLinks::operator()(const AnyRef& original) const {
-    const auto copy = mCopies.find(original.Id());
-    return copy == mCopies.end() ? original : copy->second;
+    const auto byId = [](const auto& link) { return link.first; };
+    if (!std::exchange(mIsSorted, true))
+        std::ranges::stable_sort(mCopies, {}, byId);
+    const std::uint64_t id = original.Id();
+    const auto copy = std::ranges::lower_bound(mCopies, id, {}, byId);
+    return copy == mCopies.end() || copy->first != id ? original : copy->second;
 }
 
 Object& Copier::Copy(const Object& original, Object& parent) {

@@ -52,9 +52,17 @@ struct Dog : Animal {
     Symbol breed;
     std::string heard;
 
+    Ref<Object> mScent;
+    float mPace = 1;
+
     void Hear(float volume) { heard += fmt::format("volume {};", volume); }
     void Hear(const std::string& word) { heard += word + ";"; }
     void Follow(Object* leader) { heard += leader->Path() + ";"; }
+    // Settings behind accessors.
+    Ref<Object> Scent() const { return mScent; }
+    void SetScent(Ref<Object> scent) { mScent = std::move(scent); }
+    float Pace() const { return mPace; }
+    void SetPace(float pace) { mPace = pace; }
 
     Routine Yawn() {
         AWAIT(Wait::NextFrame());
@@ -72,6 +80,8 @@ struct Dog : Animal {
             .Setting("sees", &Dog::sees)
             .Setting("onBark", &Dog::onBark)
             .Setting("breed", &Dog::breed)
+            .Setting("scent", &Dog::Scent, &Dog::SetScent)
+            .Setting("pace", &Dog::Pace, &Dog::SetPace)
             .Property("heard", &Dog::heard)
             .Operation("Hear", Overload<float>(&Dog::Hear))
             .Operation("Hear", Overload<const std::string&>(&Dog::Hear))
@@ -93,7 +103,7 @@ protected:
             "components": [{"type": "Dog", "legs": [{"foot": "Paw"}], "mate": "/Pup",
                             "onBark": [{"target": "Pup", "call": "Dog.Follow", "value": "Paw"}]}],
             "children": [{"name": "Paw", "components": [{"type": "Collar"}]}, {"name": "Tail"},
-                         {"name": "Pup", "components": [{"type": "Dog"}]}]})");
+                         {"name": "Pup", "components": [{"type": "Dog", "scent": "../Paw", "pace": 2}]}]})");
     }
 
     std::string ErrorOf(std::string_view objects) {
@@ -146,6 +156,11 @@ TEST_F(SceneFiles, CopiesOfATemplateReferToThemselves) {
     puppy.onBark.Raise(1);
     EXPECT_EQ(ComponentAt<Dog>("/Rex/dog/Pup").heard, "/Rex/dog/Paw;");
     EXPECT_EQ(ComponentAt<Dog>("/Rex/Pup").heard, "");
+    for (const char* copy : {"/Rex", "/Rex/dog"}) {
+        const Dog& pup = ComponentAt<Dog>(std::string(copy) + "/Pup");
+        EXPECT_EQ(pup.Scent(), &ObjectAt(std::string(copy) + "/Paw")) << copy;
+        EXPECT_EQ(pup.Pace(), 2) << copy;
+    }
 }
 
 TEST_F(SceneFiles, WiredCallsChooseOverloadsAndRunBeforeHandlers) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -36,6 +38,11 @@ bool IsOversized(const FT_Outline& outline) {
     return box.xMax - box.xMin > kMaxGlyphExtent || box.yMax - box.yMin > kMaxGlyphExtent;
 }
 
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const noexcept { return std::hash<std::string_view>()(word); }
+};
+
 } // namespace
 
 struct FontFace::Handles {
@@ -44,6 +51,8 @@ struct FontFace::Handles {
     Handle<FT_FaceRec_, FT_Done_Face> face;
     Handle<hb_font_t, hb_font_destroy> shaper;
     Handle<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
+    /// Icons name their glyphs, and every copy of an icon asks again.
+    std::unordered_map<std::string, uint32_t, WordHash, std::equal_to<>> ligatures;
 
     float ToEms(int units) const { return static_cast<float>(units) / static_cast<float>(face->units_per_EM); }
 };
@@ -108,6 +117,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u16string_view text, size_t begin,
 }
 
 uint32_t FontFace::Ligature(std::string_view word) const {
+    if (const auto known = mHandles->ligatures.find(word); known != mHandles->ligatures.end())
+        return known->second;
     hb_buffer_t* buffer = mHandles->buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf8(buffer, word.data(), static_cast<int>(word.size()), 0, -1);
@@ -116,7 +127,9 @@ uint32_t FontFace::Ligature(std::string_view word) const {
     hb_shape(mHandles->shaper.get(), buffer, nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-    return count == 1 && word.size() > 1 ? infos->codepoint : 0;
+    const uint32_t glyph = count == 1 && word.size() > 1 ? infos->codepoint : 0;
+    mHandles->ligatures.emplace(word, glyph);
+    return glyph;
 }
 
 GlyphImage FontFace::Draw(uint32_t glyph, float pixelsPerEm, float shift, bool embolden, bool slant) const {

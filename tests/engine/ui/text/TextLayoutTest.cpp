@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace Engine;
 using testing::ElementsAre;
 
@@ -121,9 +123,17 @@ TEST(FontFace, RefusesWhatIsNoFont) {
 
 TEST(FontFace, FindsIconsByName) {
     const Typeface icons = FontLibrary::Get().Icons();
-    for (const char* name : {"home", "arrow_back", "360", "3d_rotation", "looks_3"})
+    std::set<uint32_t> glyphs;
+    for (const char* name : {"home", "arrow_back", "360", "3d_rotation", "looks_3"}) {
+        glyphs.insert(icons.face->Ligature(name));
         EXPECT_NE(icons.face->Ligature(name), 0u) << name;
+    }
+    EXPECT_EQ(glyphs.size(), 5u);
+    // Asked again, after others and a miss, each name still finds its own glyph.
     EXPECT_EQ(icons.face->Ligature("home_of_nobody"), 0u);
+    EXPECT_EQ(icons.face->Ligature("home_of_nobody"), 0u);
+    EXPECT_EQ(icons.face->Ligature("home"), icons.face->Ligature(std::string("home")));
+    EXPECT_NE(icons.face->Ligature("home"), icons.face->Ligature("arrow_back"));
 }
 
 } // namespace
