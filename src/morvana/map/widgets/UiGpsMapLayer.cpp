@@ -132,8 +132,9 @@ void UiGpsMapLayer::InstanciateCluster(const MapPlacement& placement, GpsCoord i
     if (clustersFree.empty())
         clustersFree.emplace_back(
             layerClusterBlueprints.Instantiate(&layerParent->GetObject(), [](Object& copy) { copy.SetActive(false); }));
-    Object& cluster = *clustersInScene.emplace_back(clustersFree.front());
-    clustersFree.erase(clustersFree.begin());
+    // From the back: taking the front would move the whole pool along for each cluster of a regrouping.
+    Object& cluster = *clustersInScene.emplace_back(std::move(clustersFree.back()));
+    clustersFree.pop_back();
     if (auto* marker = cluster.Get<UiGpsMapOsmLayerCluster>())
         marker->Init(std::move(sceneObjects));
     cluster.SetLocalScale(kUnitScale);
