@@ -98,19 +98,21 @@ void Object::SetLayer(int layer) {
     mLayer.index = layer;
 }
 
-void Object::SetActive(bool active) {
-    // The flags below always agree with the own flag, so writing the same value changes nothing; floor changes write
-    // it to thousands of objects.
-    if (mIsActive == active)
-        return;
+void Object::ChangeActivity(bool active) {
     mIsActive = active;
     RefreshActivity();
 }
 
 // Every flag is set before the first callback, and each step checks again: a callback may undo all of this.
 void Object::RefreshActivity() {
+    const bool parentIsActive = !mParent || mParent->mIsActiveInHierarchy;
+    // Most of a floor's items have nobody to tell.
+    if (mComponents.empty() && mChildren.empty()) {
+        mIsActiveInHierarchy = IsActiveUnder(parentIsActive);
+        return;
+    }
     std::vector<Component*> affected;
-    SpreadActivity(!mParent || mParent->mIsActiveInHierarchy, affected);
+    SpreadActivity(parentIsActive, affected);
     for (Component* component : affected) {
         if (component->IsActive())
             component->CreateIfDue();
@@ -122,7 +124,7 @@ void Object::RefreshActivity() {
 }
 
 void Object::SpreadActivity(bool parentIsActive, std::vector<Component*>& affected) {
-    const bool active = parentIsActive && mIsActive && !mIsBeingDestroyed && !mIsHeldBack;
+    const bool active = IsActiveUnder(parentIsActive);
     if (std::exchange(mIsActiveInHierarchy, active) == active)
         return;
     affected.insert(affected.end(), mComponents.begin(), mComponents.end());

@@ -42,7 +42,11 @@ public:
     /// Its own flag.
     bool IsActive() const { return mIsActive; }
     bool IsActiveInHierarchy() const { return mIsActiveInHierarchy; }
-    void SetActive(bool active);
+    /// Writing the flag it has tells nobody and costs a read: floor changes write it to thousands of objects.
+    void SetActive(bool active) {
+        if (mIsActive != active)
+            ChangeActivity(active);
+    }
 
     // Hierarchy
 
@@ -211,7 +215,11 @@ private:
     Component& AttachComponent(const TypeInfo& type, std::size_t position);
     void AttachRequirements();
 
+    void ChangeActivity(bool active);
     void RefreshActivity();
+    bool IsActiveUnder(bool parentIsActive) const {
+        return parentIsActive && mIsActive && !mIsBeingDestroyed && !mIsHeldBack;
+    }
     void SpreadActivity(bool parentIsActive, std::vector<Component*>& affected);
     void Notify(void (Component::*callback)());
     void MarkMoved();
