@@ -17,13 +17,15 @@ bool HasBit(std::uint64_t mask, int position) {
 } // namespace
 
 void LayerModel::LayerModelItem::Process(int position) const {
-    if (!target)
+    // The handle is resolved once, and an object that stays as it is costs a read of its flag.
+    Object* const object = target.Get();
+    if (!object)
         return;
     const bool visible = HasBit(visibilityMask, position);
-    if (Selectable* widget = setUiInteractable ? target->Get<Selectable>() : nullptr)
+    if (Selectable* widget = setUiInteractable ? object->Get<Selectable>() : nullptr)
         widget->SetInteractable(visible);
-    else if (target->IsActive() != visible)
-        target->SetActive(visible);
+    else
+        object->SetActive(visible);
 }
 
 Symbol LayerModel::LayerModelItem::DefaultGroup() {
