@@ -98,21 +98,10 @@ void Object::SetLayer(int layer) {
     mLayer.index = layer;
 }
 
-void Object::ChangeActivity(bool active) {
-    mIsActive = active;
-    RefreshActivity();
-}
-
 // Every flag is set before the first callback, and each step checks again: a callback may undo all of this.
-void Object::RefreshActivity() {
-    const bool parentIsActive = !mParent || mParent->mIsActiveInHierarchy;
-    // Most of a floor's items have nobody to tell.
-    if (mComponents.empty() && mChildren.empty()) {
-        mIsActiveInHierarchy = IsActiveUnder(parentIsActive);
-        return;
-    }
+void Object::SpreadAndTellActivity() {
     std::vector<Component*> affected;
-    SpreadActivity(parentIsActive, affected);
+    SpreadActivity(!mParent || mParent->mIsActiveInHierarchy, affected);
     for (Component* component : affected) {
         if (component->IsActive())
             component->CreateIfDue();

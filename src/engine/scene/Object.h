@@ -42,10 +42,13 @@ public:
     /// Its own flag.
     bool IsActive() const { return mIsActive; }
     bool IsActiveInHierarchy() const { return mIsActiveInHierarchy; }
-    /// Writing the flag it has tells nobody and costs a read: floor changes write it to thousands of objects.
+    /// Writing the flag it has costs a read, and a change on an object with no component and no child two writes:
+    /// floor changes write it to thousands of such objects.
     void SetActive(bool active) {
-        if (mIsActive != active)
-            ChangeActivity(active);
+        if (mIsActive == active)
+            return;
+        mIsActive = active;
+        RefreshActivity();
     }
 
     // Hierarchy
@@ -215,8 +218,14 @@ private:
     Component& AttachComponent(const TypeInfo& type, std::size_t position);
     void AttachRequirements();
 
-    void ChangeActivity(bool active);
-    void RefreshActivity();
+    /// An object with nobody to tell, as most of a floor's items, only takes the flag that follows.
+    void RefreshActivity() {
+        if (mComponents.empty() && mChildren.empty())
+            mIsActiveInHierarchy = IsActiveUnder(!mParent || mParent->mIsActiveInHierarchy);
+        else
+            SpreadAndTellActivity();
+    }
+    void SpreadAndTellActivity();
     bool IsActiveUnder(bool parentIsActive) const {
         return parentIsActive && mIsActive && !mIsBeingDestroyed && !mIsHeldBack;
     }
