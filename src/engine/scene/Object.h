@@ -42,8 +42,9 @@ public:
     /// Its own flag.
     bool IsActive() const { return mIsActive; }
     bool IsActiveInHierarchy() const { return mIsActiveInHierarchy; }
-    /// Writing the flag it has costs a read, and a change on an object with no component and no child two writes:
-    /// floor changes write it to thousands of such objects.
+    /// Writing the flag it has changes nothing, since the flags that follow from it always agree with it, and costs a
+    /// read; a change on an object with no component and no child costs two writes. Floor changes write it to
+    /// thousands of such objects.
     void SetActive(bool active) {
         if (mIsActive == active)
             return;
