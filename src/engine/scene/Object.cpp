@@ -98,17 +98,8 @@ void Object::SetLayer(int layer) {
     mLayer.index = layer;
 }
 
-void Object::SetActive(bool active) {
-    // The flags below always agree with the own flag, so writing the same value changes nothing; floor changes write
-    // it to thousands of objects.
-    if (mIsActive == active)
-        return;
-    mIsActive = active;
-    RefreshActivity();
-}
-
 // Every flag is set before the first callback, and each step checks again: a callback may undo all of this.
-void Object::RefreshActivity() {
+void Object::SpreadAndTellActivity() {
     std::vector<Component*> affected;
     SpreadActivity(!mParent || mParent->mIsActiveInHierarchy, affected);
     for (Component* component : affected) {
@@ -122,7 +113,7 @@ void Object::RefreshActivity() {
 }
 
 void Object::SpreadActivity(bool parentIsActive, std::vector<Component*>& affected) {
-    const bool active = parentIsActive && mIsActive && !mIsBeingDestroyed && !mIsHeldBack;
+    const bool active = IsActiveUnder(parentIsActive);
     if (std::exchange(mIsActiveInHierarchy, active) == active)
         return;
     affected.insert(affected.end(), mComponents.begin(), mComponents.end());

@@ -42,7 +42,15 @@ public:
     /// Its own flag.
     bool IsActive() const { return mIsActive; }
     bool IsActiveInHierarchy() const { return mIsActiveInHierarchy; }
-    void SetActive(bool active);
+    /// Writing the flag it has changes nothing, since the flags that follow from it always agree with it, and costs a
+    /// read; a change on an object with no component and no child costs two writes. Floor changes write it to
+    /// thousands of such objects.
+    void SetActive(bool active) {
+        if (mIsActive == active)
+            return;
+        mIsActive = active;
+        RefreshActivity();
+    }
 
     // Hierarchy
 
@@ -211,7 +219,17 @@ private:
     Component& AttachComponent(const TypeInfo& type, std::size_t position);
     void AttachRequirements();
 
-    void RefreshActivity();
+    /// An object with nobody to tell, as most of a floor's items, only takes the flag that follows.
+    void RefreshActivity() {
+        if (mComponents.empty() && mChildren.empty())
+            mIsActiveInHierarchy = IsActiveUnder(!mParent || mParent->mIsActiveInHierarchy);
+        else
+            SpreadAndTellActivity();
+    }
+    void SpreadAndTellActivity();
+    bool IsActiveUnder(bool parentIsActive) const {
+        return parentIsActive && mIsActive && !mIsBeingDestroyed && !mIsHeldBack;
+    }
     void SpreadActivity(bool parentIsActive, std::vector<Component*>& affected);
     void Notify(void (Component::*callback)());
     void MarkMoved();

@@ -87,6 +87,29 @@ TEST_F(Lifecycle, ACallbackMayUndoTheActivationOrDestroyItsObject) {
     EXPECT_EQ(child, nullptr);
 }
 
+// An object with no component and no child is the quick case of a change of activity; it still follows its parents.
+TEST_F(Lifecycle, AnObjectWithNothingToTellStillFollowsItsParents) {
+    LoadObjects(R"([{"name": "Off", "active": false, "children": [{"name": "Leaf"}]}, {"name": "On"}])");
+    Object& leaf = ObjectAt("/Off/Leaf");
+    Object& on = ObjectAt("/On");
+    const auto shown = [&] { return std::pair(leaf.IsActiveInHierarchy(), on.IsActiveInHierarchy()); };
+    EXPECT_EQ(shown(), std::pair(false, true));
+    leaf.SetActive(false);
+    leaf.SetActive(true);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    ObjectAt("/Off").SetActive(true);
+    EXPECT_EQ(shown(), std::pair(true, true));
+    leaf.SetActive(false);
+    on.SetActive(false);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    leaf.SetActive(true);
+    on.SetActive(true);
+    ObjectAt("/Off").SetActive(false);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    leaf.SetParent(&on);
+    EXPECT_EQ(shown(), std::pair(true, true));
+}
+
 TEST_F(Lifecycle, DestructionIsDeferredAndReferencesStayKeys) {
     const Ref<Object> object = Object::Create("Doomed");
     const Ref<Object> later = Object::Create("Later");

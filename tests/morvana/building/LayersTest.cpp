@@ -140,6 +140,20 @@ TEST_F(Layers, AModelWithoutFloorsTouchesNothingAndStillTells) {
     }
 }
 
+TEST_F(Layers, AWidgetItemTurnsUsableAndOneWithoutAWidgetShows) {
+    LoadObjects(R"([{"name": "Widget", "components": [{"type": "Button"}]}, {"name": "Plain"},
+      {"name": "Model", "components": [{"type": "LayerModel", "layerNames": ["A", "B"], "defaultLayer": 0,
+        "layers": [{"target": "/Widget", "setUiInteractable": true, "visibilityMask": 1},
+                   {"target": "/Plain", "setUiInteractable": true, "visibilityMask": 2}]}]}])");
+    LayerModel& model = ComponentAt<LayerModel>("/Model");
+    for (const int floor : {0, 1, 0}) {
+        model.SetValue(floor);
+        EXPECT_EQ(ComponentAt<Button>("/Widget").Interactable(), floor == 0) << floor;
+        EXPECT_TRUE(ObjectAt("/Widget").IsActive()) << floor;
+        EXPECT_EQ(ObjectAt("/Plain").IsActive(), floor == 1) << floor;
+    }
+}
+
 /// A selector over the model, with its label and buttons.
 class FloorSelector : public Layers {
 protected:

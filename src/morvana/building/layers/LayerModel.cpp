@@ -14,16 +14,29 @@ bool HasBit(std::uint64_t mask, int position) {
     return (mask >> (position & 63) & 1) != 0;
 }
 
+/// Off the loop over the items, few of which drive a widget. False if the object has none.
+bool SetInteractable(const Object& object, bool interactable) {
+    Selectable* const widget = object.Get<Selectable>();
+    if (widget)
+        widget->SetInteractable(interactable);
+    return widget != nullptr;
+}
+
+/// Inline in the loop over thousands of items: the handle is resolved once, and an object that stays as it is costs
+/// a read of its flag.
+inline void Apply(const LayerModel::LayerModelItem& item, int position) {
+    Object* const object = item.target.Get();
+    if (!object)
+        return;
+    const bool visible = HasBit(item.visibilityMask, position);
+    if (!item.setUiInteractable || !SetInteractable(*object, visible))
+        object->SetActive(visible);
+}
+
 } // namespace
 
 void LayerModel::LayerModelItem::Process(int position) const {
-    if (!target)
-        return;
-    const bool visible = HasBit(visibilityMask, position);
-    if (Selectable* widget = setUiInteractable ? target->Get<Selectable>() : nullptr)
-        widget->SetInteractable(visible);
-    else if (target->IsActive() != visible)
-        target->SetActive(visible);
+    Apply(*this, position);
 }
 
 Symbol LayerModel::LayerModelItem::DefaultGroup() {
@@ -141,7 +154,7 @@ void LayerModel::ShowIndex(int index) {
 
 void LayerModel::RawProcessLayerChange(int position) {
     for (const LayerModelItem& item : layers)
-        item.Process(position);
+        Apply(item, position);
 }
 
 void LayerModel::StartSearchController() {
