@@ -569,7 +569,22 @@ void PassThroughTheHeap() {
     }
 }
 
+/// The sanitizer's allocator stands in for the C library's: it keeps what is freed on purpose and counts nothing in
+/// `mallinfo2`, so what the C library's heap holds is not to be seen under it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVANA_SANITIZED_HEAP
+#endif
+#endif
+#ifdef MORVANA_SANITIZED_HEAP
+constexpr bool kLibraryHeap = false;
+#else
+constexpr bool kLibraryHeap = true;
+#endif
+
 TEST_F(Drawing, TheFirstFrameOfASceneGivesBackTheFreedMemoryAndLaterFramesKeepIt) {
+    if (!kLibraryHeap)
+        GTEST_SKIP() << "the sanitizer's allocator holds freed memory back";
     // As the player has it: freed memory is kept, for the frames.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const ScopeGuard restore([] { mallopt(M_TRIM_THRESHOLD, 128 << 10); });
@@ -618,10 +633,12 @@ TEST_F(Drawing, AMeshThatNeverChangesLeavesItsListsToTheGpuAndReadsThemBackWhenA
     EXPECT_EQ(mesh->IndexCount(), 6u);
     ASSERT_EQ(mesh->Parts().size(), 2u);
     EXPECT_EQ(mesh->Parts()[1].first, 3u);
-    EXPECT_LT(inUse() - drawn, 1 << 20) << "what drawing asks should not need the lists";
+    if (kLibraryHeap)
+        EXPECT_LT(inUse() - drawn, 1 << 20) << "what drawing asks should not need the lists";
 
     const MeshData& back = mesh->Data();
-    EXPECT_GT(inUse() - drawn, kVertices * 40) << "the lists should have been on the GPU only";
+    if (kLibraryHeap)
+        EXPECT_GT(inUse() - drawn, kVertices * 40) << "the lists should have been on the GPU only";
     EXPECT_EQ(back.positions, data.positions);
     EXPECT_EQ(back.normals, data.normals);
     EXPECT_EQ(back.tangents, data.tangents);
