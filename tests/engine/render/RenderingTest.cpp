@@ -633,12 +633,14 @@ TEST_F(Drawing, AMeshThatNeverChangesLeavesItsListsToTheGpuAndReadsThemBackWhenA
     EXPECT_EQ(mesh->IndexCount(), 6u);
     ASSERT_EQ(mesh->Parts().size(), 2u);
     EXPECT_EQ(mesh->Parts()[1].first, 3u);
-    if (kLibraryHeap)
+    if (kLibraryHeap) {
         EXPECT_LT(inUse() - drawn, 1 << 20) << "what drawing asks should not need the lists";
+    }
 
     const MeshData& back = mesh->Data();
-    if (kLibraryHeap)
+    if (kLibraryHeap) {
         EXPECT_GT(inUse() - drawn, kVertices * 40) << "the lists should have been on the GPU only";
+    }
     EXPECT_EQ(back.positions, data.positions);
     EXPECT_EQ(back.normals, data.normals);
     EXPECT_EQ(back.tangents, data.tangents);
