@@ -1,5 +1,7 @@
 #include "engine/base/Symbol.h"
 
+#include "engine/base/text/Text.h"
+
 #include <mutex>
 #include <unordered_set>
 
@@ -7,15 +9,10 @@ namespace Engine {
 
 namespace {
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
-};
-
 /// A set's nodes stay where they are as it grows, so a symbol can point into it.
 const std::string* Keep(std::string_view text) {
     static std::mutex mutex;
-    static auto* const kept = new std::unordered_set<std::string, TextHash, std::equal_to<>>();
+    static auto* const kept = new std::unordered_set<std::string, Text::Hash, std::equal_to<>>();
     const std::scoped_lock lock(mutex);
     auto found = kept->find(text);
     if (found == kept->end())

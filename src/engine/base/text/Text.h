@@ -2,6 +2,7 @@
 
 #include "engine/base/text/Culture.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,13 @@
 namespace Engine::Text {
 
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+/// Hashes a string as its view, for unordered containers of strings that are searched by views (with
+/// `std::equal_to<>`).
+struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
+};
 
 constexpr bool IsAsciiDigit(char character) {
     return character >= '0' && character <= '9';

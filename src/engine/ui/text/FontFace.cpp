@@ -1,5 +1,7 @@
 #include "engine/ui/text/FontFace.h"
 
+#include "engine/base/text/Text.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -38,11 +40,6 @@ bool IsOversized(const FT_Outline& outline) {
     return box.xMax - box.xMin > kMaxGlyphExtent || box.yMax - box.yMin > kMaxGlyphExtent;
 }
 
-struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view word) const noexcept { return std::hash<std::string_view>()(word); }
-};
-
 } // namespace
 
 struct FontFace::Handles {
@@ -52,7 +49,7 @@ struct FontFace::Handles {
     Handle<hb_font_t, hb_font_destroy> shaper;
     Handle<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
     /// Icons name their glyphs, and every copy of an icon asks again.
-    std::unordered_map<std::string, uint32_t, WordHash, std::equal_to<>> ligatures;
+    std::unordered_map<std::string, uint32_t, Text::Hash, std::equal_to<>> ligatures;
 
     float ToEms(int units) const { return static_cast<float>(units) / static_cast<float>(face->units_per_EM); }
 };
