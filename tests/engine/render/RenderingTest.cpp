@@ -24,7 +24,18 @@ using testing::HasSubstr;
 
 namespace {
 
-using Drawing = RenderTest;
+class Drawing : public RenderTest {
+protected:
+    /// Seen from 12 m above: a ground of 30 m with a post of 4 m at its middle, in a sun from 45 degrees up.
+    Object& SunlitPost() {
+        camera->orthographic = false;
+        camera->GetObject().SetPosition({0, 12, 0});
+        camera->GetObject().SetEulerAngles({90, 0, 0});
+        Spawn<Light>().GetObject().SetEulerAngles({45, 90, 0});
+        AddBox(MakeAsset<Material>(), {0, -0.5f, 0}, {30, 1, 30});
+        return AddBox(MakeAsset<Material>(), {0, 2, 0}, {1, 4, 1}).GetObject();
+    }
+};
 
 /// Counts the reads of each of a folder's files.
 class CountedFolder final : public Archive {
@@ -178,12 +189,7 @@ TEST_F(Drawing, ADetailMapMultipliesTheColourByTwiceItsOwnOnlyWithItsKeyword) {
 }
 
 TEST_F(Drawing, AShadowFallsAwayFromTheSunAndFollowsItsCaster) {
-    camera->orthographic = false;
-    camera->GetObject().SetPosition({0, 12, 0});
-    camera->GetObject().SetEulerAngles({90, 0, 0});
-    Spawn<Light>().GetObject().SetEulerAngles({45, 90, 0});
-    AddBox(MakeAsset<Material>(), {0, -0.5f, 0}, {30, 1, 30});
-    Object& post = AddBox(MakeAsset<Material>(), {0, 2, 0}, {1, 4, 1}).GetObject();
+    Object& post = SunlitPost();
     const int sunlit = PixelAt({-3, 0, 0}).r;
     const auto isShaded = [&](Vector3 point) { return PixelAt(point).r < sunlit - 30; };
 
@@ -201,12 +207,7 @@ TEST_F(Drawing, AShadowFallsAwayFromTheSunAndFollowsItsCaster) {
 /// Casters that stay the same are drawn into the sun's maps once: while another one moves, each frame draws only that
 /// one over a copy of their depth, and the shadows look exactly as with maps drawn whole.
 TEST_F(Drawing, StillCastersAreDrawnOnceIntoTheSunsMapsAndTheShadowsStayTheSame) {
-    camera->orthographic = false;
-    camera->GetObject().SetPosition({0, 12, 0});
-    camera->GetObject().SetEulerAngles({90, 0, 0});
-    Spawn<Light>().GetObject().SetEulerAngles({45, 90, 0});
-    AddBox(MakeAsset<Material>(), {0, -0.5f, 0}, {30, 1, 30});
-    Object& post = AddBox(MakeAsset<Material>(), {0, 2, 0}, {1, 4, 1}).GetObject();
+    Object& post = SunlitPost();
     Object& car = AddBox(MakeAsset<Material>(), {-4, 0.5f, -3}, {2, 1, 1}).GetObject();
     const auto kept = MakeAsset<RenderTexture>(kSide, kSide);
     const auto whole = MakeAsset<RenderTexture>(kSide, kSide);

@@ -3,6 +3,7 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/internal/draw/Frustum.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace Engine {
@@ -38,10 +39,8 @@ void SunShadows::Update(const Camera& camera, const Light& sun, const std::vecto
     Classify(casters);
     for (int layer = 0; layer < std::ssize(mCascades); ++layer)
         UpdateMap(layer, casters);
-    for (int layer = int(mCascades.size()); layer < kMaxCascades; ++layer) {
-        if (StillDepth& still = mStill[layer]; still.depth && ++still.unused >= kSettlingUpdates)
-            Release(still);
-    }
+    for (int layer = int(mCascades.size()); layer < kMaxCascades; ++layer)
+        Age(mStill[layer], false);
 }
 
 void SunShadows::SetUniforms(const ShaderVariant& variant) const {
@@ -157,9 +156,7 @@ void SunShadows::UpdateMap(int layer, const std::vector<ShadowCaster>& casters) 
     // Depth kept apart is of use only to a map that has casters of both kinds.
     StillDepth& kept = mStill[layer];
     const bool apart = !still.empty() && !moving.empty();
-    kept.unused = apart ? 0 : kept.unused + 1;
-    if (kept.depth && kept.unused >= kSettlingUpdates)
-        Release(kept);
+    Age(kept, apart);
     if (std::exchange(mContents[layer], content) == content)
         return;
     if (!apart)
@@ -201,6 +198,12 @@ void SunShadows::DrawStill(int layer, const Matrix4& worldToClip, const Fingerpr
     GlClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(worldToClip, items);
     still.content = content;
+}
+
+void SunShadows::Age(StillDepth& still, bool used) {
+    still.unused = used ? 0 : std::min(still.unused + 1, kSettlingUpdates);
+    if (still.depth && still.unused >= kSettlingUpdates)
+        Release(still);
 }
 
 void SunShadows::Release(StillDepth& still) {

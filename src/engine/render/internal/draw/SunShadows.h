@@ -76,6 +76,8 @@ private:
                    const std::vector<DrawItem>& items);
     void DrawMap(int layer, const Matrix4& worldToClip, const std::vector<DrawItem>& items, bool clear = true);
     void DrawCasters(const Matrix4& worldToClip, const std::vector<DrawItem>& items);
+    /// Lets the still depth go once it has had no use for `kSettlingUpdates` updates.
+    void Age(StillDepth& still, bool used);
     void Release(StillDepth& still);
 
     Material mSolid;
