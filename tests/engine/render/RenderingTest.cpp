@@ -531,7 +531,10 @@ TEST_F(Drawing, ATextureRequestGivesThePictureOrTheReason) {
     const TextureRequest good("file://" + folder + "/plan #1.png");
     const TextureRequest corrupt("file://" + folder + "/text.png");
     const TextureRequest missing("file://" + folder + "/none.png");
-    TextureRequest("file://" + folder + "/plan #1.png");
+    {
+        // A request let go at once leaves the others be.
+        const TextureRequest dropped("file://" + folder + "/plan #1.png");
+    }
     ASSERT_TRUE(StepUntil([&] { return good.IsDone() && corrupt.IsDone() && missing.IsDone(); }));
 
     EXPECT_EQ(good.Result()->Pixels(), Quarters());
