@@ -278,7 +278,8 @@ TEST_F(Drawing, StillCastersAreDrawnOnceIntoTheSunsMapsAndTheShadowsStayTheSame)
     for (int step = 0; step < 2 * SunShadows::kSettlingUpdates; ++step)
         frame();
     const std::int64_t stillBytes = withStillDepth - Rendering::Get().Stats().textureBytes;
-    const int mapSize = kQualityLevels[Rendering::Get().QualityLevel()].shadowMapSize;
+    const int mapSize =
+        SunShadows::MapSize(kQualityLevels[Rendering::Get().QualityLevel()].shadowMapSize, kSide, kSide);
     EXPECT_GT(stillBytes, 0);
     EXPECT_EQ(stillBytes % ImageBytes(mapSize, mapSize, 2), 0);
     const Frame offAgain = drive();
@@ -317,7 +318,53 @@ TEST_F(Drawing, WhatTheEngineDrawsIntoCountsAmongTheTextures) {
     Spawn<Light>().GetObject().SetEulerAngles({45, 90, 0});
     AddBox(MakeAsset<Material>(), {0, -0.5f, 0}, {30, 1, 30});
     Screen();
-    EXPECT_EQ(added(), 3 * 1024 * 1024 * 2);
+    const int mapSize = SunShadows::MapSize(1024, kSide, kSide);
+    EXPECT_EQ(added(), 3 * mapSize * mapSize * 2);
+}
+
+/// Each camera keeps maps of its own, of as many texels as its view needs: an inset that looks elsewhere leaves the
+/// main view's maps as they are, where one shared set would be moved to and fro and drawn again at every frame.
+TEST_F(Drawing, EachCameraKeepsTheSunsMapsOfItsOwnView) {
+    SunlitPost();
+    Screen();
+    const std::int64_t before = Rendering::Get().Stats().textureBytes;
+    Camera& inset = Spawn<Camera>();
+    inset.viewport = {0.75f, 0.75f, 0.25f, 0.25f};
+    inset.GetObject().SetPosition({9, 40, 0});
+    inset.GetObject().SetEulerAngles({90, 0, 0});
+    inset.depth = camera->depth + 1;
+    // Something that casts no shadow moves, so that every frame is drawn again.
+    MeshRenderer& marker = AddBox(MakeAsset<Material>(), {-3, 1, -3}, {0.5f, 0.5f, 0.5f});
+    marker.castShadows = false;
+    const auto frameDraws = [&] {
+        marker.GetObject().SetPosition(marker.GetObject().Position() + Vector3(0.01f, 0, 0));
+        Screen();
+        return Rendering::Get().Stats().drawCalls;
+    };
+    // The first frame draws the inset's maps; those after draw the two views alone.
+    const std::int64_t first = frameDraws();
+    const std::int64_t second = frameDraws();
+    EXPECT_LT(second, first);
+    EXPECT_EQ(frameDraws(), second);
+    const int insetSize =
+        SunShadows::MapSize(kQualityLevels[Rendering::Get().QualityLevel()].shadowMapSize, kSide / 4, kSide / 4);
+    EXPECT_EQ(Rendering::Get().Stats().textureBytes - before, 3 * insetSize * insetSize * 2);
+
+    // The maps of a camera that no longer draws go.
+    inset.GetObject().Destroy();
+    Step(40);
+    frameDraws();
+    EXPECT_EQ(Rendering::Get().Stats().textureBytes, before);
+}
+
+TEST(SunShadows, MapsOfASmallViewHaveFewerTexels) {
+    struct Case {
+        int quality, width, height, size;
+    };
+    for (const auto [quality, width, height, size] :
+         {Case{2048, 1280, 800, 2048}, Case{2048, 390, 844, 2048}, Case{2048, 200, 125, 512},
+          Case{2048, 300, 200, 1024}, Case{1024, 1280, 800, 1024}, Case{2048, 0, 0, 512}})
+        EXPECT_EQ(SunShadows::MapSize(quality, width, height), size) << width << " x " << height;
 }
 
 TEST(Cascades, HoldTheirCircleAndMoveByWholeTexels) {

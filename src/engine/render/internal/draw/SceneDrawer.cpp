@@ -4,6 +4,9 @@
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/internal/draw/Frustum.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -100,7 +103,7 @@ void SceneDrawer::Draw(const DrawView& view, RenderTarget& target, std::span<con
     const unsigned shadowFeatures = PrepareShadows(eye, view.worldToClip, extras);
     target.BeginScene();
     Clear(eye);
-    DrawQueue(eye, view.worldToClip, shadowFeatures, shadowFeatures ? &mShadows : nullptr);
+    DrawQueue(eye, view.worldToClip, shadowFeatures, shadowFeatures ? mViewShadows : nullptr);
 }
 
 void SceneDrawer::Draw(const Eye& eye, std::span<const MeshDraw> extras, int slice, int slices) {
@@ -139,9 +142,24 @@ unsigned SceneDrawer::PrepareShadows(const Eye& eye, const Matrix4& worldToClip,
     Collect(eye, worldToClip, features != 0, extras);
     if (mCasters.empty() || mItems.empty())
         return 0;
-    mShadows.Update(*eye.camera, *Light::Sun(), mCasters,
-                    kQualityLevels[Rendering::Get().QualityLevel()].shadowMapSize);
+    const Camera& camera = *eye.camera;
+    const int mapSize =
+        SunShadows::MapSize(kQualityLevels[Rendering::Get().QualityLevel()].shadowMapSize, eye.width, eye.height);
+    mViewShadows = &ShadowsOf(camera);
+    mViewShadows->Update(camera, *Light::Sun(), mCasters, mapSize);
     return features;
+}
+
+SunShadows& SceneDrawer::ShadowsOf(const Camera& camera) {
+    const long frame = Time::FrameCount();
+    std::erase_if(mShadows, [&](const CameraShadows& each) {
+        return each.camera != camera.Id() && frame - each.lastFrame > kForgetShadowsAfter;
+    });
+    auto found = std::ranges::find(mShadows, camera.Id(), &CameraShadows::camera);
+    if (found == mShadows.end())
+        found = mShadows.insert(mShadows.end(), {camera.Id(), frame, std::make_unique<SunShadows>()});
+    found->lastFrame = frame;
+    return *found->shadows;
 }
 
 void SceneDrawer::Collect(const Eye& eye, const Matrix4& worldToClip, bool withCasters,

@@ -3,6 +3,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/internal/draw/SunShadows.h"
 
+#include <memory>
+
 namespace Engine {
 
 /// Draws what one camera sees: shadow maps first, then opaque meshes, the sky and transparent meshes.
@@ -47,7 +49,19 @@ private:
         auto operator<=>(const Entry&) const = default;
     };
 
+    /// The sun's maps of one camera: cameras that look at different places, such as an inset beside the main view,
+    /// would otherwise move one set of maps to and fro and draw them whole at every frame.
+    struct CameraShadows {
+        std::uint64_t camera;
+        long lastFrame;
+        std::unique_ptr<SunShadows> shadows;
+    };
+
+    /// Frames after which the maps of a camera that has drawn none go.
+    static constexpr long kForgetShadowsAfter = 30;
+
     unsigned PrepareShadows(const Eye& eye, const Matrix4& worldToClip, std::span<const MeshDraw> extras);
+    SunShadows& ShadowsOf(const Camera& camera);
     void Collect(const Eye& eye, const Matrix4& worldToClip, bool withCasters, std::span<const MeshDraw> extras);
     /// `reflects` while there are probes; `showsProbes` unless the view makes their pictures.
     void Collect(const MeshRenderer& renderer, bool visible, bool casts, bool reflects, bool showsProbes);
@@ -55,7 +69,9 @@ private:
     /// With `shadowFeatures` and no `shadows`, the shaders that take them are told that there are none.
     void DrawQueue(const Eye& eye, const Matrix4& worldToClip, unsigned shadowFeatures, const SunShadows* shadows);
 
-    SunShadows mShadows;
+    std::vector<CameraShadows> mShadows;
+    /// The maps of the view being drawn.
+    SunShadows* mViewShadows = nullptr;
     Material mSky;
     Shared<Mesh> mQuad = Mesh::Quad();
 

@@ -4,6 +4,7 @@
 #include "engine/render/internal/draw/Frustum.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 
 namespace Engine {
@@ -24,6 +25,12 @@ SunShadows::~SunShadows() {
         Release(still);
     glDeleteTextures(1, &mMaps);
     glDeleteFramebuffers(1, &mFramebuffer);
+}
+
+int SunShadows::MapSize(int qualitySize, int width, int height) {
+    constexpr int kSmallest = 512;
+    const auto wanted = std::bit_ceil(unsigned(2 * std::max({width, height, 1})));
+    return std::min(qualitySize, std::max(kSmallest, int(wanted)));
 }
 
 void SunShadows::Update(const Camera& camera, const Light& sun, const std::vector<ShadowCaster>& casters, int mapSize) {

@@ -35,6 +35,10 @@ public:
     /// for its still depth lets it go.
     static constexpr int kSettlingUpdates = 8;
 
+    /// Of the maps of a view of so many pixels: the quality's, or fewer for a small view such as an inset, some two
+    /// texels for each of its pixels across.
+    static int MapSize(int qualitySize, int width, int height);
+
     SunShadows();
     SunShadows(const SunShadows&) = delete;
     ~SunShadows();
