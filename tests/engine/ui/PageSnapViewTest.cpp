@@ -1,4 +1,5 @@
 #include "engine/ui/widgets/PageSnapView.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "support/WidgetTest.h"
 
 using namespace Engine;
@@ -13,7 +14,7 @@ protected:
           {"name": "View", "components": [{"type": "UiRect", "size": [300, 100]}, {"type": "Panel"}, {"type": "Mask"},
                                           {"type": "PageSnapView", "content": "Content"}],
            "children": [{"name": "Content", "components": [{"type": "UiRect"}],
-              "children": [{"name": "Page", "components": [{"type": "UiRect"}, {"type": "Panel"}]}]}]}])");
+              "children": [{"name": "Page", "components": [{"type": "UiRect"}, {"type": "Panel"}, {"type": "CanvasGroup"}]}]}]}])");
         for (int page = 1; page < 6; ++page)
             ObjectAt("/UI/View/Content/Page").Instantiate(&ObjectAt("/UI/View/Content"));
         view = ComponentAt<PageSnapView>("/UI/View");
@@ -98,6 +99,48 @@ TEST_F(PageSnapViewTest, PagesWellOutOfViewRest) {
     view->hidesPagesOutOfView = false;
     Step();
     EXPECT_EQ(active(), "++++++");
+}
+
+TEST_F(PageSnapViewTest, PagesCrossingTheEdgesFadeRatherThanBeingCut) {
+    const auto opacities = [&] {
+        std::vector<float> alphas;
+        for (Object* page : view->content->GetObject().Children())
+            alphas.push_back(page->Get<CanvasGroup>()->alpha);
+        return alphas;
+    };
+    view->SetItemsVisible(3);
+    view->GoToPage(2);
+    StepSeconds(0.5f);
+    EXPECT_THAT(opacities(), testing::Each(1.f)) << "left alone unless asked";
+
+    view->fadesPagesAtEdges = true;
+    Step();
+    EXPECT_THAT(opacities(), ElementsAre(0, 1, 1, 1, 0, 0)) << "the three in view whole, the two beside them gone";
+
+    // Held part of the way to the next page: whole while half a page or more inside the edges, gone from a quarter.
+    Swipe(kMiddle, kMiddle + Vector2(0, 45));
+    const float halfPage = 100.f / 6;
+    const float quarterPage = halfPage / 2;
+    int partly = 0;
+    for (Object* page : view->content->GetObject().Children()) {
+        const float middle = view->content->AnchoredPosition().y + page->Get<UiRect>()->AnchoredPosition().y;
+        const float inside = 50 - std::abs(middle);
+        const float alpha = page->Get<CanvasGroup>()->alpha;
+        if (inside <= quarterPage - 0.1f)
+            EXPECT_EQ(alpha, 0) << "a page at the edge, " << middle << " from the middle";
+        else if (inside >= halfPage)
+            EXPECT_EQ(alpha, 1) << "a page well inside, " << middle << " from the middle";
+        else
+            EXPECT_NEAR(alpha, (inside - quarterPage) / quarterPage, 0.02f)
+                << "a page nearing the edge, " << middle << " from the middle";
+        partly += alpha > 0 && alpha < 1;
+    }
+    EXPECT_GE(partly, 1) << "the drag leaves a page across an edge";
+    Lift();
+    StepSeconds(1);
+    const int page = view->CurrentPage();
+    for (int shown = page - 1; shown <= page + 1; ++shown)
+        EXPECT_EQ(opacities()[shown], 1) << "page " << shown << " at rest beside " << page;
 }
 
 } // namespace

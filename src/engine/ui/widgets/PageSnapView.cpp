@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/PageSnapView.h"
 
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 
 namespace Engine {
 
@@ -12,6 +13,12 @@ constexpr float kFlickSeconds = 0.12f;
 constexpr float kRestingDistance = 0.05f;
 
 } // namespace
+
+// The resting distance to spare, so that a page at rest beside the middle one is whole whatever the rounding.
+float PageEdgeOpacity(float inside, float pageSize) {
+    const float quarter = pageSize / 4;
+    return quarter > 0 ? std::clamp((inside - quarter + kRestingDistance) / quarter, 0.f, 1.f) : 1.f;
+}
 
 int PageSnapView::PageCount() const {
     return content ? content->GetObject().ChildCount() : 0;
@@ -171,6 +178,25 @@ void PageSnapView::ShowPagesInView() {
     mShownLast = last;
 }
 
+void PageSnapView::FadePagesAtEdges() {
+    const int axis = IndexOf(Direction());
+    const float half = Viewport().Size(Direction()) / 2;
+    const float position = content->AnchoredPosition()[axis];
+    Object& pages = content->GetObject();
+    const bool culled = hidesPagesOutOfView && !mShowsAll;
+    const int first = culled ? mShownFirst : 0;
+    const int last = culled ? mShownLast : PageCount() - 1;
+    for (int page = first; page <= last; ++page) {
+        Object& shown = pages.Child(page);
+        CanvasGroup* group = shown.IsActive() ? shown.Get<CanvasGroup>() : nullptr;
+        if (!group)
+            continue;
+        // The content's middle sits on the viewport's, and a page's middle lies -PositionOf(page) from it.
+        const float offset = position - PositionOf(float(page));
+        group->alpha = PageEdgeOpacity(half - std::abs(offset), PageSize());
+    }
+}
+
 void PageSnapView::OnLateFrame() {
     if (!content)
         return;
@@ -187,6 +213,8 @@ void PageSnapView::OnLateFrame() {
         content->SetAnchoredPosition(position);
     }
     ShowPagesInView();
+    if (fadesPagesAtEdges)
+        FadePagesAtEdges();
     ScrollView::OnLateFrame();
 }
 
@@ -196,6 +224,7 @@ void PageSnapView::Describe(Type<PageSnapView>& type) {
         .Setting("snapSeconds", &PageSnapView::snapSeconds)
         .Setting("itemsVisible", &PageSnapView::itemsVisible)
         .Setting("hidesPagesOutOfView", &PageSnapView::hidesPagesOutOfView)
+        .Setting("fadesPagesAtEdges", &PageSnapView::fadesPagesAtEdges)
         .Setting("onPageChanged", &PageSnapView::onPageChanged)
         .Property("currentPage", &PageSnapView::CurrentPage, &PageSnapView::GoToPage)
         .Operation("ChangePage", &PageSnapView::ChangePage)

@@ -4,6 +4,11 @@
 
 namespace Engine {
 
+/// How opaque a page is whose middle lies `inside` units within the viewport's edge (negative beyond it): whole from
+/// half a page in, gone from a quarter of a page in, so that what a page shows about its middle fades out before the
+/// edge can cut it.
+float PageEdgeOpacity(float inside, float pageSize);
+
 /// A scroll view that always comes to rest with a whole page in its middle. The content's children are the pages, in
 /// order; the view sizes and places them itself, `itemsVisible` to the viewport along its direction.
 ///
@@ -20,6 +25,8 @@ public:
     /// Deactivates the pages that lie a page or more outside the viewport, so that a long list costs what a short one
     /// does.
     bool hidesPagesOutOfView = true;
+    /// Fades the pages that cross the viewport's edges, through each page's CanvasGroup; pages without one are cut.
+    bool fadesPagesAtEdges = false;
     /// Raised with the new page whenever the current page changes, from a drag or from code.
     WiredEvent<int> onPageChanged;
 
@@ -59,6 +66,7 @@ private:
     void SetPage(int page);
     void ArrangeIfDue();
     void ShowPagesInView();
+    void FadePagesAtEdges();
 
     int mPage = 0;
     bool mGliding = false;
