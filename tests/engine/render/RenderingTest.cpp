@@ -117,7 +117,8 @@ TEST_F(Drawing, ABundlesPictureIsReadFromTheOpenedBundleOrReportedAsLost) {
     Files::Write(home / "other/quarters.png", EncodePng(Bitmap(64, 64, {0, 0, 255, 255})));
     // Read last when the bundle is checked, and more than a buffer of it, so that the picture is read from the file.
     std::string filler(1 << 18, '\0');
-    std::ranges::generate(filler, [random = 1u]() mutable { return char((random = random * 1103515245 + 12345) >> 16); });
+    std::ranges::generate(filler,
+                          [random = 1u]() mutable { return char((random = random * 1103515245 + 12345) >> 16); });
     Files::Write(home / "product/z-filler.bin", filler);
     const std::string bundle = home / "product.bundle";
     const struct {
