@@ -51,10 +51,23 @@ Shared<Texture> Texture::FromFile(Bytes file) {
     return texture;
 }
 
-Shared<Texture> Texture::FromContentFile(ByteView file) {
-    const std::optional<ImageSize> size = ReadImageSize(file);
-    if (!size)
-        return MakeAsset<Texture>(DecodeImage(file));
+Shared<Texture> Texture::FromContentFile(const AssetFile& file) {
+    // Enough for the headers that come before the size, but for large metadata.
+    constexpr std::size_t kStart = 1 << 16;
+    std::optional<ImageSize> size;
+    const Bytes start = file.Start(kStart);
+    try {
+        size = ReadImageSize(start);
+    } catch (const ImageError&) {
+        if (start.size() < kStart)
+            throw;
+    }
+    if (!size) {
+        // A TIFF file, or a header that goes on beyond the start.
+        size = ReadImageSize(file.Contents());
+        if (!size)
+            return MakeAsset<Texture>(DecodeImage(file.Contents()));
+    }
     Shared<Texture> texture = MakeAsset<Texture>();
     texture->mReadsContent = true;
     texture->mFileSize = *size;

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class AssetFile;
+
 /// `Usual` leaves it to the user: materials repeat a texture, the UI clamps it.
 enum class TextureWrap { Usual, Clamp, Repeat, Mirror };
 
@@ -39,10 +41,11 @@ public:
     /// only the file stays, until someone reads the pixels. Other files are decoded at once. Throws `ImageError` for a
     /// file that cannot be a picture.
     static Shared<Texture> FromFile(Bytes file);
-    /// For the importer of content's files: keeps only the size of a PNG or JPEG file, and reads the file again from
-    /// its content when its picture is first drawn or read, and after a drawing only if someone reads the pixels
-    /// again. Other files are decoded at once. Throws `ImageError` for a file that cannot be a picture.
-    static Shared<Texture> FromContentFile(ByteView file);
+    /// For the importer of content's files: reads only the size of a PNG or JPEG file from its start, and the file
+    /// itself from its content when its picture is first drawn or read, and after a drawing only if someone reads the
+    /// pixels again. Other files are decoded at once. Throws `ImageError` for a file that cannot be a picture, and
+    /// `ContentError`.
+    static Shared<Texture> FromContentFile(const AssetFile& file);
 
     virtual int Width() const { return HasFile() ? mFileSize.width : mPixels.Width(); }
     virtual int Height() const { return HasFile() ? mFileSize.height : mPixels.Height(); }
