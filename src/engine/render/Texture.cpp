@@ -96,7 +96,7 @@ void Texture::SetPixels(Bitmap pixels) {
     mPixels = std::move(pixels);
 }
 
-void Texture::ForgetFile() {
+void Texture::ForgetFile() const {
     mFile = {};
     mReadsContent = false;
 }
@@ -119,8 +119,7 @@ void Texture::Decode() const {
         // Its header was sound when it loaded; what follows is not, or the file has gone, and it shows as transparent.
         Log::Error("Cannot read the picture {}: {}", Address(), error.what());
         mPixels = Bitmap(mFileSize.width, mFileSize.height);
-        mFile = {};
-        mReadsContent = false;
+        ForgetFile();
         mMissing = true;
     }
 }

@@ -93,7 +93,7 @@ private:
 
     void Apply(const Sampling& sampling) const;
     bool HasFile() const { return !mFile.empty() || mReadsContent; }
-    void ForgetFile();
+    void ForgetFile() const;
     void Decode() const;
 
     mutable Bitmap mPixels;
