@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace Engine {
@@ -37,6 +38,9 @@ public:
 
     bool Has(const std::string& path) const override { return Files::IsFile(Paths::Join(Location(), path)); }
     Bytes Read(const std::string& path) const override { return Files::Read(Paths::Join(Location(), path)); }
+    Bytes ReadStart(const std::string& path, std::size_t size) const override {
+        return Files::ReadStart(Paths::Join(Location(), path), size);
+    }
 
     std::vector<std::string> List(const std::string& folder) const override {
         std::vector<std::string> paths = Files::ListTree(Paths::Join(Location(), folder));
@@ -88,6 +92,15 @@ public:
         return content;
     }
 
+    Bytes ReadStart(const std::string& path, std::size_t size) const override {
+        if (!Has(path))
+            Fail(path, "there is none");
+        Bytes start;
+        ReadPieces(
+            path, [&](ByteView piece) { start.insert(start.end(), piece.begin(), piece.end()); }, size);
+        return start;
+    }
+
     std::vector<std::string> List(const std::string& folder) const override {
         std::vector<std::string> paths;
         for (const auto& entry : mEntries)
@@ -106,22 +119,27 @@ private:
         throw FileError(fmt::format("Cannot read \"{}\" of the bundle {}: {}", entry, Location(), reason));
     }
 
-    void ReadPieces(const std::string& path, const std::function<void(ByteView)>& take) const {
+    /// Of the whole entry, whose size and checksum are checked, or of only its first `limit` bytes.
+    void ReadPieces(const std::string& path, const std::function<void(ByteView)>& take,
+                    zip_uint64_t limit = std::numeric_limits<zip_uint64_t>::max()) const {
         const Entry& entry = mEntries.at(path);
         const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(mZip.get(), entry.index, 0),
                                                                      &zip_fclose);
         if (!file)
             Fail(path, zip_strerror(mZip.get()));
+        const bool whole = limit >= entry.size;
         Bytes piece(1 << 16);
         zip_uint64_t total = 0;
-        while (const zip_int64_t count = zip_fread(file.get(), piece.data(), piece.size())) {
+        while (whole || total < limit) {
+            const zip_uint64_t asked = whole ? piece.size() : std::min<zip_uint64_t>(piece.size(), limit - total);
+            const zip_int64_t count = zip_fread(file.get(), piece.data(), asked);
             if (count < 0)
                 Fail(path, zip_file_strerror(file.get()));
-            if ((total += count) > entry.size)
+            if (count == 0 || (total += count) > entry.size)
                 break;
             take(ByteView(piece).first(count));
         }
-        if (total != entry.size)
+        if (total != (whole ? entry.size : limit))
             Fail(path, "its size is not the announced one");
     }
 
@@ -130,6 +148,12 @@ private:
 };
 
 } // namespace
+
+Bytes Archive::ReadStart(const std::string& path, std::size_t size) const {
+    Bytes start = Read(path);
+    start.resize(std::min(start.size(), size));
+    return start;
+}
 
 std::unique_ptr<Archive> Archive::OpenFolder(std::string folder) {
     return std::make_unique<FolderArchive>(std::move(folder));

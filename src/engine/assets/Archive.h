@@ -25,6 +25,8 @@ public:
     virtual bool Has(const std::string& path) const = 0;
     /// Throws `FileError`.
     virtual Bytes Read(const std::string& path) const = 0;
+    /// At most the first `size` bytes of a file, for a look at its header. Throws `FileError`.
+    virtual Bytes ReadStart(const std::string& path, std::size_t size) const;
     /// The paths of the files under a folder, at any depth, in byte order.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

@@ -92,6 +92,15 @@ Bytes Content::Read(std::string_view path) {
     }
 }
 
+Bytes Content::ReadStart(std::string_view path, std::size_t size) {
+    const auto [content, file] = Locate(path);
+    try {
+        return content->mArchive->ReadStart(file, size);
+    } catch (const FileError& error) {
+        throw ContentError(error.what());
+    }
+}
+
 Json Content::ReadJson(std::string_view path) {
     return ParseFile(path, [](std::string_view text) { return Json::Parse(text); });
 }
@@ -244,6 +253,12 @@ const Bytes& AssetFile::Contents() const {
     if (!mContents)
         mContents = content.Read(path);
     return *mContents;
+}
+
+Bytes AssetFile::Start(std::size_t size) const {
+    if (mContents)
+        return Bytes(mContents->begin(), mContents->begin() + std::ptrdiff_t(std::min(size, mContents->size())));
+    return content.ReadStart(path, size);
 }
 
 Bytes AssetFile::TakeContents() const {

@@ -35,6 +35,8 @@ public:
 
     // All of these throw `ContentError`.
     Bytes Read(std::string_view path);
+    /// At most the first `size` bytes of a file.
+    Bytes ReadStart(std::string_view path, std::size_t size);
     Json ReadJson(std::string_view path);
     /// Hands each item of the list `list` to `take` as it is read; see `Json::ParseStreaming`.
     Json ReadJson(std::string_view path, std::string_view list, const std::function<void(Json&)>& take);
@@ -81,6 +83,8 @@ public:
     const Bytes& Contents() const;
     /// The same, given away to an importer that keeps the file, which spares a copy. Throws `ContentError`.
     Bytes TakeContents() const;
+    /// At most the first `size` bytes, for a look at a header, without reading the rest. Throws `ContentError`.
+    Bytes Start(std::size_t size) const;
 
     Content& content;
     const std::string path;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -40,15 +41,21 @@ std::vector<std::string> List(const std::string& folder, fs::file_type wanted) {
     return names;
 }
 
-void ReadPieces(const std::string& path, const std::function<void(ByteView)>& take) {
+/// Of the first `limit` bytes.
+void ReadPieces(const std::string& path, const std::function<void(ByteView)>& take,
+                std::size_t limit = std::numeric_limits<std::size_t>::max()) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         Fail("read", path);
     if (!Files::IsFile(path))
         Fail("read", path, EINVAL);
-    Bytes piece(1 << 16);
-    while (file.read(reinterpret_cast<char*>(piece.data()), std::ssize(piece)) || file.gcount() > 0)
+    Bytes piece(std::min<std::size_t>(limit, 1 << 16));
+    while (limit > 0 && (file.read(reinterpret_cast<char*>(piece.data()), std::ssize(piece)) || file.gcount() > 0)) {
         take(ByteView(piece).first(file.gcount()));
+        limit -= std::size_t(file.gcount());
+        if (limit < piece.size())
+            piece.resize(limit);
+    }
     if (file.bad())
         Fail("read", path, EIO);
 }
@@ -121,6 +128,13 @@ Bytes Read(const std::string& path) {
     content.reserve(Size(path).value_or(0));
     ReadPieces(path, [&](ByteView piece) { content.insert(content.end(), piece.begin(), piece.end()); });
     return content;
+}
+
+Bytes ReadStart(const std::string& path, std::size_t size) {
+    Bytes start;
+    ReadPieces(
+        path, [&](ByteView piece) { start.insert(start.end(), piece.begin(), piece.end()); }, size);
+    return start;
 }
 
 std::string ReadText(const std::string& path) {

@@ -57,6 +57,8 @@ std::vector<std::string> ListFolders(const std::string& folder);
 std::vector<std::string> ListTree(const std::string& folder);
 
 Bytes Read(const std::string& path);
+/// At most the first `size` bytes, for a look at a header.
+Bytes ReadStart(const std::string& path, std::size_t size);
 std::string ReadText(const std::string& path);
 
 // These make the missing folders and replace the target as a whole: after a failure it is as it was.

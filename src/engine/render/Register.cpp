@@ -20,7 +20,7 @@ namespace {
 void AddImporters() {
     const std::vector<std::string> pictures{".png", ".jpg", ".jpeg", ".tif", ".tiff"};
     AddImporter<Texture>(pictures,
-                         [](const AssetFile& file) -> Shared<Asset> { return Texture::FromFile(file.TakeContents()); });
+                         [](const AssetFile& file) -> Shared<Asset> { return Texture::FromContentFile(file); });
     AddImporter<Sprite>(pictures, [](const AssetFile& file) -> Shared<Asset> {
         return Sprite::Of(file.content.Load<Texture>(file.path));
     });

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/assets/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/image/Resize.h"
@@ -50,6 +51,29 @@ Shared<Texture> Texture::FromFile(Bytes file) {
     return texture;
 }
 
+Shared<Texture> Texture::FromContentFile(const AssetFile& file) {
+    // Enough for the headers that come before the size, but for large metadata.
+    constexpr std::size_t kStart = 1 << 16;
+    std::optional<ImageSize> size;
+    const Bytes start = file.Start(kStart);
+    try {
+        size = ReadImageSize(start);
+    } catch (const ImageError&) {
+        if (start.size() < kStart)
+            throw;
+    }
+    if (!size) {
+        // A TIFF file, or a header that goes on beyond the start.
+        size = ReadImageSize(file.Contents());
+        if (!size)
+            return MakeAsset<Texture>(DecodeImage(file.Contents()));
+    }
+    Shared<Texture> texture = MakeAsset<Texture>();
+    texture->mReadsContent = true;
+    texture->mFileSize = *size;
+    return texture;
+}
+
 const Bitmap& Texture::Pixels() const {
     Decode();
     mPixelsRead = true;
@@ -58,28 +82,45 @@ const Bitmap& Texture::Pixels() const {
 
 Bitmap& Texture::EditPixels() {
     Decode();
-    mFile = {};
+    ForgetFile();
     NoteChange();
     mUploaded = false;
     return mPixels;
 }
 
 void Texture::SetPixels(Bitmap pixels) {
-    mFile = {};
+    ForgetFile();
+    mMissing = false;
     NoteChange();
     mUploaded = false;
     mPixels = std::move(pixels);
 }
 
+void Texture::ForgetFile() const {
+    mFile = {};
+    mReadsContent = false;
+}
+
 void Texture::Decode() const {
-    if (mFile.empty() || !mPixels.IsEmpty())
+    if (!HasFile() || !mPixels.IsEmpty())
         return;
     try {
-        mPixels = DecodeImage(mFile);
-    } catch (const ImageError& error) {
-        // Its header was sound when it loaded; what follows is not, and it shows as transparent.
-        Log::Error("Cannot decode the picture {}: {}", Address(), error.what());
+        if (!mReadsContent) {
+            mPixels = DecodeImage(mFile);
+        } else if (Content* const content = Source()) {
+            mPixels = DecodeImage(content->Read(Path()));
+            if (mPixels.Width() != mFileSize.width || mPixels.Height() != mFileSize.height)
+                throw ImageError(fmt::format("it was {} × {} pixels when it loaded, and is now {} × {}",
+                                             mFileSize.width, mFileSize.height, mPixels.Width(), mPixels.Height()));
+        } else {
+            throw ContentError("its content has been closed");
+        }
+    } catch (const std::exception& error) {
+        // Its header was sound when it loaded; what follows is not, or the file has gone, and it shows as transparent.
+        Log::Error("Cannot read the picture {}: {}", Address(), error.what());
         mPixels = Bitmap(mFileSize.width, mFileSize.height);
+        ForgetFile();
+        mMissing = true;
     }
 }
 
@@ -94,7 +135,7 @@ void Texture::CountGpuBytes() {
     mGpuBytes.Set((mUploaded ? faces * ImageBytes(mGpuWidth, mGpuHeight, 4, mHasMips) : 0) + BufferBytes());
 }
 
-void Texture::Bind(int unit, TextureWrap usualWrap) {
+bool Texture::Bind(int unit, TextureWrap usualWrap) {
     if (!mName) {
         Window::RequireContext();
         glGenTextures(1, &mName);
@@ -119,6 +160,7 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
     const Sampling sampling{wrap == TextureWrap::Usual ? usualWrap : wrap, filter, mipBias};
     if (std::exchange(mSampling, sampling) != sampling)
         Apply(sampling);
+    return !mMissing;
 }
 
 void Texture::Upload() {
@@ -131,7 +173,7 @@ void Texture::Upload() {
     else
         Send(mPixels);
     // The GPU has them now, and the file can give them again.
-    if (!mFile.empty() && !mPixelsRead)
+    if (HasFile() && !mPixelsRead)
         mPixels = {};
 }
 

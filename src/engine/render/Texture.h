@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class AssetFile;
+
 /// `Usual` leaves it to the user: materials repeat a texture, the UI clamps it.
 enum class TextureWrap { Usual, Clamp, Repeat, Mirror };
 
@@ -21,7 +23,8 @@ enum class TextureFilter { Nearest, Bilinear, Trilinear };
 std::int64_t ImageBytes(int width, int height, int pixelBytes, bool withMips = false);
 
 /// A picture that can be drawn; v = 0 is its bottom. It goes to the GPU when it is first drawn, and again after a
-/// change. PNG, JPEG and TIFF files load as textures, kept as their files until they are drawn or read.
+/// change. PNG, JPEG and TIFF files load as textures; a PNG or JPEG file of content is read again and decoded only when
+/// its picture is first drawn or read.
 class Texture : public Asset {
 public:
     TextureWrap wrap = TextureWrap::Usual;
@@ -38,11 +41,16 @@ public:
     /// only the file stays, until someone reads the pixels. Other files are decoded at once. Throws `ImageError` for a
     /// file that cannot be a picture.
     static Shared<Texture> FromFile(Bytes file);
+    /// For the importer of content's files: reads only the size of a PNG or JPEG file from its start, and the file
+    /// itself from its content when its picture is first drawn or read, and after a drawing only if someone reads the
+    /// pixels again. Other files are decoded at once. Throws `ImageError` for a file that cannot be a picture, and
+    /// `ContentError`.
+    static Shared<Texture> FromContentFile(const AssetFile& file);
 
-    virtual int Width() const { return mFile.empty() ? mPixels.Width() : mFileSize.width; }
-    virtual int Height() const { return mFile.empty() ? mPixels.Height() : mFileSize.height; }
+    virtual int Width() const { return HasFile() ? mFileSize.width : mPixels.Width(); }
+    virtual int Height() const { return HasFile() ? mFileSize.height : mPixels.Height(); }
 
-    /// The file that it was made from, for as long as its pixels are those of the file; otherwise empty.
+    /// The file that it was made from by `FromFile`, for as long as its pixels are those of the file; otherwise empty.
     ByteView File() const { return mFile; }
     /// Decodes the file first, if need be.
     const Bitmap& Pixels() const;
@@ -50,8 +58,10 @@ public:
     Bitmap& EditPixels();
     void SetPixels(Bitmap pixels);
 
-    /// For code that draws: makes it the texture of a unit. A picture above the GPU's limit is scaled down.
-    void Bind(int unit, TextureWrap usualWrap = TextureWrap::Clamp);
+    /// For code that draws: makes it the texture of a unit. A picture above the GPU's limit is scaled down. False for
+    /// a picture whose file could not be read or decoded when it was needed, which was logged and shows transparent;
+    /// materials draw as without it.
+    bool Bind(int unit, TextureWrap usualWrap = TextureWrap::Clamp);
     /// Whether it has been drawn since it was made or last changed.
     bool IsUploaded() const { return mUploaded; }
     void AddTo(Fingerprint& print) const { print.Add(Id(), mRevision, wrap, filter, mipBias); }
@@ -82,12 +92,18 @@ private:
     };
 
     void Apply(const Sampling& sampling) const;
+    bool HasFile() const { return !mFile.empty() || mReadsContent; }
+    void ForgetFile() const;
     void Decode() const;
 
     mutable Bitmap mPixels;
-    /// The file that the pixels are decoded from, for as long as they are the same.
-    Bytes mFile;
+    /// The file that the pixels are decoded from, for as long as they are the same: its bytes, or its path in the
+    /// content that it was loaded from.
+    mutable Bytes mFile;
+    mutable bool mReadsContent = false;
     ImageSize mFileSize;
+    /// Its file could not be read or decoded when it was needed.
+    mutable bool mMissing = false;
     /// Pixels that someone has read are kept after they have gone to the GPU.
     mutable bool mPixelsRead = false;
     unsigned mName = 0;

@@ -15,10 +15,12 @@
 
 #include <malloc.h>
 
+#include <filesystem>
 #include <fstream>
 
 using namespace Engine;
 using namespace Testing;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -67,30 +69,91 @@ TEST_F(Drawing, APictureAboveTheGpusLimitIsScaledDown) {
     EXPECT_THAT(PixelAt(), LooksLike("#00C800"));
 }
 
-/// A file is kept as it is until its picture is drawn or read, and after the drawing the GPU's copy is the only one of
-/// the pixels; a file whose header was sound but whose pixels are not shows as transparent and says why.
-TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnOrRead) {
+/// A picture file of content holds only its size until it is drawn or read, when it is read again; after the drawing
+/// the GPU's copy is the only one of the pixels. A file whose header was sound but whose pixels are not says why, and
+/// a material draws as without it.
+TEST_F(Drawing, APictureFileIsReadAndDecodedWhenFirstDrawnOrRead) {
+    Files::MakeFolders(home / "product");
     const Bytes png = EncodePng(Quarters());
-    WriteContent("quarters.png", AsText(png));
-    const Shared<Texture> texture = TestContent().Load<Texture>("quarters.png");
+    Files::Write(home / "product/quarters.png", png);
+    auto archive = std::make_unique<CountedFolder>(home / "product");
+    const CountedFolder& files = *archive;
+    const Shared<Content> product = Content::Mount(std::move(archive));
+    const ScopeGuard unmount([&] { product->Unmount(); });
+    const Shared<Texture> texture = product->Load<Texture>("quarters.png");
     EXPECT_EQ(texture->Width(), Quarters().Width());
     EXPECT_EQ(texture->Height(), Quarters().Height());
+    EXPECT_TRUE(texture->File().empty());
     Screen(); // For what any frame needs.
     const std::int64_t before = Rendering::Get().Stats().textureBytes;
     AddQuarters().materials[0]->SetMainTexture(texture);
     ExpectQuarters(Screen());
     // 64 × 64 pixels of 4 bytes, and the mip maps down to 1 × 1.
     EXPECT_EQ(Rendering::Get().Stats().textureBytes - before, 21844);
+    EXPECT_THAT(files.reads, ElementsAre(std::pair("quarters.png", 2)));
     EXPECT_EQ(texture->Pixels(), Quarters());
+    EXPECT_EQ(texture->Pixels(), Quarters());
+    EXPECT_THAT(files.reads, ElementsAre(std::pair("quarters.png", 3)));
 
-    WriteContent("cut.png", AsText(ByteView(png).first(png.size() - 40)));
-    const Shared<Texture> cut = TestContent().Load<Texture>("cut.png");
+    Files::Write(home / "product/cut.png", ByteView(png).first(png.size() - 40));
+    const Shared<Texture> cut = product->Load<Texture>("cut.png");
     EXPECT_EQ(cut->Width(), Quarters().Width());
-    AddQuad(Unlit(), {0, 0, -0.1f}).materials[0]->SetMainTexture(cut);
-    EXPECT_THAT(PixelAt({0.5f, 0.5f, 0}), LooksLike("#000"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut.png")));
-    WriteContent("text.png", "\x89PNG but no more");
-    EXPECT_THROW(TestContent().Load<Texture>("text.png"), ContentError);
+    AddQuad(Unlit({1, 0.5f, 0}), {0, 0, -0.1f}).materials[0]->SetMainTexture(cut);
+    EXPECT_THAT(PixelAt({0.5f, 0.5f, 0}), LooksLike("#FF8000"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot read the picture cut.png")));
+    // Once: it is transparent from then on, as its own.
+    EXPECT_EQ(cut->Pixels(), Bitmap(64, 64));
+    EXPECT_THAT(PixelAt({0.5f, 0.5f, 0}), LooksLike("#FF8000"));
+    Files::Write(home / "product/text.png", "\x89PNG but no more");
+    EXPECT_THROW(product->Load<Texture>("text.png"), ContentError);
+}
+
+/// A bundle's picture is read from the bundle that was opened, even once its file has been replaced or removed; one
+/// spoilt in place, or a bundle closed before the picture is drawn, is reported and drawn as none.
+TEST_F(Drawing, ABundlesPictureIsReadFromTheOpenedBundleOrReportedAsLost) {
+    Files::MakeFolders(home / "product");
+    Files::MakeFolders(home / "other");
+    Files::Write(home / "product/quarters.png", EncodePng(Quarters()));
+    Files::Write(home / "other/quarters.png", EncodePng(Bitmap(64, 64, {0, 0, 255, 255})));
+    // Read last when the bundle is checked, and more than a buffer of it, so that the picture is read from the file.
+    std::string filler(1 << 18, '\0');
+    std::ranges::generate(filler,
+                          [random = 1u]() mutable { return char((random = random * 1103515245 + 12345) >> 16); });
+    Files::Write(home / "product/z-filler.bin", filler);
+    const std::string bundle = home / "product.bundle";
+    const struct {
+        const char* meanwhile;
+        std::function<void(Shared<Content>& product)> change;
+        bool lost;
+    } cases[] = {
+        {"replaced", [&](Shared<Content>&) { PackBundle(home / "other", bundle); }, false},
+        {"removed", [&](Shared<Content>&) { Files::Remove(bundle); }, false},
+        {"cut short in place", [&](Shared<Content>&) { std::filesystem::resize_file(bundle, 200); }, true},
+        {"closed",
+         [&](Shared<Content>& product) {
+             product->Unmount();
+             product = {};
+         },
+         true},
+    };
+    MeshRenderer& quad = AddQuarters();
+    quad.materials[0]->SetMainColor({1, 0.5f, 0});
+    for (const auto& [meanwhile, change, lost] : cases) {
+        SCOPED_TRACE(meanwhile);
+        PackBundle(home / "product", bundle);
+        Shared<Content> product = Content::Mount(Archive::OpenBundle(bundle));
+        const Shared<Texture> texture = product->Load<Texture>("quarters.png");
+        change(product);
+        quad.materials[0]->SetMainTexture(texture);
+        // The white quarter, coloured by the material.
+        EXPECT_THAT(PixelAt({0.5f, -0.5f, 0}), LooksLike("#FF8000"));
+        EXPECT_THAT(PixelAt({-0.5f, 0.5f, 0}), LooksLike(lost ? "#FF8000" : "#FF0000"));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors.size(), lost ? 1u : 0u);
+        EXPECT_THAT(errors, Each(HasSubstr("Cannot read the picture quarters.png")));
+        if (product)
+            product->Unmount();
+    }
 }
 
 TEST_F(Drawing, ASpriteOfAPictureFileIsItsTextureAndReadsTheFileOnlyForIt) {

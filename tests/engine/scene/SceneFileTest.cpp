@@ -343,6 +343,28 @@ TEST_F(Bundles, KeepPicturesAsTheyAreAndDeflateTheRest) {
     bundle->Unmount();
 }
 
+TEST_F(Bundles, GiveTheStartOfAFileAsAFolderDoes) {
+    std::string text;
+    for (int line = 0; line < 20000; ++line)
+        text += fmt::format("line {}\n", line);
+    home.Write("product/xx/stored.png", text);
+    home.Write("product/xx/deflated.txt", text);
+    PackBundle(home / "product", home / "product.dat");
+    const Shared<Content> bundle = Open(home / "product.dat");
+    ASSERT_TRUE(bundle);
+    const Shared<Content> folder = Content::Mount(Archive::OpenFolder(home / "product"));
+    for (const Shared<Content>& content : {bundle, folder})
+        for (const std::string path : {"xx/stored.png", "xx/deflated.txt"})
+            for (const std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{70000}, text.size() + 1}) {
+                SCOPED_TRACE(fmt::format("{} of {} in {}", size, path, content->Files().Location()));
+                EXPECT_EQ(AsText(content->ReadStart(path, size)), text.substr(0, size));
+            }
+    EXPECT_THROW(bundle->ReadStart("xx/none.png", 7), ContentError);
+    EXPECT_THROW(folder->ReadStart("xx/none.png", 7), ContentError);
+    bundle->Unmount();
+    folder->Unmount();
+}
+
 TEST_F(Bundles, DamagedOrHostileOnesAreRefused) {
     const std::string good = Files::ReadText(home / "product.dat");
     const auto renamed = [&](std::string_view prefix) {

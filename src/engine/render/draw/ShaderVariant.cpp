@@ -36,8 +36,11 @@ void ShaderVariant::SetProperties(const Material& material) const {
     int unit = kLightmapUnit;
     for (const auto& [name, location, type, count] : mProperties) {
         if (type == GL_SAMPLER_2D) {
+            ++unit;
+            // A picture whose file could not be had draws as none.
             const Shared<Texture> found = texture(name);
-            (found ? found : Texture::White())->Bind(++unit, TextureWrap::Repeat);
+            if (!found || !found->Bind(unit, TextureWrap::Repeat))
+                Texture::White()->Bind(unit, TextureWrap::Repeat);
             glUniform1i(location, unit);
         } else if (type == GL_SAMPLER_CUBE) {
             if (const Shared<Texture> found = texture(name)) {

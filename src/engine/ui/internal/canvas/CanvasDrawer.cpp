@@ -98,10 +98,22 @@ private:
     void BindAtlas() const {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, mAtlas);
-        GlyphAtlas& atlas = GlyphAtlas::Get();
-        if (const auto [begin, end] = atlas.TakeChangedRows(); begin < end)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, GlyphAtlas::kSide, end - begin, GL_RED, GL_UNSIGNED_BYTE,
-                            &atlas.Pixels()[size_t(begin) * GlyphAtlas::kSide]);
+        const GlyphAtlas::Changes changes = GlyphAtlas::Get().TakeChanges();
+        if (changes.pieces.empty())
+            return;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (changes.cleared) {
+            // A band at a time, which passes.
+            constexpr int kRows = 64;
+            const std::vector<uint8_t> zeros(size_t{GlyphAtlas::kSide} * kRows);
+            for (int row = 0; row < GlyphAtlas::kSide; row += kRows)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, GlyphAtlas::kSide, kRows, GL_RED, GL_UNSIGNED_BYTE,
+                                zeros.data());
+        }
+        for (const GlyphAtlas::Piece& piece : changes.pieces)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, piece.x, piece.y, piece.width, piece.height, GL_RED, GL_UNSIGNED_BYTE,
+                            piece.coverage.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
 
     void SetClip(const UiClip& clip) const {

@@ -48,8 +48,8 @@ void GlyphAtlas::AddGlyph(UiMesh& mesh, const Typeface& typeface, uint32_t glyph
     mesh.AddRect(Rect::FromCorners(at + entry.box.Min() * unit, at + entry.box.Max() * unit), color, entry.uv);
 }
 
-GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() {
-    return std::exchange(mChanged, {kSide, 0});
+GlyphAtlas::Changes GlyphAtlas::TakeChanges() {
+    return std::exchange(mChanges, {});
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
@@ -74,10 +74,12 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image) {
         shelf = ShelfFor(width, height);
     }
     const int x = std::exchange(shelf->used, shelf->used + width);
+    // With its gap, which an older glyph may have left written.
+    Piece& piece = mChanges.pieces.emplace_back(Piece{x, shelf->y, width, height, {}});
+    piece.coverage.resize(size_t(width) * height);
     for (ptrdiff_t row = 0; row < image.height; ++row)
         std::copy_n(image.coverage.begin() + row * image.width, image.width,
-                    mPixels.begin() + (shelf->y + kGap + row) * kSide + x + kGap);
-    mChanged = {std::min(mChanged.begin, shelf->y), std::max(mChanged.end, shelf->y + height)};
+                    piece.coverage.begin() + (kGap + row) * width + kGap);
 
     const auto rect = [&](int left, int bottom, float scale) {
         return Rect{static_cast<float>(left) * scale, static_cast<float>(bottom) * scale,
@@ -96,12 +98,10 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
 }
 
 void GlyphAtlas::StartAfresh() {
-    mPixels.assign(size_t{kSide} * kSide, 0);
-    for (ptrdiff_t row = 0; row < kSolidSide; ++row)
-        std::fill_n(mPixels.begin() + row * kSide, kSolidSide, 255);
+    mChanges = {true, {}};
+    mChanges.pieces.push_back({0, 0, kSolidSide, kSolidSide, std::vector<uint8_t>(kSolidSide * kSolidSide, 255)});
     mShelves = {{0, kShelfStep, kShelfStep}};
     mEntries.clear();
-    mChanged = {0, kSide};
     ++mGeneration;
 }
 

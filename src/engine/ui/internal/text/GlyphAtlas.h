@@ -5,22 +5,30 @@
 
 #include <map>
 #include <optional>
-#include <span>
 
 namespace Engine {
 
 /// One coverage texture for all text and icons, each glyph drawn at the very size at which it is seen.
 ///
 /// The corner at (0, 0) is solid, so that plain shapes share a draw call with text. When the atlas is full it starts
-/// afresh under a new generation, and meshes of an older one must be rebuilt.
+/// afresh under a new generation, and meshes of an older one must be rebuilt. The texture alone holds the whole
+/// atlas: the atlas itself keeps only the glyphs that have not been sent to it yet.
 class GlyphAtlas {
 public:
     static constexpr int kSide = 2048;
 
-    /// A band of rows; empty when `end` is not above `begin`.
-    struct Rows {
-        int begin = 0;
-        int end = 0;
+    /// A block of the atlas's pixels, a row after another.
+    struct Piece {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> coverage;
+    };
+    /// What the texture lacks: all of it is cleared first if `cleared`, then the pieces are written.
+    struct Changes {
+        bool cleared = false;
+        std::vector<Piece> pieces;
     };
 
     static GlyphAtlas& Get();
@@ -31,9 +39,8 @@ public:
                   Color32 color);
 
     int Generation() const { return mGeneration; }
-    std::span<const uint8_t> Pixels() const { return mPixels; }
-    /// The rows written since the last call.
-    Rows TakeChangedRows();
+    /// What has changed since the last call, for the texture.
+    Changes TakeChanges();
 
 private:
     struct Key {
@@ -59,10 +66,9 @@ private:
     Shelf* ShelfFor(int width, int height);
     void StartAfresh();
 
-    std::vector<uint8_t> mPixels;
     std::vector<Shelf> mShelves;
     std::map<Key, Entry> mEntries;
-    Rows mChanged;
+    Changes mChanges;
     int mGeneration = 0;
 };
 
