@@ -199,9 +199,10 @@ for name in objects textures meshes particleSystems voices timelines; do
 done
 # The memory swings from round to round by what the allocators and the GL driver happen to hold at that moment, so
 # single rounds tell little: the floor of the first five rounds after the first is set against that of the last five.
-# A leak raises the floor. At a round's end our own heap stands on one of a few levels some 11 and 19 MiB apart (with
-# the same objects, textures and meshes), and a busy host may keep the last five rounds on a higher one than the first
-# five found: the heap, like the whole process, whose driver keeps caches of its own, may grow by 10 %.
+# A leak raises the floor. At a round's end the heap stands on one of a few levels up to some 35 MiB apart (with the
+# same objects, textures and meshes): llvmpipe keeps the pictures that its spare passes last drew with, and lets them
+# go when a later burst of passes takes those again (docs/performance.md, Endurance). Which level the first five
+# rounds and the last five find is chance: the heap, like the whole process, may grow by 10 %.
 floor() { for line in "${@:2}"; do field "$line" "$1"; done | sort -g | head -1; }
 window=5
 before=$(floor memoryMiB "${stats[@]:1:window}") after=$(floor memoryMiB "${stats[@]: -window}")
