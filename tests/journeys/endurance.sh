@@ -2,7 +2,7 @@
 # endurance.sh PLAYER [ROUNDS]: signs in, downloads both sample products, then launches each of them again and again,
 # uses it (every tab of the residence, its film, headset, cut and works) and goes back. After the second round, every
 # round must leave the same live objects, textures, meshes, particle systems, sound voices and timelines, and the
-# memory's floor may not rise by more than 5 % for the heap and 10 % for the whole process: whatever a product leaves
+# memory's floor may not rise by more than 5 %, for the heap as for the whole process: whatever a product leaves
 # behind would pile up over a day in a sales office.
 set -uo pipefail
 player=$(realpath "$1")
@@ -199,9 +199,7 @@ for name in objects textures meshes particleSystems voices timelines; do
 done
 # The memory swings from round to round by what the allocators and the GL driver happen to hold at that moment, so
 # single rounds tell little: the floor of the first five rounds after the first is set against that of the last five.
-# A leak raises the floor. At a round's end our own heap stands on one of a few levels some 11 and 19 MiB apart (with
-# the same objects, textures and meshes), and a busy host may keep the last five rounds on a higher one than the first
-# five found: the heap, like the whole process, whose driver keeps caches of its own, may grow by 10 %.
+# A leak raises the floor.
 floor() { for line in "${@:2}"; do field "$line" "$1"; done | sort -g | head -1; }
 window=5
 before=$(floor memoryMiB "${stats[@]:1:window}") after=$(floor memoryMiB "${stats[@]: -window}")
@@ -210,12 +208,12 @@ if grep -q __asan_init "$player"; then
     # The sanitizer's allocator holds freed memory back on purpose, to catch its use: its memory tells nothing here.
     echo "The memory's floor went from $before MiB to $after MiB over the rounds, under the sanitizer"
 else
-    if ! awk -v a="$heapBefore" -v b="$heapAfter" 'BEGIN { exit !(b <= a * 1.10) }'; then
-        echo "The heap's floor went from $heapBefore MiB in rounds 2 to $((window + 1)) to $heapAfter MiB in the last $window, more than 10 %" >&2
+    if ! awk -v a="$heapBefore" -v b="$heapAfter" 'BEGIN { exit !(b <= a * 1.05) }'; then
+        echo "The heap's floor went from $heapBefore MiB in rounds 2 to $((window + 1)) to $heapAfter MiB in the last $window, more than 5 %" >&2
         failed=1
     fi
-    if ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.10) }'; then
-        echo "The memory's floor went from $before MiB in rounds 2 to $((window + 1)) to $after MiB in the last $window, more than 10 %" >&2
+    if ! awk -v a="$before" -v b="$after" 'BEGIN { exit !(b <= a * 1.05) }'; then
+        echo "The memory's floor went from $before MiB in rounds 2 to $((window + 1)) to $after MiB in the last $window, more than 5 %" >&2
         failed=1
     fi
     echo "Floors: heap $heapBefore -> $heapAfter MiB, memory $before -> $after MiB"

@@ -56,7 +56,7 @@ void CubeRenderTexture::BindFace(int face) {
         throw GraphicsError(fmt::format("A cube has no face {}", face));
     if (!mDepth)
         CreateBuffers();
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[face]);
+    GlBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[face]);
 }
 
 void CubeRenderTexture::Upload() {
@@ -87,7 +87,7 @@ void CubeRenderTexture::CreateBuffers() {
     CountGpuBytes();
     glGenFramebuffers(kFaces, mFramebuffers.data());
     for (int face = 0; face < kFaces; ++face) {
-        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[face]);
+        GlBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[face]);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, GlName(),
                                0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mDepth);

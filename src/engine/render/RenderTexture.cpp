@@ -42,7 +42,7 @@ Bitmap RenderTexture::Read() {
 void RenderTexture::BeginScene() {
     if (!mResultFramebuffer)
         CreateBuffers();
-    glBindFramebuffer(GL_FRAMEBUFFER, mSamples > 1 ? mSceneFramebuffer : mResultFramebuffer);
+    GlBindFramebuffer(GL_FRAMEBUFFER, mSamples > 1 ? mSceneFramebuffer : mResultFramebuffer);
     mUnresolved = mSamples > 1;
     NoteChange();
 }
@@ -52,18 +52,18 @@ void RenderTexture::BindResult() {
         CreateBuffers();
     if (std::exchange(mUnresolved, false)) {
         glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, mSceneFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResultFramebuffer);
+        GlBindFramebuffer(GL_READ_FRAMEBUFFER, mSceneFramebuffer);
+        GlBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResultFramebuffer);
         GlBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, mWidth, mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, mResultFramebuffer);
+    GlBindFramebuffer(GL_FRAMEBUFFER, mResultFramebuffer);
 }
 
 void RenderTexture::CopyTo(RenderTexture* destination, int width, int height) {
     if (destination)
         destination->BindResult();
     BindResult();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->mResultFramebuffer : 0);
+    GlBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->mResultFramebuffer : 0);
     glDisable(GL_SCISSOR_TEST);
     GlBlitFramebuffer(0, 0, mWidth, mHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
@@ -94,12 +94,12 @@ void RenderTexture::CreateBuffers() {
     };
 
     glGenFramebuffers(1, &mResultFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, mResultFramebuffer);
+    GlBindFramebuffer(GL_FRAMEBUFFER, mResultFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlName(), 0);
     if (mSamples > 1) {
         Clear();
         glGenFramebuffers(1, &mSceneFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
+        GlBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
         attach(mColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
     if (mWithDepth)

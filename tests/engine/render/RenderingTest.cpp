@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 using namespace Engine;
 using namespace Testing;
@@ -714,6 +715,51 @@ TEST_F(Drawing, TheFirstFrameOfASceneGivesBackTheFreedMemoryAndLaterFramesKeepIt
     PassThroughTheHeap();
     Rendering::Get().DrawFrame();
     EXPECT_LT(ResidentMebibytes(), kept - 48) << "the new scene's first frame should give the freed memory back";
+}
+
+/// A software renderer draws one pass while it takes down the next, each into a place of its own, and keeps all that a
+/// pass drew with until it takes another pass down into that place: the places that a frame of many passes needed must
+/// be taken again by frames of fewer, or the pictures that they drew with stay with the driver once they have gone.
+TEST_F(Drawing, APictureDrawnInAFrameOfManyPassesLeavesTheDriverWhenItGoes) {
+    if (!kLibraryHeap || !GlIsSoftwareRenderer())
+        GTEST_SKIP() << "only a software renderer keeps its textures in the C library's heap";
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    // Twelve cameras, each into a texture of its own, then the screen: thirteen passes; then three, then the screen's.
+    const auto frameOfManyPasses = [&](int pictureSide) {
+        MeshRenderer& quad = AddQuad(Unlit());
+        const auto picture = MakeAsset<Texture>(Bitmap(pictureSide, pictureSide, {200, 100, 0, 255}));
+        // Without mip levels, which the driver draws in passes of its own.
+        picture->filter = TextureFilter::Bilinear;
+        quad.materials[0]->SetMainTexture(picture);
+        std::vector<Object*> views;
+        for (int view = 0; view < 12; ++view) {
+            Camera& seen = Spawn<Camera>();
+            seen.orthographic = true;
+            seen.orthographicSize = 1;
+            seen.GetObject().SetPosition({0, 0, -10});
+            seen.target = MakeAsset<RenderTexture>(512, 512);
+            views.push_back(&seen.GetObject());
+        }
+        Rendering::Get().DrawFrame();
+        quad.GetObject().DestroyNow();
+        for (Object* view : std::span(views).subspan(2))
+            view->DestroyNow();
+        Step();
+        Rendering::Get().DrawFrame();
+        views[0]->DestroyNow();
+        views[1]->DestroyNow();
+        Step();
+        Rendering::Get().DrawFrame();
+    };
+    // For the shaders and what the driver keeps of its own.
+    frameOfManyPasses(16);
+    const double before = heapInUse();
+    // 16 MiB of pixels, as much again in the driver, and twelve targets of 2 MiB.
+    frameOfManyPasses(2048);
+    EXPECT_LT(heapInUse() - before, 4) << "the driver still holds what the frame of many passes drew with";
 }
 
 TEST_F(Drawing, AMeshThatNeverChangesLeavesItsListsToTheGpuAndReadsThemBackWhenAsked) {

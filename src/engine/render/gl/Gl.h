@@ -15,6 +15,13 @@ inline int GlInteger(GLenum which) {
     return value;
 }
 
+/// Whether GL draws on the processor, as Mesa's llvmpipe and softpipe do, rather than on a GPU.
+bool GlIsSoftwareRenderer();
+
+/// Binds a framebuffer as `glBindFramebuffer` does. On a software renderer, drawing into another framebuffer than the
+/// last first waits until all passes but the last one are drawn (see Gl.cpp).
+void GlBindFramebuffer(GLenum target, GLuint framebuffer);
+
 inline void GlSwitch(GLenum feature, bool on) {
     if (on)
         glEnable(feature);

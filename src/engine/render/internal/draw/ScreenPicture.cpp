@@ -10,17 +10,11 @@ constexpr std::string_view kSmoothingShader = "Smooth Edges";
 /// Longer than the pauses within a gesture.
 constexpr int kFramesToSettle = 10;
 
-bool IsSoftwareRenderer() {
-    Window::RequireContext();
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
-}
-
 } // namespace
 
 ScreenPicture::ScreenPicture(int width, int height, int samples)
     : mResult(MakeAsset<RenderTexture>(width, height, samples)) {
-    if (samples > 1 && IsSoftwareRenderer())
+    if (samples > 1 && GlIsSoftwareRenderer())
         mDraft = MakeAsset<RenderTexture>(width, height);
 }
 

@@ -171,8 +171,8 @@ void SunShadows::UpdateMap(int layer, const std::vector<ShadowCaster>& casters) 
 
     if (kept.content != stillContent)
         DrawStill(layer, worldToClip, stillContent, still);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer);
+    GlBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    GlBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer);
     glFramebufferTextureLayer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, mMaps, 0, layer);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -194,11 +194,11 @@ void SunShadows::DrawStill(int layer, const Matrix4& worldToClip, const Fingerpr
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D, 0);
         glGenFramebuffers(1, &still.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+        GlBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, still.depth, 0);
         still.gpuBytes.Set(ImageBytes(mMapSize, mMapSize, 2));
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+    GlBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
     glViewport(0, 0, mMapSize, mMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -224,7 +224,7 @@ void SunShadows::Release(StillDepth& still) {
 }
 
 void SunShadows::DrawMap(int layer, const Matrix4& worldToClip, const std::vector<DrawItem>& items, bool clear) {
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    GlBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, mMaps, 0, layer);
     glViewport(0, 0, mMapSize, mMapSize);
     glDisable(GL_SCISSOR_TEST);
