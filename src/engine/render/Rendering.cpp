@@ -9,6 +9,7 @@
 #include "engine/render/internal/draw/ScreenPicture.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <malloc.h>
 
 namespace Engine {
@@ -197,6 +198,11 @@ void Rendering::DrawTarget(const Ref<Camera>& camera, KeptTargets& kept) {
 }
 
 void Rendering::ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowDraft) {
+    // Pictures that are only stretched over the screen are kept where they were drawn: a copy of them into the kept
+    // picture, copied again to the screen, would cost two passes over all the pixels for nothing.
+    if (std::ranges::all_of(cameras, [](const Ref<Camera>& camera) { return camera->presented != nullptr; }))
+        return PresentCameras(cameras);
+
     Fingerprint scene = FingerprintOfScene(cameras, mFrameDraws);
     for (const PassFingerprint& addPass : mPassFingerprints) {
         for (const Ref<Camera>& camera : cameras)
@@ -219,6 +225,14 @@ void Rendering::ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowD
         mPictureStats = mStats;
     mStats = {before.drawCalls + mPictureStats.drawCalls, before.triangles + mPictureStats.triangles};
     mPicture->Result().CopyTo(mScreen.Get(), mScreen->Width(), mScreen->Height());
+}
+
+void Rendering::PresentCameras(const std::vector<Ref<Camera>>& cameras) {
+    mScreen->BeginScene();
+    if (!PaintsEverything(*cameras.front()))
+        ClearToBlack();
+    for (const Ref<Camera>& camera : cameras)
+        DrawCamera(*camera, *mScreen, camera->PixelRect());
 }
 
 void Rendering::DrawCubeFace(const CubeView& view, CubeRenderTexture& cube, int face, int slice, int slices) {

@@ -156,6 +156,8 @@ private:
     /// Draws a camera into its texture unless the texture still holds what it would draw.
     void DrawTarget(const Ref<Camera>& camera, KeptTargets& kept);
     void ShowCameras(const std::vector<Ref<Camera>>& cameras, bool allowDraft);
+    /// Stretches the pictures of cameras that draw no scene straight over the screen.
+    void PresentCameras(const std::vector<Ref<Camera>>& cameras);
     void DrawCamera(Camera& camera, RenderTarget& target, Rect pixels);
     void DrawScene(Camera& camera, RenderTarget& target, Rect pixels);
 

@@ -8,6 +8,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRecording.h"
 #include "engine/render/internal/draw/Cascades.h"
 #include "engine/render/internal/draw/SceneDrawer.h"
 #include "engine/render/internal/draw/SunShadows.h"
@@ -568,6 +569,19 @@ TEST_F(Drawing, AStillViewIntoATextureIsKeptUntilItOrTheTextureChanges) {
     camera->customProjection.reset();
     EXPECT_EQ(frames(3), 1);
     EXPECT_THAT(texture->Read().At(kSide / 8, kSide / 4), LooksLike("#F00"));
+
+    // The picture is stretched straight onto the screen, in one pass over its pixels, whether it was drawn anew or not.
+    GlRecording::Start();
+    camera->Render();
+    const int drawing = GlRecording::Stop().Calls();
+    material->SetMainColor(Colors::kBlue);
+    GlRecording::Start();
+    Rendering::Get().DrawFrame();
+    EXPECT_EQ(GlRecording::Stop().Calls(), drawing + 1);
+    GlRecording::Start();
+    Rendering::Get().DrawFrame();
+    EXPECT_EQ(GlRecording::Stop().Calls(), 1);
+    EXPECT_THAT(Screen().At(kSide / 2, kSide / 2), LooksLike("#00F"));
 }
 
 TEST_F(Drawing, AScreenWithoutAreaDrawsNothing) {
