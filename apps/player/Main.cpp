@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
         if (const int* status = std::get_if<int>(&commandLine))
             return *status;
         const auto& options = std::get<Options>(commandLine);
+        // The driver takes long to start: it does so while the program registers its parts and loads the scene.
+        if (options.headless)
+            Engine::Window::StartContext();
         if (options.quiet)
             Engine::Log::ShowFrom(Engine::Log::Level::Warning);
 

@@ -8,6 +8,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace Engine::Window {
 namespace {
@@ -17,6 +19,9 @@ struct {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool shown = false;
+    /// Making the off-screen context, and what it failed with. Only the main thread touches the thread.
+    std::jthread starting;
+    std::exception_ptr failure;
 } display;
 
 void Create(const Options& options, Uint32 flags) {
@@ -75,10 +80,31 @@ bool IsOpen() {
 }
 
 void RequireContext() {
+    if (display.starting.joinable()) [[unlikely]] {
+        display.starting.join();
+        if (display.failure)
+            std::rethrow_exception(std::exchange(display.failure, nullptr));
+        SDL_GL_MakeCurrent(display.window, display.context);
+    }
     if (display.context)
         return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     Create({.width = 1, .height = 1}, SDL_WINDOW_HIDDEN);
+}
+
+void StartContext() {
+    if (display.context || display.starting.joinable())
+        return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    display.starting = std::jthread([] {
+        try {
+            Create({.width = 1, .height = 1}, SDL_WINDOW_HIDDEN);
+            // Current on the thread that draws, once it asks.
+            SDL_GL_MakeCurrent(display.window, nullptr);
+        } catch (...) {
+            display.failure = std::current_exception();
+        }
+    });
 }
 
 Size PixelSize() {

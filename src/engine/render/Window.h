@@ -40,6 +40,10 @@ bool IsOpen();
 /// Makes an off-screen context unless there is a context already; throws `GraphicsError`. A context lasts as long as
 /// the process.
 void RequireContext();
+/// Begins making the off-screen context on a thread of its own, for the driver to start while the program does other
+/// work; `RequireContext` waits for it, and throws what it met. For a program that opens no window, before it
+/// touches the display otherwise.
+void StartContext();
 
 // Without an open window the sizes are zero and the operations do nothing.
 Size PixelSize();
