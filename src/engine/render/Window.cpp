@@ -22,6 +22,7 @@ struct {
     bool shown = false;
     /// Making the off-screen context, and what it failed with. Only the main thread touches the thread.
     std::jthread starting;
+    bool madeOnThread = false;
     std::exception_ptr failure;
 } display;
 
@@ -82,8 +83,8 @@ bool IsOpen() {
 }
 
 void RequireContext() {
-    if (display.starting.joinable()) [[unlikely]] {
-        display.starting.join();
+    WaitForContext();
+    if (std::exchange(display.madeOnThread, false)) [[unlikely]] {
         if (display.failure)
             std::rethrow_exception(std::exchange(display.failure, nullptr));
         SDL_GL_MakeCurrent(display.window, display.context);
@@ -92,6 +93,13 @@ void RequireContext() {
         return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     Create({.width = 1, .height = 1}, SDL_WINDOW_HIDDEN);
+}
+
+void WaitForContext() {
+    if (display.starting.joinable()) [[unlikely]] {
+        display.starting.join();
+        display.madeOnThread = true;
+    }
 }
 
 void StartContext() {
