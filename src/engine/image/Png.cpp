@@ -85,7 +85,7 @@ private:
 /// one stream. Written without libpng, which compresses a picture in one piece.
 class QuickPngWriter {
 public:
-    QuickPngWriter(const Bitmap& picture) : mPicture(picture), mOpaque(picture.IsOpaque()) {}
+    explicit QuickPngWriter(const Bitmap& picture) : mPicture(picture), mOpaque(picture.IsOpaque()) {}
 
     Bytes Write(std::string_view xmp) {
         const int bandCount = int(std::clamp(unsigned(mPicture.Height() / kRowsInABand), 1u,
