@@ -1,6 +1,7 @@
 #include "player/Player.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ScopeGuard.h"
 #include "engine/render/Window.h"
 #include "morvana/Register.h"
 #include "player/script/Script.h"
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
         if (const int* status = std::get_if<int>(&commandLine))
             return *status;
         const auto& options = std::get<Options>(commandLine);
+        // The driver takes long to start: it does so while the program registers its parts and loads the scene.
+        if (options.headless)
+            Engine::Window::StartContext();
+        const Engine::ScopeGuard waitForDriver(&Engine::Window::WaitForContext);
         if (options.quiet)
             Engine::Log::ShowFrom(Engine::Log::Level::Warning);
 

@@ -35,7 +35,8 @@ struct ImageSize {
 std::optional<ImageSize> ReadImageSize(ByteView file);
 
 /// How hard a PNG encoder works at making the file small. `Fast` suits screenshots, which must not hold up the frames:
-/// two and a half to three times as quick, for files up to a seventh larger.
+/// two and a half to three times as quick on one thread, for files up to a seventh larger, and a picture of 128 rows or
+/// more is compressed in bands on up to eight threads at once.
 enum class PngEffort { Small, Fast };
 
 /// `xmp` is a metadata packet to embed. An opaque picture is written without its alpha channel.

@@ -51,6 +51,8 @@ private:
     unsigned mResultFramebuffer = 0;
     unsigned mSceneFramebuffer = 0;
     unsigned mColorSamples = 0;
+    /// The samples are a texture, which a program resolves, rather than a renderbuffer, which a blit does.
+    bool mColorSamplesTexture = false;
     unsigned mDepth = 0;
     bool mUnresolved = false;
 };

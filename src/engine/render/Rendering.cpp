@@ -1,5 +1,6 @@
 #include "engine/render/Rendering.h"
 
+#include "engine/base/Heap.h"
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
 #include "engine/render/CameraEffect.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <malloc.h>
 
 namespace Engine {
 namespace {
@@ -166,7 +166,7 @@ void Rendering::Draw(bool allowDraft) {
     // the allocator is told to keep (`Window::TuneMemory`), and which would stay with the process as long as the scene.
     const std::uint64_t scenes = Scenes::Detail::Activations();
     if (std::exchange(mScenesDrawn, scenes) != scenes)
-        malloc_trim(0);
+        Heap::GiveBack();
 }
 
 void Rendering::DrawTarget(const Ref<Camera>& camera, KeptTargets& kept) {

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/render/Rendering.h"
 
@@ -8,6 +9,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace Engine::Window {
 namespace {
@@ -17,6 +20,10 @@ struct {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool shown = false;
+    /// Making the off-screen context, and what it failed with. Only the main thread touches the thread.
+    std::jthread starting;
+    bool madeOnThread = false;
+    std::exception_ptr failure;
 } display;
 
 void Create(const Options& options, Uint32 flags) {
@@ -58,6 +65,7 @@ void TuneMemory() {
     // The renderer's and the downloads' threads would each keep an arena of their own, whose free pages stay with the
     // process: after a few products launched, a tenth more memory than one arena holds, for no faster frames.
     mallopt(M_ARENA_MAX, 1);
+    Heap::GrowInHugePages();
 }
 
 void Open(const Options& options) {
@@ -75,10 +83,38 @@ bool IsOpen() {
 }
 
 void RequireContext() {
+    WaitForContext();
+    if (std::exchange(display.madeOnThread, false)) [[unlikely]] {
+        if (display.failure)
+            std::rethrow_exception(std::exchange(display.failure, nullptr));
+        SDL_GL_MakeCurrent(display.window, display.context);
+    }
     if (display.context)
         return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     Create({.width = 1, .height = 1}, SDL_WINDOW_HIDDEN);
+}
+
+void WaitForContext() {
+    if (display.starting.joinable()) [[unlikely]] {
+        display.starting.join();
+        display.madeOnThread = true;
+    }
+}
+
+void StartContext() {
+    if (display.context || display.starting.joinable())
+        return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    display.starting = std::jthread([] {
+        try {
+            Create({.width = 1, .height = 1}, SDL_WINDOW_HIDDEN);
+            // Current on the thread that draws, once it asks.
+            SDL_GL_MakeCurrent(display.window, nullptr);
+        } catch (...) {
+            display.failure = std::current_exception();
+        }
+    });
 }
 
 Size PixelSize() {

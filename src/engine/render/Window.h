@@ -40,6 +40,13 @@ bool IsOpen();
 /// Makes an off-screen context unless there is a context already; throws `GraphicsError`. A context lasts as long as
 /// the process.
 void RequireContext();
+/// Begins making the off-screen context on a thread of its own, for the driver to start while the program does other
+/// work; `RequireContext` waits for it, and throws what it met. For a program that opens no window, before it
+/// touches the display otherwise; it must call `WaitForContext` before it ends, for a driver that the process tears
+/// down while it is being started may never finish.
+void StartContext();
+/// Waits until the context that `StartContext` began is made, or has failed.
+void WaitForContext();
 
 // Without an open window the sizes are zero and the operations do nothing.
 Size PixelSize();

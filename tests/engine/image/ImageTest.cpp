@@ -50,6 +50,14 @@ TEST(Codecs, PngKeepsEveryPixel) {
             for (int x = 0; x < flag.Width(); ++x)
                 flag.At(x, y) = {uint8_t(x * 7 + y * 13), uint8_t(x * y), uint8_t(255 - y * 5), 255};
         EXPECT_EQ(DecodeImage(EncodePng(flag, {}, effort)), flag);
+        // Tall enough for the quick form's bands, each compressed apart, with and without alpha, and odd rows over.
+        for (const int alpha : {255, 99}) {
+            Bitmap tall(97, 1001);
+            for (int y = 0; y < tall.Height(); ++y)
+                for (int x = 0; x < tall.Width(); ++x)
+                    tall.At(x, y) = {uint8_t(x * y), uint8_t(y / 3), uint8_t(x + y), uint8_t(x == 5 ? alpha : 255)};
+            EXPECT_EQ(DecodeImage(EncodePng(tall, "<x:xmpmeta/>", effort)), tall);
+        }
     }
 }
 

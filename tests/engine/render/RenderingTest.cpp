@@ -522,6 +522,24 @@ TEST_F(Drawing, EdgesAreSmoothExceptAtLowQuality) {
     EXPECT_EQ(greyPixels(), 0);
 }
 
+TEST_F(Drawing, SamplesAreAveragedToThePixelAsGlsOwnBlitAveragesThem) {
+    AddQuad(Unlit(), {}, 1).GetObject().SetEulerAngles({0, 0, 20});
+    for (const int samples : {2, 4, 8}) {
+        SCOPED_TRACE(samples);
+        const auto texture = MakeAsset<RenderTexture>(kSide, kSide, samples);
+        camera->target = texture;
+        camera->Render();
+        const Bitmap resolved = texture->Read();
+        EXPECT_GT(std::ranges::count_if(resolved.Pixels(), [](Color32 pixel) { return pixel.r % 255 != 0; }), 100);
+        // A frame that is being recorded is resolved with the blit.
+        GlRecording::Start();
+        camera->Render();
+        const Bitmap blitted = texture->Read();
+        GlRecording::Stop();
+        EXPECT_EQ(resolved, blitted);
+    }
+}
+
 TEST_F(Drawing, AStillSceneSettlesAndIsThenNotDrawnAgain) {
     int drawings = 0;
     Rendering::Get().AddCameraPass([&](const DrawView&) { ++drawings; }, [](const Camera&, Fingerprint&) {});

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/Gl.h"
 
+#include <GLES3/gl31.h>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -74,6 +75,8 @@ struct Attachment {
     GLint face = 0; ///< Of a cube, or 0.
     /// Of a texture array, which is attached by its layer; known from its use by a sampler.
     bool layered = false;
+    /// Of a texture with several samples a pixel, known from its framebuffer's samples.
+    bool multisample = false;
 
     bool operator==(const Attachment&) const = default;
 };
@@ -375,6 +378,13 @@ Framebuffer ReadFramebuffer(GLenum target) {
         read(GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LAYER, attachment.layer);
         read(GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_CUBE_MAP_FACE, attachment.face);
     }
+    // GL tells the samples of the framebuffer bound for drawing only.
+    const GLint drawn = GlInteger(GL_DRAW_FRAMEBUFFER_BINDING);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(framebuffer.name));
+    const bool multisample = GlInteger(GL_SAMPLES) > 0;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
+    for (Attachment& attachment : framebuffer.attachments)
+        attachment.multisample = multisample && attachment.type == GL_TEXTURE;
     return framebuffer;
 }
 
@@ -485,6 +495,8 @@ void Attach(GLenum target, GLenum point, const Attachment& attachment) {
         glFramebufferRenderbuffer(target, point, GL_RENDERBUFFER, GLuint(attachment.name));
     else if (attachment.type != GL_TEXTURE)
         glFramebufferTexture2D(target, point, GL_TEXTURE_2D, 0, 0);
+    else if (attachment.multisample)
+        glFramebufferTexture2D(target, point, GL_TEXTURE_2D_MULTISAMPLE, GLuint(attachment.name), 0);
     else if (attachment.layered)
         glFramebufferTextureLayer(target, point, GLuint(attachment.name), attachment.level, attachment.layer);
     else

@@ -204,9 +204,11 @@ size_t GltfDocument::Reserve(int index) {
     const tinygltf::Accessor& accessor = Item(mModel.accessors, index, "accessor");
     if (accessor.bufferView >= 0)
         CheckedRun(accessor.bufferView, accessor.byteOffset, accessor.count, 1);
-    if (accessor.count > kMaxElements - mElementsRead)
-        throw std::runtime_error("The model has too many vertices");
-    mElementsRead += accessor.count;
+    size_t read = mElementsRead;
+    do {
+        if (accessor.count > kMaxElements - read)
+            throw std::runtime_error("The model has too many vertices");
+    } while (!mElementsRead.compare_exchange_weak(read, read + accessor.count));
     return accessor.count;
 }
 
