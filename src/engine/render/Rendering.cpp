@@ -1,6 +1,5 @@
 #include "engine/render/Rendering.h"
 
-#include "engine/base/Heap.h"
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
 #include "engine/render/CameraEffect.h"
@@ -9,6 +8,8 @@
 #include "engine/render/internal/draw/SceneFingerprint.h"
 #include "engine/render/internal/draw/ScreenPicture.h"
 #include "engine/scene/Scene.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -166,7 +167,7 @@ void Rendering::Draw(bool allowDraft) {
     // the allocator is told to keep (`Window::TuneMemory`), and which would stay with the process as long as the scene.
     const std::uint64_t scenes = Scenes::Detail::Activations();
     if (std::exchange(mScenesDrawn, scenes) != scenes)
-        Heap::GiveBack();
+        malloc_trim(0);
 }
 
 void Rendering::DrawTarget(const Ref<Camera>& camera, KeptTargets& kept) {
