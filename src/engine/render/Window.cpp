@@ -104,6 +104,8 @@ void StartContext() {
     if (display.context || display.starting.joinable())
         return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Before the thread: it and the driver's threads would otherwise each take an arena of the allocator's.
+    TuneMemory();
     display.starting = std::jthread([] {
         try {
             Create({.width = 1, .height = 1}, SDL_WINDOW_HIDDEN);
