@@ -101,29 +101,6 @@ TEST_F(Gltf, ModelsThatEmbedTheSamePictureShareItsTexture) {
     EXPECT_NE(pictureOf(File(R"("uri": "../poster.png")", R"("uri": "../other.png")"), "other"), first);
 }
 
-TEST_F(Gltf, MeshesReadSideBySideGoEachToItsNodesAndAFaultInOneIsTheFilesFault) {
-    // Three nodes, the last two sharing a second mesh of one triangle, whose UVs may be too few.
-    const auto file = [&](std::string_view uvs) {
-        return File(
-            {{R"("nodes": [0]})", R"("nodes": [0, 2, 3]})"},
-             {R"("lightmapIndex": 2}}])",
-              R"("lightmapIndex": 2}}, {"name": "Corner", "mesh": 1}, {"name": "Again", "mesh": 1}])"},
-             {R"("material": 0}]}])",
-              R"("material": 0}]}, {"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 4}, "indices": 3}]}])"},
-             {R"("count": 6, "type": "SCALAR"}])",
-              R"("count": 6, "type": "SCALAR"}, {"bufferView": 1, "componentType": 5121, "count": 3, "type": "SCALAR"},
-                          {"bufferView": 0, "byteOffset": 12, "componentType": 5126, "count": UVS, "type": "VEC2"}])"},
-             {"UVS", uvs}});
-    };
-    Load(file("4"))->Instantiate();
-    const auto meshAt = [&](std::string_view path) { return ComponentAt<MeshShape>(path).mesh; };
-    EXPECT_EQ(meshAt("/model/Wall/Poster")->IndexCount(), 6);
-    EXPECT_EQ(meshAt("/model/Corner")->IndexCount(), 3);
-    EXPECT_EQ(meshAt("/model/Again"), meshAt("/model/Corner"));
-    EXPECT_THAT([&] { Load(file("3"), "faulty"); },
-                testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("faulty.glb"), HasSubstr("differ in length"))));
-}
-
 TEST_F(Gltf, AHostileFileGivesAnErrorThatNamesTheFault) {
     const struct {
         std::string piece, replacement, error;

@@ -5,18 +5,13 @@
 #include "engine/render/internal/gltf/GltfMesh.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <functional>
 #include <map>
-#include <thread>
 
 namespace Engine {
 namespace {
 
 constexpr int kMaxDepth = 100;
-/// The meshes of a model are read on as many threads as the machine has cores, up to this.
-constexpr unsigned kMostReadingThreads = 8;
 
 /// A picture that models embed, as one of them set it up.
 struct EmbeddedPicture {
@@ -92,9 +87,7 @@ public:
         : mDocument(file, readBeside), mReached(mDocument->nodes.size()) {}
 
     Model Read() {
-        const std::vector<int> roots = Roots();
-        ReadMeshesAtOnce(roots);
-        for (int root : roots)
+        for (int root : Roots())
             mModel.roots.push_back(ReadNode(root, 0));
         return std::move(mModel);
     }
@@ -114,54 +107,6 @@ private:
             if (!isChild[index])
                 roots.push_back(index);
         return roots;
-    }
-
-    /// Reads the vertices of the meshes that the nodes under `roots` show, side by side on several threads; what one
-    /// of them fails with is thrown when its node is reached.
-    void ReadMeshesAtOnce(const std::vector<int>& roots) {
-        std::vector<int> meshes;
-        std::vector<bool> seenNodes(mDocument->nodes.size());
-        std::vector<bool> seenMeshes(mDocument->meshes.size());
-        // Nodes that are out of range or reached twice are for `ReadNode` to refuse.
-        std::vector<int> toVisit(roots.rbegin(), roots.rend());
-        while (!toVisit.empty()) {
-            const int node = toVisit.back();
-            toVisit.pop_back();
-            if (node < 0 || node >= std::ssize(seenNodes) || seenNodes[node])
-                continue;
-            seenNodes[node] = true;
-            const tinygltf::Node& source = mDocument->nodes[node];
-            if (source.mesh >= 0 && source.mesh < std::ssize(seenMeshes) && !seenMeshes[source.mesh]) {
-                seenMeshes[source.mesh] = true;
-                meshes.push_back(source.mesh);
-            }
-            toVisit.insert(toVisit.end(), source.children.rbegin(), source.children.rend());
-        }
-        if (meshes.size() < 2)
-            return;
-
-        std::vector<MeshData> read(meshes.size());
-        std::vector<std::exception_ptr> failures(meshes.size());
-        std::atomic<size_t> next = 0;
-        const auto work = [&] {
-            for (size_t index; (index = next++) < meshes.size();) {
-                try {
-                    read[index] = ReadGltfMesh(mDocument, mDocument->meshes[meshes[index]]);
-                } catch (...) {
-                    failures[index] = std::current_exception();
-                }
-            }
-        };
-        {
-            const unsigned threads = std::min(
-                {std::max(std::thread::hardware_concurrency(), 1u), kMostReadingThreads, unsigned(meshes.size())});
-            std::vector<std::jthread> helpers;
-            for (unsigned helper = 1; helper < threads; ++helper)
-                helpers.emplace_back(work);
-            work();
-        }
-        for (size_t index = 0; index < meshes.size(); ++index)
-            mRead.emplace(meshes[index], ReadMesh{std::move(read[index]), failures[index]});
     }
 
     ModelNode ReadNode(int index, int depth) {
@@ -196,11 +141,7 @@ private:
                 mModel.warnings.push_back(fmt::format("{}: {} of its {} primitives are points, lines or without "
                                                       "positions, and are not drawn",
                                                       NameOf(source, "Mesh", index), left, source.primitives.size()));
-            const auto found = mRead.find(index);
-            if (found != mRead.end() && found->second.failure)
-                std::rethrow_exception(found->second.failure);
-            mesh =
-                MakeAsset<Mesh>(found != mRead.end() ? std::move(found->second.data) : ReadGltfMesh(mDocument, source));
+            mesh = MakeAsset<Mesh>(ReadGltfMesh(mDocument, source));
             mesh->SetName(NameOf(source, "Mesh", index));
             mModel.meshes.push_back(mesh);
         }
@@ -281,13 +222,6 @@ private:
     GltfDocument mDocument;
     std::vector<bool> mReached;
     Model mModel;
-    struct ReadMesh {
-        MeshData data;
-        std::exception_ptr failure;
-    };
-
-    /// Read ahead, by the meshes' index.
-    std::map<int, ReadMesh> mRead;
     std::map<int, Shared<Mesh>> mMeshes;
     std::map<int, Shared<Material>> mMaterials;
     std::map<std::pair<int, int>, Shared<Texture>> mTextures;

@@ -204,11 +204,9 @@ size_t GltfDocument::Reserve(int index) {
     const tinygltf::Accessor& accessor = Item(mModel.accessors, index, "accessor");
     if (accessor.bufferView >= 0)
         CheckedRun(accessor.bufferView, accessor.byteOffset, accessor.count, 1);
-    size_t read = mElementsRead;
-    do {
-        if (accessor.count > kMaxElements - read)
-            throw std::runtime_error("The model has too many vertices");
-    } while (!mElementsRead.compare_exchange_weak(read, read + accessor.count));
+    if (accessor.count > kMaxElements - mElementsRead)
+        throw std::runtime_error("The model has too many vertices");
+    mElementsRead += accessor.count;
     return accessor.count;
 }
 

@@ -7,8 +7,6 @@
 #include <fmt/format.h>
 #include <tiny_gltf.h>
 
-#include <atomic>
-
 namespace Engine {
 
 /// A parsed glTF file. The parser checks no reference and no range, so all access goes through here.
@@ -27,8 +25,6 @@ public:
 
     /// The encoded file of an image.
     ByteView ImageFile(int image) const;
-
-    // What reads the accessors may run on several threads at once.
 
     /// The elements of an accessor as vectors of floats; a component that it lacks keeps the value in `fill`.
     template <class Vector>
@@ -56,8 +52,7 @@ private:
     void ForEachElement(const tinygltf::Accessor& accessor, Visit visit) const;
 
     tinygltf::Model mModel;
-    /// Meshes may be read on several threads at once.
-    std::atomic<size_t> mElementsRead = 0;
+    size_t mElementsRead = 0;
 };
 
 } // namespace Engine
