@@ -1,5 +1,6 @@
 #include "engine/render/Rendering.h"
 
+#include "engine/base/Heap.h"
 #include "engine/base/PerRun.h"
 #include "engine/device/Device.h"
 #include "engine/render/CameraEffect.h"
@@ -8,8 +9,6 @@
 #include "engine/render/internal/draw/SceneFingerprint.h"
 #include "engine/render/internal/draw/ScreenPicture.h"
 #include "engine/scene/Scene.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -167,7 +166,7 @@ void Rendering::Draw(bool allowDraft) {
     // the allocator is told to keep (`Window::TuneMemory`), and which would stay with the process as long as the scene.
     const std::uint64_t scenes = Scenes::Detail::Activations();
     if (std::exchange(mScenesDrawn, scenes) != scenes)
-        malloc_trim(0);
+        Heap::GiveBack();
 }
 
 void Rendering::DrawTarget(const Ref<Camera>& camera, KeptTargets& kept) {

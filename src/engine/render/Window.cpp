@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/render/Rendering.h"
 
@@ -64,6 +65,7 @@ void TuneMemory() {
     // The renderer's and the downloads' threads would each keep an arena of their own, whose free pages stay with the
     // process: after a few products launched, a tenth more memory than one arena holds, for no faster frames.
     mallopt(M_ARENA_MAX, 1);
+    Heap::GrowInHugePages();
 }
 
 void Open(const Options& options) {

@@ -1,10 +1,9 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Heap.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/files/SceneReader.h"
 #include "engine/scene/internal/Lifecycle.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <deque>
@@ -355,7 +354,7 @@ void Detail::ReturnFreedMemory() {
     // The allocator is told to keep what is freed, for the frames' sake; a scene that went leaves too much to keep,
     // and a product launched again and again would hold each time a little more.
     if (std::exchange(list->hasFreed, false))
-        malloc_trim(0);
+        Heap::GiveBack();
 }
 
 std::uint64_t Detail::Activations() {
