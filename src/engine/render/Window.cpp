@@ -116,6 +116,8 @@ void StartContext() {
         } catch (...) {
             display.failure = std::current_exception();
         }
+        // What SDL keeps for each thread would otherwise stay behind this one.
+        SDL_TLSCleanup();
     });
 }
 
