@@ -1,5 +1,6 @@
 #include "engine/base/Heap.h"
 #include "engine/base/Files.h"
+#include "support/Heap.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,9 @@
 #include <string>
 
 using namespace Engine;
+using Testing::kLibraryHeap;
 
 namespace {
-
-/// The sanitizer's allocator stands in for the C library's, and has no heap to grow.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLibraryHeap = false;
-#elif defined(__has_feature)
-constexpr bool kLibraryHeap = !__has_feature(address_sanitizer);
-#else
-constexpr bool kLibraryHeap = true;
-#endif
 
 /// The bytes of the heap's ranges that ask for huge pages.
 std::uintmax_t HugeHeapBytes() {

@@ -12,6 +12,7 @@
 #include "engine/render/internal/draw/Cascades.h"
 #include "engine/render/internal/draw/SceneDrawer.h"
 #include "engine/render/internal/draw/SunShadows.h"
+#include "support/Heap.h"
 #include "support/RenderTest.h"
 
 #include <malloc.h>
@@ -715,19 +716,6 @@ void PassThroughTheHeap() {
         block[0] = block[511] = 1;
     }
 }
-
-/// The sanitizer's allocator stands in for the C library's: it keeps what is freed on purpose and counts nothing in
-/// `mallinfo2`, so what the C library's heap holds is not to be seen under it.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MORVANA_SANITIZED_HEAP
-#endif
-#endif
-#ifdef MORVANA_SANITIZED_HEAP
-constexpr bool kLibraryHeap = false;
-#else
-constexpr bool kLibraryHeap = true;
-#endif
 
 TEST_F(Drawing, TheFirstFrameOfASceneGivesBackTheFreedMemoryAndLaterFramesKeepIt) {
     if (!kLibraryHeap)
