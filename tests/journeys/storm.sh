@@ -33,6 +33,8 @@ turns=(Portrait PortraitUpsideDown LandscapeLeft LandscapeRight FaceUp)
     echo "wait 1"
     # The header's Back leaves the residence for the application's first screen; the storm stays in the viewer.
     echo "set Viewer/Frame/Header/Back Object.active false"
+    # A run without a window quits some minutes after the automatic visit starts, which the storm may leave running.
+    echo "set Cameras/Visit CameraPath.timeOutBatchMode 1000000"
     for ((action = 0; action < actions; ++action)); do
         roll=$((RANDOM % 100))
         if ((roll < 55)); then
