@@ -15,7 +15,9 @@
 #include "support/Heap.h"
 #include "support/RenderTest.h"
 
+#include <atomic>
 #include <malloc.h>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -735,6 +737,50 @@ TEST_F(Drawing, TheFirstFrameOfASceneGivesBackTheFreedMemoryAndLaterFramesKeepIt
     PassThroughTheHeap();
     Rendering::Get().DrawFrame();
     EXPECT_LT(ResidentMebibytes(), kept - 48) << "the new scene's first frame should give the freed memory back";
+}
+
+/// A software renderer takes a pass's triangles down into lists for each tile of the screen, far faster than its
+/// threads draw them: unchecked, a pass of a million triangles held a hundred megabytes of lists at once.
+TEST_F(Drawing, APassOfManyTrianglesIsHeldFewAtATimeAheadOfTheDriversThreads) {
+    if (!kLibraryHeap || !GlIsSoftwareRenderer())
+        GTEST_SKIP() << "only a software renderer keeps its lists in the C library's heap";
+    // Sheets of 100,352 triangles each, smaller than a pixel, over one another.
+    MeshData sheet;
+    constexpr int kQuads = 224;
+    for (int row = 0; row <= kQuads; ++row)
+        for (int column = 0; column <= kQuads; ++column) {
+            sheet.positions.emplace_back(float(column) / kQuads * 2 - 1, float(row) / kQuads * 2 - 1, 0);
+            if (row > 0 && column > 0) {
+                const auto corner = std::uint32_t(sheet.positions.size() - 1);
+                const std::uint32_t below = corner - (kQuads + 1);
+                sheet.indices.insert(sheet.indices.end(), {below - 1, corner - 1, corner, below - 1, corner, below});
+            }
+        }
+    const auto mesh = MakeAsset<Mesh>(std::move(sheet));
+    const auto material = MakeAsset<Material>();
+    for (int layer = 0; layer < 20; ++layer) {
+        Object& object = Object::Create("Sheet");
+        object.SetPosition({0, 0, -0.01f * float(layer)});
+        MeshRenderer::AddTo(object, mesh, {material});
+    }
+    Rendering::Get().DrawFrame();
+
+    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
+    const double before = heapInUse();
+    std::atomic<double> peak = before;
+    std::atomic<bool> drawing = true;
+    std::thread watch([&] {
+        while (drawing) {
+            peak = std::max(peak.load(), heapInUse());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    camera->GetObject().SetPosition({0.01f, 0, -10});
+    Rendering::Get().DrawFrame();
+    drawing = false;
+    watch.join();
+    // 49 MiB, where the lists held 72 before they were kept in check.
+    EXPECT_LT(peak - before, 60) << "the driver held the lists of two million triangles far ahead of its threads";
 }
 
 /// A software renderer draws one pass while it takes down the next, each into a place of its own, and keeps all that a
