@@ -829,52 +829,59 @@ TEST_F(Drawing, APictureDrawnInAFrameOfManyPassesLeavesTheDriverWhenItGoes) {
 }
 
 TEST_F(Drawing, AMeshThatNeverChangesLeavesItsListsToTheGpuAndReadsThemBackWhenAsked) {
-    // A quad in two parts, and far more vertices that nothing uses, for their size to show.
-    MeshData data = QuadShape();
-    data.parts = {{0, 3}, {3, 3}};
-    constexpr int kVertices = 100'000;
-    for (int vertex = 0; vertex < kVertices; ++vertex)
-        data.positions.emplace_back(float(vertex), 1, 2);
-    data.normals.resize(data.positions.size(), kUp);
-    data.tangents.resize(data.positions.size(), Vector4(1, 0, 0, -1));
-    data.uvs.clear();
-    for (std::size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
-        data.uvs.emplace_back(float(vertex) / 7, 0.5f);
-        data.lightmapUvs.emplace_back(0.25f, float(vertex) / 3);
-        data.colors.push_back({255, std::uint8_t(vertex), std::uint8_t(vertex >> 8), 255});
-    }
-    const auto mesh = MakeAsset<Mesh>(data);
     MeshRenderer& renderer = AddQuad(Unlit(Colors::kRed));
-    renderer.Get<MeshShape>()->mesh = mesh;
     renderer.materials.push_back(Unlit(Colors::kRed));
-    EXPECT_THAT(PixelAt(), LooksLike("#F00"));
+    // A quad in two parts after many vertices that nothing uses, for their size to show: the most that indices of 16
+    // bits reach, and more.
+    for (const int unused : {65'532, 100'000}) {
+        SCOPED_TRACE(unused);
+        MeshData data;
+        for (int vertex = 0; vertex < unused; ++vertex)
+            data.positions.emplace_back(float(vertex), 1, 2);
+        const MeshData quad = QuadShape();
+        data.positions.insert(data.positions.end(), quad.positions.begin(), quad.positions.end());
+        for (const std::uint32_t index : quad.indices)
+            data.indices.push_back(index + unused);
+        data.parts = {{0, 3}, {3, 3}};
+        data.normals.resize(data.positions.size(), kUp);
+        data.tangents.resize(data.positions.size(), Vector4(1, 0, 0, -1));
+        for (std::size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
+            data.uvs.emplace_back(float(vertex) / 7, 0.5f);
+            data.lightmapUvs.emplace_back(0.25f, float(vertex) / 3);
+            data.colors.push_back({255, std::uint8_t(vertex), std::uint8_t(vertex >> 8), 255});
+        }
+        const auto mesh = MakeAsset<Mesh>(data);
+        renderer.Get<MeshShape>()->mesh = mesh;
+        EXPECT_THAT(PixelAt(), LooksLike("#F00"));
 
-    const auto inUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return double(heap.uordblks + heap.hblkhd);
-    };
-    const double drawn = inUse();
-    EXPECT_TRUE(mesh->HasColors());
-    EXPECT_TRUE(mesh->HasLightmapUvs());
-    EXPECT_EQ(mesh->IndexCount(), 6u);
-    ASSERT_EQ(mesh->Parts().size(), 2u);
-    EXPECT_EQ(mesh->Parts()[1].first, 3u);
-    if (kLibraryHeap) {
-        EXPECT_LT(inUse() - drawn, 1 << 20) << "what drawing asks should not need the lists";
-    }
+        const auto inUse = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return double(heap.uordblks + heap.hblkhd);
+        };
+        const double drawn = inUse();
+        EXPECT_TRUE(mesh->HasColors());
+        EXPECT_TRUE(mesh->HasLightmapUvs());
+        EXPECT_EQ(mesh->IndexCount(), 6u);
+        EXPECT_EQ(mesh->IndexSize(), unused + 4 <= 65'536 ? 2u : 4u);
+        ASSERT_EQ(mesh->Parts().size(), 2u);
+        EXPECT_EQ(mesh->Parts()[1].first, 3u);
+        if (kLibraryHeap) {
+            EXPECT_LT(inUse() - drawn, 1 << 20) << "what drawing asks should not need the lists";
+        }
 
-    const MeshData& back = mesh->Data();
-    if (kLibraryHeap) {
-        EXPECT_GT(inUse() - drawn, kVertices * 40) << "the lists should have been on the GPU only";
+        const MeshData& back = mesh->Data();
+        if (kLibraryHeap) {
+            EXPECT_GT(inUse() - drawn, unused * 40) << "the lists should have been on the GPU only";
+        }
+        EXPECT_EQ(back.positions, data.positions);
+        EXPECT_EQ(back.normals, data.normals);
+        EXPECT_EQ(back.tangents, data.tangents);
+        EXPECT_EQ(back.uvs, data.uvs);
+        EXPECT_EQ(back.lightmapUvs, data.lightmapUvs);
+        EXPECT_EQ(back.colors, data.colors);
+        EXPECT_EQ(back.indices, data.indices);
+        EXPECT_EQ(back.parts.size(), 2u);
     }
-    EXPECT_EQ(back.positions, data.positions);
-    EXPECT_EQ(back.normals, data.normals);
-    EXPECT_EQ(back.tangents, data.tangents);
-    EXPECT_EQ(back.uvs, data.uvs);
-    EXPECT_EQ(back.lightmapUvs, data.lightmapUvs);
-    EXPECT_EQ(back.colors, data.colors);
-    EXPECT_EQ(back.indices, data.indices);
-    EXPECT_EQ(back.parts.size(), 2u);
 
     // Rewritten once drawn, it keeps the lists that it does not change.
     const auto other = MakeAsset<Mesh>(QuadShape());
