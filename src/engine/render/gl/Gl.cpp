@@ -15,7 +15,8 @@ namespace {
 ///
 /// A pass of many triangles fills scene after scene, which llvmpipe sends to its threads as each fills up: with a
 /// million triangles, their lists held 100 MB at once, far ahead of the threads. Such a pass is parted into batches of
-/// `kTrianglesAhead`, each waited for as a pass is.
+/// `kTrianglesAhead`, each waited for as a pass is. A batch must fit in one scene: one that llvmpipe had to part
+/// itself took a scene more, which kept the batch's lists until it was binned into again.
 struct Passes {
     /// Of the current context; the process has one.
     std::optional<bool> throttled;
@@ -26,10 +27,10 @@ struct Passes {
 } passes;
 
 constexpr GLuint64 kForever = ~GLuint64(0);
-/// Some 30 MB of llvmpipe's lists for a surface with shadows at four samples a pixel, and 15 MB for a shadow map.
-/// Fewer held less still but made the threads wait: 50,000 took a million triangles' frame from 259 to 239 MiB and
-/// from 0.51 to 0.61 s.
-constexpr std::int64_t kTrianglesAhead = 100'000;
+/// Some 15 MB of llvmpipe's lists for small triangles of a lit surface, and 8 MB for a shadow map. 75,000 or more of
+/// the residence's larger triangles overflowed a scene, and left 30 MB more held after its first frame; 100,000 held
+/// a million small triangles' start to 254 MiB instead of 234, and took 0.05 to 0.1 s less.
+constexpr std::int64_t kTrianglesAhead = 50'000;
 
 void WaitForBeforeLast() {
     passes.triangles = 0;
