@@ -86,7 +86,8 @@ double FrameAgainstBareLoop(int columns, int rows, int gridSide) {
         for (const auto& [mesh, matrix] : draws) {
             mesh->Bind();
             program.SetObjectToWorld(matrix);
-            glDrawElements(GL_TRIANGLES, GLsizei(mesh->Data().indices.size()), GL_UNSIGNED_INT, nullptr);
+            glDrawElements(GL_TRIANGLES, GLsizei(mesh->IndexCount()),
+                           mesh->IndexSize() == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
         }
         glFinish();
     };

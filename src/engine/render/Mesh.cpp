@@ -11,6 +11,9 @@
 namespace Engine {
 namespace {
 
+/// Meshes of at most so many vertices have indices of 16 bits on the GPU.
+constexpr std::size_t kShortIndexVertices = std::size_t(1) << 16;
+
 /// One vertex list. Its place in `Attributes` is its location in the shaders.
 struct Attribute {
     std::span<const std::byte> bytes;
@@ -168,8 +171,17 @@ void Mesh::Upload() {
             glBufferSubData(target, 0, GLsizeiptr(size), bytes);
         }
     };
-    if (mStale == MeshChange::All)
+    if (mStale == MeshChange::All && mData.positions.size() <= kShortIndexVertices) {
+        // Half the bytes for the driver to keep and to read.
+        std::vector<std::uint16_t> indices(mData.indices.size());
+        std::ranges::transform(mData.indices, indices.begin(),
+                               [](std::uint32_t index) { return std::uint16_t(index); });
+        fill(GL_ELEMENT_ARRAY_BUFFER, 0, std::span(indices).size_bytes(), indices.data());
+        mIndexSize = sizeof(std::uint16_t);
+    } else if (mStale == MeshChange::All) {
         fill(GL_ELEMENT_ARRAY_BUFFER, 0, std::span(mData.indices).size_bytes(), mData.indices.data());
+        mIndexSize = sizeof(std::uint32_t);
+    }
     mStale.reset();
 
     const auto attributes = Attributes(mData);
@@ -229,7 +241,13 @@ void Mesh::ReadBack() const {
         read(mBuffers[1], offset, list, mHeld >> place & 1 ? mVertexCount : 0);
         offset += std::span(list).size_bytes();
     };
-    read(mBuffers[0], 0, mData.indices, mIndexCount);
+    if (mIndexSize == sizeof(std::uint16_t)) {
+        std::vector<std::uint16_t> indices;
+        read(mBuffers[0], 0, indices, mIndexCount);
+        mData.indices.assign(indices.begin(), indices.end());
+    } else {
+        read(mBuffers[0], 0, mData.indices, mIndexCount);
+    }
     readAttribute(mData.positions, 0);
     readAttribute(mData.normals, 1);
     readAttribute(mData.uvs, 2);

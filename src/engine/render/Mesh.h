@@ -32,6 +32,8 @@ public:
     // What drawing asks, without the lists.
     const std::vector<MeshData::Part>& Parts() const { return mData.parts; }
     std::size_t IndexCount() const { return mIndexCount; }
+    /// Bytes of each index on the GPU, as `Bind` left them: 2 for a mesh of at most 65,536 vertices, else 4.
+    std::size_t IndexSize() const { return mIndexSize; }
     bool HasColors() const { return mHeld & kColors; }
     bool HasLightmapUvs() const { return mHeld & kLightmapUvs; }
 
@@ -74,6 +76,7 @@ private:
     mutable bool mReleased = false;
     unsigned mHeld = 0;
     std::size_t mIndexCount = 0;
+    std::size_t mIndexSize = sizeof(std::uint32_t);
     Box mBounds;
     /// The parts were made to hold all the indices, and follow them.
     bool mWholePart = false;

@@ -15,7 +15,9 @@
 #include "support/Heap.h"
 #include "support/RenderTest.h"
 
+#include <atomic>
 #include <malloc.h>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -737,6 +739,50 @@ TEST_F(Drawing, TheFirstFrameOfASceneGivesBackTheFreedMemoryAndLaterFramesKeepIt
     EXPECT_LT(ResidentMebibytes(), kept - 48) << "the new scene's first frame should give the freed memory back";
 }
 
+/// A software renderer takes a pass's triangles down into lists for each tile of the screen, far faster than its
+/// threads draw them: unchecked, a pass of a million triangles held a hundred megabytes of lists at once.
+TEST_F(Drawing, APassOfManyTrianglesIsHeldFewAtATimeAheadOfTheDriversThreads) {
+    if (!kLibraryHeap || !GlIsSoftwareRenderer())
+        GTEST_SKIP() << "only a software renderer keeps its lists in the C library's heap";
+    // Sheets of 100,352 triangles each, smaller than a pixel, over one another.
+    MeshData sheet;
+    constexpr int kQuads = 224;
+    for (int row = 0; row <= kQuads; ++row)
+        for (int column = 0; column <= kQuads; ++column) {
+            sheet.positions.emplace_back(float(column) / kQuads * 2 - 1, float(row) / kQuads * 2 - 1, 0);
+            if (row > 0 && column > 0) {
+                const auto corner = std::uint32_t(sheet.positions.size() - 1);
+                const std::uint32_t below = corner - (kQuads + 1);
+                sheet.indices.insert(sheet.indices.end(), {below - 1, corner - 1, corner, below - 1, corner, below});
+            }
+        }
+    const auto mesh = MakeAsset<Mesh>(std::move(sheet));
+    const auto material = MakeAsset<Material>();
+    for (int layer = 0; layer < 20; ++layer) {
+        Object& object = Object::Create("Sheet");
+        object.SetPosition({0, 0, -0.01f * float(layer)});
+        MeshRenderer::AddTo(object, mesh, {material});
+    }
+    Rendering::Get().DrawFrame();
+
+    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
+    const double before = heapInUse();
+    std::atomic<double> peak = before;
+    std::atomic<bool> drawing = true;
+    std::thread watch([&] {
+        while (drawing) {
+            peak = std::max(peak.load(), heapInUse());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    camera->GetObject().SetPosition({0.01f, 0, -10});
+    Rendering::Get().DrawFrame();
+    drawing = false;
+    watch.join();
+    // 49 MiB, where the lists held 72 before they were kept in check.
+    EXPECT_LT(peak - before, 60) << "the driver held the lists of two million triangles far ahead of its threads";
+}
+
 /// A software renderer draws one pass while it takes down the next, each into a place of its own, and keeps all that a
 /// pass drew with until it takes another pass down into that place: the places that a frame of many passes needed must
 /// be taken again by frames of fewer, or the pictures that they drew with stay with the driver once they have gone.
@@ -783,52 +829,59 @@ TEST_F(Drawing, APictureDrawnInAFrameOfManyPassesLeavesTheDriverWhenItGoes) {
 }
 
 TEST_F(Drawing, AMeshThatNeverChangesLeavesItsListsToTheGpuAndReadsThemBackWhenAsked) {
-    // A quad in two parts, and far more vertices that nothing uses, for their size to show.
-    MeshData data = QuadShape();
-    data.parts = {{0, 3}, {3, 3}};
-    constexpr int kVertices = 100'000;
-    for (int vertex = 0; vertex < kVertices; ++vertex)
-        data.positions.emplace_back(float(vertex), 1, 2);
-    data.normals.resize(data.positions.size(), kUp);
-    data.tangents.resize(data.positions.size(), Vector4(1, 0, 0, -1));
-    data.uvs.clear();
-    for (std::size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
-        data.uvs.emplace_back(float(vertex) / 7, 0.5f);
-        data.lightmapUvs.emplace_back(0.25f, float(vertex) / 3);
-        data.colors.push_back({255, std::uint8_t(vertex), std::uint8_t(vertex >> 8), 255});
-    }
-    const auto mesh = MakeAsset<Mesh>(data);
     MeshRenderer& renderer = AddQuad(Unlit(Colors::kRed));
-    renderer.Get<MeshShape>()->mesh = mesh;
     renderer.materials.push_back(Unlit(Colors::kRed));
-    EXPECT_THAT(PixelAt(), LooksLike("#F00"));
+    // A quad in two parts after many vertices that nothing uses, for their size to show: the most that indices of 16
+    // bits reach, and more.
+    for (const int unused : {65'532, 100'000}) {
+        SCOPED_TRACE(unused);
+        MeshData data;
+        for (int vertex = 0; vertex < unused; ++vertex)
+            data.positions.emplace_back(float(vertex), 1, 2);
+        const MeshData quad = QuadShape();
+        data.positions.insert(data.positions.end(), quad.positions.begin(), quad.positions.end());
+        for (const std::uint32_t index : quad.indices)
+            data.indices.push_back(index + unused);
+        data.parts = {{0, 3}, {3, 3}};
+        data.normals.resize(data.positions.size(), kUp);
+        data.tangents.resize(data.positions.size(), Vector4(1, 0, 0, -1));
+        for (std::size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
+            data.uvs.emplace_back(float(vertex) / 7, 0.5f);
+            data.lightmapUvs.emplace_back(0.25f, float(vertex) / 3);
+            data.colors.push_back({255, std::uint8_t(vertex), std::uint8_t(vertex >> 8), 255});
+        }
+        const auto mesh = MakeAsset<Mesh>(data);
+        renderer.Get<MeshShape>()->mesh = mesh;
+        EXPECT_THAT(PixelAt(), LooksLike("#F00"));
 
-    const auto inUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return double(heap.uordblks + heap.hblkhd);
-    };
-    const double drawn = inUse();
-    EXPECT_TRUE(mesh->HasColors());
-    EXPECT_TRUE(mesh->HasLightmapUvs());
-    EXPECT_EQ(mesh->IndexCount(), 6u);
-    ASSERT_EQ(mesh->Parts().size(), 2u);
-    EXPECT_EQ(mesh->Parts()[1].first, 3u);
-    if (kLibraryHeap) {
-        EXPECT_LT(inUse() - drawn, 1 << 20) << "what drawing asks should not need the lists";
-    }
+        const auto inUse = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return double(heap.uordblks + heap.hblkhd);
+        };
+        const double drawn = inUse();
+        EXPECT_TRUE(mesh->HasColors());
+        EXPECT_TRUE(mesh->HasLightmapUvs());
+        EXPECT_EQ(mesh->IndexCount(), 6u);
+        EXPECT_EQ(mesh->IndexSize(), unused + 4 <= 65'536 ? 2u : 4u);
+        ASSERT_EQ(mesh->Parts().size(), 2u);
+        EXPECT_EQ(mesh->Parts()[1].first, 3u);
+        if (kLibraryHeap) {
+            EXPECT_LT(inUse() - drawn, 1 << 20) << "what drawing asks should not need the lists";
+        }
 
-    const MeshData& back = mesh->Data();
-    if (kLibraryHeap) {
-        EXPECT_GT(inUse() - drawn, kVertices * 40) << "the lists should have been on the GPU only";
+        const MeshData& back = mesh->Data();
+        if (kLibraryHeap) {
+            EXPECT_GT(inUse() - drawn, unused * 40) << "the lists should have been on the GPU only";
+        }
+        EXPECT_EQ(back.positions, data.positions);
+        EXPECT_EQ(back.normals, data.normals);
+        EXPECT_EQ(back.tangents, data.tangents);
+        EXPECT_EQ(back.uvs, data.uvs);
+        EXPECT_EQ(back.lightmapUvs, data.lightmapUvs);
+        EXPECT_EQ(back.colors, data.colors);
+        EXPECT_EQ(back.indices, data.indices);
+        EXPECT_EQ(back.parts.size(), 2u);
     }
-    EXPECT_EQ(back.positions, data.positions);
-    EXPECT_EQ(back.normals, data.normals);
-    EXPECT_EQ(back.tangents, data.tangents);
-    EXPECT_EQ(back.uvs, data.uvs);
-    EXPECT_EQ(back.lightmapUvs, data.lightmapUvs);
-    EXPECT_EQ(back.colors, data.colors);
-    EXPECT_EQ(back.indices, data.indices);
-    EXPECT_EQ(back.parts.size(), 2u);
 
     // Rewritten once drawn, it keeps the lists that it does not change.
     const auto other = MakeAsset<Mesh>(QuadShape());

@@ -6,6 +6,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Engine {
 
 /// One integer of GL's state or of its limits.
@@ -19,7 +22,8 @@ inline int GlInteger(GLenum which) {
 bool GlIsSoftwareRenderer();
 
 /// Binds a framebuffer as `glBindFramebuffer` does. On a software renderer, drawing into another framebuffer than the
-/// last first waits until all passes but the last one are drawn (see Gl.cpp).
+/// last first waits until all passes but the last one are drawn (see Gl.cpp); so does a pass of many triangles, along
+/// the way.
 void GlBindFramebuffer(GLenum target, GLuint framebuffer);
 
 inline void GlSwitch(GLenum feature, bool on) {
@@ -28,6 +32,10 @@ inline void GlSwitch(GLenum feature, bool on) {
     else
         glDisable(feature);
 }
+
+/// For `GlDrawElements`: on a software renderer, waits once so many triangles have been drawn since the last wait
+/// that the driver would hold too much ahead of its threads (see Gl.cpp).
+void GlNoteDrawn(std::int64_t triangles);
 
 /// What `GlRecording` takes down of the calls below, with the state that each depends on.
 namespace GlRecorder {
@@ -52,6 +60,7 @@ inline void GlDrawElements(GLenum mode, GLsizei count, GLenum type, const void* 
         glDrawElementsInstanced(mode, count, type, indices, instances);
     else
         glDrawElements(mode, count, type, indices);
+    GlNoteDrawn(std::int64_t(count / 3) * std::max(instances, 1));
 }
 
 inline void GlClear(GLbitfield mask) {

@@ -77,8 +77,10 @@ void MeshDrawer::Draw(const DrawItem& item) {
     mVariant->SetObjectToWorld(*item.objectToWorld);
 
     const int copies = mMaterial->GetShader()->Declared().copies;
-    const auto* firstIndex = reinterpret_cast<const void*>(item.part.first * sizeof(std::uint32_t));
-    GlDrawElements(GL_TRIANGLES, item.part.count, GL_UNSIGNED_INT, firstIndex, copies);
+    const std::size_t indexSize = mMesh->IndexSize();
+    const auto* firstIndex = reinterpret_cast<const void*>(item.part.first * indexSize);
+    GlDrawElements(GL_TRIANGLES, item.part.count, indexSize == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, firstIndex,
+                   copies);
     mRendering.CountDraw(std::int64_t(item.part.count / 3) * copies);
 }
 

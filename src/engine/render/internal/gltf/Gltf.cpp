@@ -83,8 +83,7 @@ std::string NameOf(const auto& item, std::string_view kind, int index) {
 /// Converts each mesh, material and texture once, when a node of the scene first needs it.
 class ModelReader {
 public:
-    ModelReader(ByteView file, const ReadBeside& readBeside)
-        : mDocument(file, readBeside), mReached(mDocument->nodes.size()) {}
+    explicit ModelReader(GltfDocument document) : mDocument(std::move(document)), mReached(mDocument->nodes.size()) {}
 
     Model Read() {
         for (int root : Roots())
@@ -230,7 +229,13 @@ private:
 } // namespace
 
 Model ReadGltf(ByteView file, const ReadBeside& readBeside) {
-    return ModelReader(file, readBeside).Read();
+    return ModelReader(GltfDocument(file, readBeside)).Read();
+}
+
+Model ReadGltf(Bytes&& file, const ReadBeside& readBeside) {
+    GltfDocument document(file, readBeside);
+    Bytes().swap(file);
+    return ModelReader(std::move(document)).Read();
 }
 
 } // namespace Engine

@@ -34,5 +34,8 @@ using ReadBeside = std::function<Bytes(const std::string& path)>;
 /// Reads the default scene of a glTF or GLB file, or its every root node when it has no scene. Throws
 /// `std::runtime_error` for anything that is wrong with it.
 Model ReadGltf(ByteView file, const ReadBeside& readBeside);
+/// The same, letting the file go once it is parsed, before the meshes are read: a GLB's parser keeps a copy of what it
+/// holds.
+Model ReadGltf(Bytes&& file, const ReadBeside& readBeside);
 
 } // namespace Engine

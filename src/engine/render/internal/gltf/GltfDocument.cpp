@@ -214,6 +214,16 @@ void GltfDocument::ReadFloats(int index, float* destination, int width) const {
     const tinygltf::Accessor& accessor = mModel.accessors[index];
     const size_t size = ComponentSize(accessor.componentType);
     const int components = std::min(width, tinygltf::GetNumComponentsInType(accessor.type));
+    if (accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT && components == width &&
+        components == tinygltf::GetNumComponentsInType(accessor.type) && !accessor.sparse.isSparse &&
+        accessor.bufferView >= 0) {
+        // Floats packed as the vectors are, as most files have them: one copy for all.
+        const Run run = CheckedRun(accessor.bufferView, accessor.byteOffset, accessor.count, size * components);
+        if (run.stride == size * components) {
+            std::memcpy(destination, run.first, accessor.count * run.stride);
+            return;
+        }
+    }
     ForEachElement(accessor, [&](size_t at, const std::uint8_t* bytes) {
         for (int component = 0; component < components; ++component)
             destination[at * width + component] = ReadFloat(bytes + component * size, accessor);

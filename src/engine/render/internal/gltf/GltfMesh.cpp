@@ -1,5 +1,6 @@
 #include "engine/render/internal/gltf/GltfMesh.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace Engine {
@@ -25,6 +26,7 @@ std::vector<std::uint32_t> SeparateTriangles(std::vector<std::uint32_t> indices,
     if (mode == TINYGLTF_MODE_TRIANGLES)
         return indices;
     std::vector<std::uint32_t> triangles;
+    triangles.reserve(3 * (std::max(indices.size(), size_t(2)) - 2));
     for (size_t last = 2; last < indices.size(); ++last) {
         if (mode == TINYGLTF_MODE_TRIANGLE_FAN)
             triangles.insert(triangles.end(), {indices[0], indices[last - 1], indices[last]});
@@ -55,6 +57,7 @@ void ShadeFlat(MeshData& data) {
         const auto shared = std::exchange(data.*list, {});
         if (shared.empty())
             return;
+        (data.*list).reserve(data.indices.size());
         for (std::uint32_t index : data.indices)
             (data.*list).push_back(shared[index]);
     });
@@ -72,7 +75,9 @@ MeshData ReadPrimitive(GltfDocument& document, const tinygltf::Primitive& primit
     data.normals = read("NORMAL", Vector3());
     data.uvs = read("TEXCOORD_0", Vector2());
     data.lightmapUvs = read("TEXCOORD_1", Vector2());
-    for (Color color : read("COLOR_0", Colors::kWhite))
+    const std::vector<Color> colors = read("COLOR_0", Colors::kWhite);
+    data.colors.reserve(colors.size());
+    for (const Color color : colors)
         data.colors.push_back(color.ToColor32());
     data.indices = SeparateTriangles(
         primitive.indices < 0 ? Sequence(data.positions.size()) : document.Indices(primitive.indices), primitive.mode);

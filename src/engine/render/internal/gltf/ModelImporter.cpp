@@ -20,7 +20,7 @@ void Build(const ModelNode& node, Object& parent) {
 } // namespace
 
 Shared<Asset> ImportModel(const AssetFile& file) {
-    const Model model = ReadGltf(file.Contents(), [&](const std::string& uri) {
+    const Model model = ReadGltf(file.TakeContents(), [&](const std::string& uri) {
         const std::optional<std::string> path = Paths::Confined(Paths::Join(Paths::Parent(file.path), uri));
         if (!path)
             throw std::runtime_error(fmt::format("The URI \"{}\" leaves the model's content", uri));
