@@ -217,6 +217,29 @@ TEST_F(CatalogueTest, ACorruptBundleIsToldAndOpensNothing) {
     TakeErrors();
 }
 
+TEST_F(CatalogueTest, AProductWhoseSceneCannotBeOpenedSaysSoAndStaysInTheCatalogue) {
+    const std::pair<std::string, std::string> bundles[] = {
+        {"scenes/Tiny.json", R"({ "objects": [{ "name": "Broken", "template": "models/missing.glb" }] })"},
+        {"scenes/Other.json", R"({ "objects": [] })"},
+    };
+    for (const auto& [file, scene] : bundles) {
+        SCOPED_TRACE(file);
+        fs::remove_all(home / "data");
+        site.Write("broken/" + file, scene);
+        PackBundle(site / "broken", site / "www/ID_0010/tiny.bundle");
+        fs::remove_all(site / "broken");
+        Launch();
+        SignIn();
+        ASSERT_TRUE(AwaitCatalogue());
+        ASSERT_TRUE(Download());
+        EXPECT_EQ(Open(), std::nullopt);
+        EXPECT_THAT(Dialog(), Optional(HasSubstr("could not be opened")));
+        EXPECT_TRUE(IsInCatalogue());
+        CloseDialog();
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Cannot load the scene")));
+    }
+}
+
 TEST_F(CatalogueTest, AProductWhoseFileWentMissingIsNotInstalled) {
     Launch();
     SignIn();
