@@ -240,6 +240,36 @@ TEST_F(CatalogueTest, AProductWhoseSceneCannotBeOpenedSaysSoAndStaysInTheCatalog
     }
 }
 
+TEST_F(CatalogueTest, ABundleDamagedAfterItsDownloadIsToBeDownloadedAgain) {
+    const auto bundle = [&] {
+        const Product product = ProductLibrary::Get().FindProduct(kProduct);
+        return ProductLibrary::Get().CachedFile(*product, product->GetAllAssetsOfTypePath(AssetType::Bundle).at(0));
+    };
+    // Cut short, as by a full disk or a copy that was stopped, or damaged inside and as long as it was.
+    for (const bool isCutShort : {true, false}) {
+        SCOPED_TRACE(isCutShort ? "cut short" : "damaged inside");
+        fs::remove_all(home / "data");
+        Launch();
+        SignIn();
+        ASSERT_TRUE(AwaitCatalogue());
+        ASSERT_TRUE(Download());
+        std::string damaged = Files::ReadText(bundle());
+        if (isCutShort)
+            damaged.resize(damaged.size() / 2);
+        else
+            std::ranges::fill(damaged.begin() + 40, damaged.begin() + 80, 'x');
+        Files::Write(bundle(), damaged);
+        EXPECT_EQ(Open(), std::nullopt);
+        EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
+        CloseDialog();
+        // Offered for download at once, it is fetched whole, and opens.
+        EXPECT_FALSE(IsInstalled());
+        ASSERT_TRUE(Download());
+        EXPECT_EQ(Open(), "Version1");
+        TakeErrors();
+    }
+}
+
 TEST_F(CatalogueTest, AProductWhoseFileWentMissingIsNotInstalled) {
     Launch();
     SignIn();

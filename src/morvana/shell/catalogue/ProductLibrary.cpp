@@ -243,6 +243,14 @@ void ProductLibrary::DeleteMorvanProduct(Product item) {
     Messages::Notify(item->title.Current() + " " + Term("HAS_BEEN_DELETED"));
 }
 
+void ProductLibrary::ForgetDamagedFiles(const Product& product, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        Cache().Guarded([&] { Cache().DeleteCacheEntry(AddressOf(path), product->GetIdString()); });
+    product->downloadRequired = true;
+    WorkOutSize(product, product);
+    itemChanged.Raise(product->id);
+}
+
 void ProductLibrary::CleanSavedProductList() {
     std::vector<Product> listed = mSavedProductList.value();
     std::erase_if(listed, [this](const Product& product) { return !FindItem(product->id); });
