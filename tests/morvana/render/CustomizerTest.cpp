@@ -5,6 +5,7 @@
 #include "morvana/render/customizer/CustomizerControllers.h"
 #include "morvana/render/customizer/CustomizerProjectManager.h"
 #include "morvana/render/customizer/GenericCustomizerCommandUI.h"
+#include "morvana/ui/messages/InfoDialogSingleton.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -265,10 +266,35 @@ TEST_F(Customizer, AProjectKeepsTheChoicesUnderTheConfiguredKey) {
     EXPECT_EQ(Spot().Value(), 1);
     EXPECT_EQ(opened, 1);
 
-    // Another key cannot read it, and a deleted project is no longer the current one.
-    projects.encryptionKey.Set(std::string("another key"));
-    projects.OpenAndProcess("evening");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot open the project")));
+    // Another key cannot read it, nor can anyone read a damaged file or one that is no list of choices; the user is
+    // told, and the choices stay as they are.
+    LoadObjects(R"([{ "name": "Overlays", "template": "templates/ui/overlays.json" }])", LoadMode::Additive);
+    const std::string saved = Files::ReadText(file);
+    const struct {
+        std::string key, content, error;
+    } unreadable[] = {
+        {"another key", saved, "Cannot open the project"},
+        {"show flat", saved.substr(0, saved.size() / 2), "Cannot open the project"},
+        {"", "[1, 2]", "is no list of choices"},
+    };
+    for (const auto& [key, content, error] : unreadable) {
+        SCOPED_TRACE(error + (key.empty() ? "" : ", under " + key));
+        projects.encryptionKey.Set(key);
+        projects.encryptData.Set(!key.empty());
+        Files::Write(file, content);
+        Floor().SetValue(1);
+        projects.OpenAndProcess("evening");
+        StepSeconds(0.4f);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        EXPECT_EQ(InfoDialogSingleton::Instance()->Text(),
+                  "This project could not be opened: its file is missing or damaged.");
+        EXPECT_EQ(Floor().Value(), 1);
+        const std::vector<InfoDialogButton*> buttons = Scenes::FindAll<InfoDialogButton>();
+        const auto ok = std::ranges::find(buttons, "OK", &InfoDialogButton::Text);
+        ASSERT_NE(ok, buttons.end());
+        (*ok)->OnSubmit();
+        StepSeconds(0.4f);
+    }
     EXPECT_EQ(opened, 1);
     projects.DeleteProject("evening");
     EXPECT_FALSE(Files::IsFile(file));

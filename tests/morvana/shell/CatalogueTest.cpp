@@ -217,6 +217,59 @@ TEST_F(CatalogueTest, ACorruptBundleIsToldAndOpensNothing) {
     TakeErrors();
 }
 
+TEST_F(CatalogueTest, AProductWhoseSceneCannotBeOpenedSaysSoAndStaysInTheCatalogue) {
+    const std::pair<std::string, std::string> bundles[] = {
+        {"scenes/Tiny.json", R"({ "objects": [{ "name": "Broken", "template": "models/missing.glb" }] })"},
+        {"scenes/Other.json", R"({ "objects": [] })"},
+    };
+    for (const auto& [file, scene] : bundles) {
+        SCOPED_TRACE(file);
+        fs::remove_all(home / "data");
+        site.Write("broken/" + file, scene);
+        PackBundle(site / "broken", site / "www/ID_0010/tiny.bundle");
+        fs::remove_all(site / "broken");
+        Launch();
+        SignIn();
+        ASSERT_TRUE(AwaitCatalogue());
+        ASSERT_TRUE(Download());
+        EXPECT_EQ(Open(), std::nullopt);
+        EXPECT_THAT(Dialog(), Optional(HasSubstr("could not be opened")));
+        EXPECT_TRUE(IsInCatalogue());
+        CloseDialog();
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Cannot load the scene")));
+    }
+}
+
+TEST_F(CatalogueTest, ABundleDamagedAfterItsDownloadIsToBeDownloadedAgain) {
+    const auto bundle = [&] {
+        const Product product = ProductLibrary::Get().FindProduct(kProduct);
+        return ProductLibrary::Get().CachedFile(*product, product->GetAllAssetsOfTypePath(AssetType::Bundle).at(0));
+    };
+    // Cut short, as by a full disk or a copy that was stopped, or damaged inside and as long as it was.
+    for (const bool isCutShort : {true, false}) {
+        SCOPED_TRACE(isCutShort ? "cut short" : "damaged inside");
+        fs::remove_all(home / "data");
+        Launch();
+        SignIn();
+        ASSERT_TRUE(AwaitCatalogue());
+        ASSERT_TRUE(Download());
+        std::string damaged = Files::ReadText(bundle());
+        if (isCutShort)
+            damaged.resize(damaged.size() / 2);
+        else
+            std::ranges::fill(damaged.begin() + 40, damaged.begin() + 80, 'x');
+        Files::Write(bundle(), damaged);
+        EXPECT_EQ(Open(), std::nullopt);
+        EXPECT_THAT(Dialog(), Optional(HasSubstr("missing or damaged")));
+        CloseDialog();
+        // Offered for download at once, it is fetched whole, and opens.
+        EXPECT_FALSE(IsInstalled());
+        ASSERT_TRUE(Download());
+        EXPECT_EQ(Open(), "Version1");
+        TakeErrors();
+    }
+}
+
 TEST_F(CatalogueTest, AProductWhoseFileWentMissingIsNotInstalled) {
     Launch();
     SignIn();

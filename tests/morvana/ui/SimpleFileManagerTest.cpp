@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/events/PointerTrigger.h"
 #include "morvana/toolbox/io/CrytographyTools.h"
 #include "morvana/ui/files/SimpleFileDialog.h"
@@ -219,21 +220,33 @@ TEST_F(ProjectDialog, ASelectedNameIsReplacedAtOnceAndATypedOneAfterAYes) {
     dialog->SaveAndClose();
     EXPECT_THAT(notebook->OpenFileAsText("kitchen"), Optional(std::string("walnut")));
 
-    // Typed, with or without the extension, it is the same project, so the dialog asks.
-    for (const std::string typed : {"kitchen", "kitchen.proj"}) {
+    // Typed, with or without the extension, it is the same project, so the dialog asks, in the user's language.
+    const struct {
+        std::string language, typed, question, yes, no;
+    } asked[] = {
+        {"en", "kitchen", "The project 'kitchen' already exists. Do you want to replace it with this new project?",
+         "Yes", "No"},
+        {"fr", "kitchen.proj", "Le projet 'kitchen.proj' existe déjà. Voulez-vous le remplacer par ce nouveau projet ?",
+         "Oui", "Non"},
+    };
+    for (const auto& [language, typed, question, yes, no] : asked) {
+        SCOPED_TRACE(language);
+        Localization::Get().SetLanguage(language);
         ShowDialog();
         ComponentAt<InputField>("/UI/Window/Name").SetText("");
         ComponentAt<InputField>("/UI/Window/Name").SetText(typed);
         notebook->text = "cherry";
         dialog->SaveAndClose();
         StepSeconds(0.4f);
-        EXPECT_EQ(InfoDialogSingleton::Instance()->Text(),
-                  "Le projet '" + typed + "' existe déjà. Voulez-vous le remplacer par ce nouveau projet ?");
+        EXPECT_EQ(InfoDialogSingleton::Instance()->Text(), question);
+        EXPECT_EQ(ComponentAt<InfoDialogButton>(kCard + "/Buttons/Normal").Text(), yes);
+        EXPECT_EQ(ComponentAt<InfoDialogButton>(kCard + "/Buttons/Normal[1]").Text(), no);
         Tap(kCard + "/Buttons/Normal[1]");
         StepSeconds(0.4f);
         EXPECT_EQ(ComponentAt<CanvasGroup>("/UI/Window").alpha, 1) << typed;
         EXPECT_THAT(notebook->OpenFileAsText("kitchen"), Optional(std::string("walnut")));
     }
+    // In French, "Oui" replaces it.
     dialog->SaveAndClose();
     StepSeconds(0.4f);
     Tap(kCard + "/Buttons/Normal");

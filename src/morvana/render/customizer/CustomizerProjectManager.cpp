@@ -1,11 +1,24 @@
 #include "morvana/render/customizer/CustomizerProjectManager.h"
 
 #include "engine/device/Device.h"
+#include "engine/locale/Localization.h"
 #include "morvana/plugins/document/VornDocumentPlugin.h"
+#include "morvana/ui/messages/InfoDialogSingleton.h"
 
 using namespace Engine;
 
 namespace Morvana {
+
+namespace {
+
+/// The reason is in the log; the user learns that the choices on screen are still the earlier ones.
+void TellUnreadable() {
+    const Localization& terms = Localization::Get();
+    InfoDialogSingleton::ShowDialog(terms.Translate("ERROR"), terms.Translate("Ui/PROJECT_UNREADABLE"), {},
+                                    {terms.Translate("OK")});
+}
+
+} // namespace
 
 void CustomizerProjectManager::OnEnabled() {
     if (!encryptionKey.Text().empty())
@@ -34,11 +47,11 @@ void CustomizerProjectManager::SaveCurrentProject(const std::string& filename) {
 void CustomizerProjectManager::OpenAndProcess(const std::string& filename) {
     const std::optional<std::string> text = OpenFileAsText(filename);
     if (!text)
-        return;
+        return TellUnreadable();
     const std::optional<Json> project = Json::TryParse(*text);
     if (!project || !project->IsObject()) {
         Log::Error("The project {} is no list of choices", filename);
-        return;
+        return TellUnreadable();
     }
     for (const Ref<ABaseMorvanaCustomItemController>& controller : controllers)
         if (controller)

@@ -187,7 +187,7 @@ void ProductLibrary::WorkOutSize(const Product& of, const Product& shownOn) {
 std::shared_ptr<MorvanProductDownloader> ProductLibrary::UpdateMorvanProduct(int id) {
     if (IsUpdating(id))
         return mDownloadingList.at(id);
-    const auto downloader = std::make_shared<MorvanProductDownloader>(id);
+    auto downloader = std::make_shared<MorvanProductDownloader>(id);
     mDownloadingList[id] = downloader;
     Cache().Start(
         downloader->DownloadProjectItemCoroutine(std::bind_front(&ProductLibrary::OnProductDlFinished, this)));
@@ -221,7 +221,7 @@ void ProductLibrary::Install(const Product& product) {
 
 Product ProductLibrary::AdoptUpdate(const Product& product) {
     product->updateAvailable = false;
-    const Product newer = std::exchange(product->updateProductVersion, nullptr);
+    Product newer = std::exchange(product->updateProductVersion, nullptr);
     if (!newer)
         return product;
     std::erase(mAvailable, product);
@@ -241,6 +241,14 @@ void ProductLibrary::DeleteMorvanProduct(Product item) {
     WorkOutSize(item, item);
     itemChanged.Raise(item->id);
     Messages::Notify(item->title.Current() + " " + Term("HAS_BEEN_DELETED"));
+}
+
+void ProductLibrary::ForgetDamagedFiles(const Product& product, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        Cache().Guarded([&] { Cache().DeleteCacheEntry(AddressOf(path), product->GetIdString()); });
+    product->downloadRequired = true;
+    WorkOutSize(product, product);
+    itemChanged.Raise(product->id);
 }
 
 void ProductLibrary::CleanSavedProductList() {

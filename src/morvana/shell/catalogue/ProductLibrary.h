@@ -75,6 +75,9 @@ public:
     std::shared_ptr<MorvanProductDownloader> UpdateMorvanProduct(int id);
     bool IsUpdating(int id) const { return mDownloadingList.contains(id); }
     void DeleteMorvanProduct(Product item);
+    /// Takes the files at these paths of an installed product, which cannot be read, out of the cache, so that the
+    /// product is to be downloaded again.
+    void ForgetDamagedFiles(const Product& product, const std::vector<std::string>& paths);
 
     /// Deletes the records and files of whatever is no longer listed.
     void CleanCacheForCategoryOrProduct();

@@ -113,8 +113,12 @@ Routine SceneLoader::LoadSceneCoroutine(std::string name, std::optional<int> bui
             panel->SetProgress(load.Progress());
         AWAIT(Wait::NextFrame());
     }
-    if (panel && load.HasFailed())
+    if (!load.HasFailed())
+        co_return;
+    // The engine has logged why; the user, left where they were, is told that nothing opened.
+    if (panel)
         panel->HidePanel();
+    Messages::TellError(Messages::Term("ERROR_SCENE_OPEN"));
 }
 
 Ref<LoadingPanelManager> SceneLoader::ShowPanel() const {

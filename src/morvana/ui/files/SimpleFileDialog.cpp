@@ -1,5 +1,7 @@
 #include "morvana/ui/files/SimpleFileDialog.h"
 
+#include "engine/base/text/Text.h"
+#include "engine/locale/Localization.h"
 #include "morvana/ui/messages/InfoDialogSingleton.h"
 #include "morvana/ui/tween/UiAlphaFade.h"
 
@@ -8,7 +10,13 @@ using namespace Engine;
 namespace Morvana {
 
 namespace {
+
 constexpr float kFadeSeconds = 0.2f;
+
+std::string Term(std::string_view term) {
+    return Localization::Get().Translate(term);
+}
+
 } // namespace
 
 void MorvanaSimpleFileDialogItem::SetState(bool on) {
@@ -221,20 +229,21 @@ void MorvanaSimpleFileDialogBehaviour::SaveAndClose() {
     const std::string name = inputField ? inputField->Text() : "";
     if (hasUserCustomInput && ListsFileOf(name)) {
         const Ref<MorvanaSimpleFileDialogBehaviour> self = this;
-        InfoDialogSingleton::ShowDialog(
-            "Attention", "Le projet '" + name + "' existe déjà. Voulez-vous le remplacer par ce nouveau projet ?",
-            [self](const std::string& answer) {
-                if (self)
-                    self->UserSaveRemplaceDialogResponse(answer);
-            },
-            {"Oui", "Non"});
+        InfoDialogSingleton::ShowDialog(Term("Ui/REPLACE_PROJECT_TITLE"),
+                                        Text::Replace(Term("Ui/REPLACE_PROJECT"), "{name}", name),
+                                        [self](const std::string& answer) {
+                                            if (self)
+                                                self->UserSaveRemplaceDialogResponse(answer);
+                                        },
+                                        {Term("Ui/YES"), Term("Ui/NO")});
         return;
     }
     SaveAndCloseImmediate();
 }
 
 void MorvanaSimpleFileDialogBehaviour::UserSaveRemplaceDialogResponse(const std::string& answer) {
-    if (answer == "Oui")
+    // The answer is the button's text, in the language that the question was asked in.
+    if (answer == Term("Ui/YES"))
         SaveAndCloseImmediate();
 }
 

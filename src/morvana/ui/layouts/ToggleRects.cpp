@@ -122,6 +122,28 @@ void AnimatedBurger::Collect() {
     }
 }
 
+void AnimatedBurger::OnLateFrame() {
+    if (mIsReady && FollowShownItems())
+        TweeRectTransform(burgerToggle->IsOn(), 0);
+}
+
+bool AnimatedBurger::FollowShownItems() {
+    bool changed = false;
+    for (const ItemData& item : items) {
+        if (!item.targetTransform || !item.onCopyTransform)
+            continue;
+        Object& placeholder = item.onCopyTransform->GetObject();
+        const bool shown = item.targetTransform->GetObject().IsActive();
+        if (placeholder.IsActive() != shown) {
+            placeholder.SetActive(shown);
+            changed = true;
+        }
+    }
+    if (changed)
+        Layout::RebuildNow(parentUi->GetObject());
+    return changed;
+}
+
 void AnimatedBurger::OnBurgerValueChanged(bool _state) {
     if (mIsReady)
         TweeRectTransform(_state, duration);

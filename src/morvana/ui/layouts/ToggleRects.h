@@ -10,7 +10,8 @@ namespace Morvana {
 /// Gathers a row or column of menu items into one collapsed place while its toggle is off: a "burger" menu.
 ///
 /// The items move in an overlay container above the menu, while invisible placeholders keep their room in the
-/// menu's layout; each switch takes both places afresh, so the items follow later changes of the layout.
+/// menu's layout; each switch takes both places afresh, so the items follow later changes of the layout. An item that
+/// is hidden gives its room up, and the others close up at once.
 class AnimatedBurger : public Engine::Component {
 public:
     struct ItemData {
@@ -52,8 +53,11 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnLateFrame() override;
 
     Engine::Routine SetUp();
+    /// Keeps a placeholder only for an item that is shown. True when one changed.
+    bool FollowShownItems();
     Engine::Routine Run(bool state, float runDuration);
     void Collect();
 

@@ -58,6 +58,26 @@ TEST_F(ToggleRectsTest, TheBurgerGathersItsItemsAndSpreadsThemAgain) {
     EXPECT_EQ(ComponentAt<UiRect>("/UI/Header/ItemsBurger/Help").Size(), Vector2(100, 50));
 }
 
+TEST_F(ToggleRectsTest, AHiddenItemLeavesNoGapAndTakesItsRoomBackWhenShown) {
+    LoadBurger(0, true);
+    StepSeconds(0.2f);
+    for (const bool isShareShown : {false, true}) {
+        SCOPED_TRACE(isShareShown ? "shown again" : "hidden");
+        ObjectAt("/UI/Header/ItemsBurger/Share").SetActive(isShareShown);
+        Step();
+        EXPECT_EQ(PlaceOf("/UI/Header/Menu/Fake_Help").x, isShareShown ? 200 : 100);
+        EXPECT_EQ(WorldOf("/UI/Header/ItemsBurger/Help"), WorldOf("/UI/Header/Menu/Fake_Help"));
+    }
+    // Closed and opened, the items keep to the menu as it is.
+    ObjectAt("/UI/Header/ItemsBurger/Home").SetActive(false);
+    BurgerToggle().SetOn(false);
+    Step();
+    EXPECT_EQ(WorldOf("/UI/Header/ItemsBurger/Help"), WorldOf("/UI/Header/Menu/Off"));
+    BurgerToggle().SetOn(true);
+    EXPECT_EQ(PlaceOf("/UI/Header/Menu/Fake_Share").x, 0);
+    EXPECT_EQ(WorldOf("/UI/Header/ItemsBurger/Share"), WorldOf("/UI/Header/Menu/Fake_Share"));
+}
+
 TEST_F(ToggleRectsTest, ARunBlendsByItsOwnLengthAndTheLaterOneEndsLast) {
     AnimatedBurger& burger = LoadBurger(0, true);
     StepSeconds(0.2f);

@@ -39,20 +39,30 @@ Routine UnloadOtherBundles(Product product) {
     }
 }
 
-/// Tries every file, also after one has failed. True when all are there.
-RoutineOf<bool> PrepareFiles(Product product) {
+struct PreparedFiles {
     bool complete = true;
+    /// The paths of the bundles that could not be loaded.
+    std::vector<std::string> damaged;
+};
+
+/// Tries every file, also after one has failed.
+RoutineOf<PreparedFiles> PrepareFiles(Product product) {
+    PreparedFiles prepared;
     for (int index = 0; index < product->GetAssetCount(); ++index) {
         if (product->GetAssetType(index) == AssetType::Bundle) {
-            const std::string file = ProductLibrary::Get().CachedFile(*product, *product->GetAssetPath(index));
+            const std::string path = *product->GetAssetPath(index);
+            const std::string file = ProductLibrary::Get().CachedFile(*product, path);
             AWAIT(Bundles::LoadBundle(file));
-            complete &= Bundles::Exists(file);
+            if (!Bundles::Exists(file)) {
+                prepared.complete = false;
+                prepared.damaged.push_back(path);
+            }
         } else {
-            complete &= CopyProductAsset(*product, index);
+            prepared.complete &= CopyProductAsset(*product, index);
         }
         AWAIT(Wait::NextFrame());
     }
-    co_return complete;
+    co_return prepared;
 }
 
 /// Behind a dialog that asks the user to wait. Gives what went wrong, or an empty text when all went well.
@@ -67,10 +77,14 @@ RoutineOf<std::string> Prepare(Product product) {
         co_return "project not found";
 
     AWAIT(UnloadOtherBundles(product));
-    RoutineOf<bool> preparing = PrepareFiles(product);
+    RoutineOf<PreparedFiles> preparing = PrepareFiles(product);
     AWAIT(preparing);
-    if (!preparing.Result())
+    if (const PreparedFiles& prepared = preparing.Result(); !prepared.complete) {
+        // A damaged bundle would pass for installed, and for up to date, as long as its cache entry stays.
+        if (!prepared.damaged.empty())
+            ProductLibrary::Get().ForgetDamagedFiles(product, prepared.damaged);
         co_return Term("ERROR_PRODUCT_FILES");
+    }
     co_return "";
 }
 
