@@ -102,6 +102,8 @@ PoiHubView PoiHubView::Of(const Camera& camera) {
     view.toTouchScale = perPixel;
     view.toTouchOffset = (camera.viewport.Min() * view.screen) - pixels.Min() * perPixel;
     view.grid = PoiHubGrid::Of(view.screen);
+    view.visibleMin = pixels.Min();
+    view.visibleMax = pixels.Max();
     return view;
 }
 
@@ -119,10 +121,15 @@ bool PoiHubItem::IsOnScreen(const PoiHubView& view, Vector3 screenPoint, Vector2
         return false;
     // The viewport point, carried into the camera's rectangle and scaled to the screen as touches see it.
     vp = Vector2(screenPoint.x, screenPoint.y) * view.toTouchScale + view.toTouchOffset;
-    const Rect& pixels = view.projection.pixels;
-    const Padding& margin = screenPixelVisibilityOffset;
-    return vp.x >= pixels.x + float(margin.left) && vp.x < pixels.x + pixels.width - float(margin.right) &&
-           vp.y >= pixels.y + float(margin.bottom) && vp.y < pixels.y + pixels.height - float(margin.top);
+    // Without margins the bounds are the view's, as adding 0 leaves them.
+    Vector2 low = view.visibleMin;
+    Vector2 high = view.visibleMax;
+    if (const Padding& margin = screenPixelVisibilityOffset; margin != Padding{}) {
+        const Rect& pixels = view.projection.pixels;
+        low = {pixels.x + float(margin.left), pixels.y + float(margin.bottom)};
+        high = {pixels.x + pixels.width - float(margin.right), pixels.y + pixels.height - float(margin.top)};
+    }
+    return vp.x >= low.x && vp.x < high.x && vp.y >= low.y && vp.y < high.y;
 }
 
 void PoiHubItem::Refresh() {
@@ -333,6 +340,9 @@ void PoiHubManager::RefreshHubs() {
     // projected one by one.
     view.projection.WorldToScreen(mPoints, mOnScreen);
     std::size_t projected = mOnScreen.Size();
+    const float* const onScreenX = mOnScreen.x.data();
+    const float* const onScreenY = mOnScreen.y.data();
+    const float* const onScreenZ = mOnScreen.z.data();
     const AnyRef self(this);
     // The lists are read in place; what runs code of other components (an item reporting to another manager, a card
     // changing parent) may add to them, and they are taken again after it.
@@ -360,8 +370,9 @@ void PoiHubManager::RefreshHubs() {
         Sector sector;
         // An item that reports here is placed directly, without looking its hub up.
         if (item.poiHubManager == self) {
-            const Vector3 screenPoint =
-                index < projected ? mOnScreen[index] : view.projection.WorldToScreen(placed.point->Position());
+            const Vector3 screenPoint = index < projected
+                                            ? Vector3(onScreenX[index], onScreenY[index], onScreenZ[index])
+                                            : view.projection.WorldToScreen(placed.point->Position());
             sector = hub.screenPosition = item.Locate(view, screenPoint);
         } else {
             item.Refresh(view);

@@ -61,6 +61,9 @@ struct PoiHubView {
     Engine::Vector2 toTouchOffset;
     /// The grid that items divide the screen into unless told otherwise.
     PoiHubGrid grid;
+    /// The bounds of the on-screen check without margins: the camera's pixel rectangle, upper bounds excluded.
+    Engine::Vector2 visibleMin;
+    Engine::Vector2 visibleMax;
 
     static PoiHubView Of(const Engine::Camera& camera);
 };
