@@ -333,7 +333,8 @@ void PoiHubManager::RefreshHubs() {
     const PoiHubView view = PoiHubView::Of(*camera);
     // While nothing was destroyed since every item and card were last seen alive, none needs looking at again.
     const std::uint64_t destructions = Object::Destructions();
-    bool allAlive = mAliveAt == destructions;
+    const bool checked = mAliveAt != destructions;
+    bool allAlive = !checked;
     if (mPointsStale || mMovesSeen != PoiHubItem::sMoves)
         TakePoints();
     // All the points at once, then each in turn; those that the loop adds, or that code run meanwhile moves, are
@@ -358,7 +359,6 @@ void PoiHubManager::RefreshHubs() {
             projected = 0;
     };
     bool destroyed = false;
-    bool cardLost = false;
     for (std::size_t index = 0; index < count; ++index) {
         OrganizableHub& hub = hubs[index];
         if (!allAlive && !hub.item) {
@@ -379,19 +379,20 @@ void PoiHubManager::RefreshHubs() {
             retake();
             sector = item.CurrentSreenPosition();
         }
-        // A container without a holder takes no card; a card already in place needs no call.
-        const bool hasCard = allAlive || hubs[index].itemUi;
-        cardLost = cardLost || !hasCard;
+        // A hub whose card went moves none; a container without a holder takes no card; a card already in place needs
+        // no call.
         const Edge& edge = edges[std::size_t(sector)];
-        if (!hasCard || !edge.holder || PoiHubParentUi::Holds(*edge.holder, *placed.card))
+        if ((!allAlive && !hubs[index].itemUi) || !edge.holder || PoiHubParentUi::Holds(*edge.holder, *placed.card))
             continue;
         edge.container->SetItem(*placed.card);
         retake();
     }
     if (destroyed)
         DropDestroyed();
-    // Those seen alive still are when nothing was destroyed since, and the dead ones are gone.
-    if (!cardLost && Object::Destructions() == destructions)
+    // The items seen alive still are when nothing was destroyed since, and the dead ones are gone; while a card is
+    // missing, every refresh looks.
+    if (checked && Object::Destructions() == destructions &&
+        std::ranges::all_of(mOrganizableHubs, [](const OrganizableHub& hub) { return bool(hub.itemUi); }))
         mAliveAt = destructions;
 }
 
