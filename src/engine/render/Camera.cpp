@@ -128,6 +128,10 @@ void CameraProjection::WorldToScreen(const PointColumns& points, PointColumns& o
     const float cw0 = clip[0].w, cw1 = clip[1].w, cw2 = clip[2].w, cw3 = clip[3].w;
     const float left = pixels.x, bottom = pixels.y, width = pixels.width, height = pixels.height;
     for (std::size_t i = 0; i < count; ++i) {
+#ifdef __clang__
+        // Nor may a product and a sum be fused here, which the scalar code, spread over the vectors' operators, is not.
+#pragma clang fp contract(off)
+#endif
         const float x = inX[i], y = inY[i], z = inZ[i];
         const float inViewX = vx0 * x + vx1 * y + vx2 * z + vx3;
         const float inViewY = vy0 * x + vy1 * y + vy2 * z + vy3;
