@@ -105,6 +105,50 @@ Vector3 CameraProjection::WorldToScreen(Vector3 point) const {
     return Vector3(pixels.Min() + inViewport.XY() * pixels.Size(), inViewport.z);
 }
 
+void CameraProjection::WorldToScreen(const PointColumns& points, PointColumns& onScreen) const {
+    const std::size_t count = points.Size();
+    onScreen.Resize(count);
+    const float* __restrict inX = points.x.data();
+    const float* __restrict inY = points.y.data();
+    const float* __restrict inZ = points.z.data();
+    float* __restrict outX = onScreen.x.data();
+    float* __restrict outY = onScreen.y.data();
+    float* __restrict outZ = onScreen.z.data();
+    // The same sums as the matrices' products, in the same order, point by point: a lane of the vector registers
+    // rounds as the scalar code does, so that the results are the same to the bit. A point is multiplied by the
+    // matrix's columns and the last column added, which its w of 1 leaves as it is; of the clip point only x, y and w
+    // are used.
+    const Vector4* view = worldToView.columns;
+    const Vector4* clip = projection.columns;
+    const float vx0 = view[0].x, vx1 = view[1].x, vx2 = view[2].x, vx3 = view[3].x;
+    const float vy0 = view[0].y, vy1 = view[1].y, vy2 = view[2].y, vy3 = view[3].y;
+    const float vz0 = view[0].z, vz1 = view[1].z, vz2 = view[2].z, vz3 = view[3].z;
+    const float cx0 = clip[0].x, cx1 = clip[1].x, cx2 = clip[2].x, cx3 = clip[3].x;
+    const float cy0 = clip[0].y, cy1 = clip[1].y, cy2 = clip[2].y, cy3 = clip[3].y;
+    const float cw0 = clip[0].w, cw1 = clip[1].w, cw2 = clip[2].w, cw3 = clip[3].w;
+    const float left = pixels.x, bottom = pixels.y, width = pixels.width, height = pixels.height;
+    for (std::size_t i = 0; i < count; ++i) {
+#ifdef __clang__
+        // Nor may a product and a sum be fused here, which the scalar code, spread over the vectors' operators, is not.
+#pragma clang fp contract(off)
+#endif
+        const float x = inX[i], y = inY[i], z = inZ[i];
+        const float inViewX = vx0 * x + vx1 * y + vx2 * z + vx3;
+        const float inViewY = vy0 * x + vy1 * y + vy2 * z + vy3;
+        const float inViewZ = vz0 * x + vz1 * y + vz2 * z + vz3;
+        const float clipX = cx0 * inViewX + cx1 * inViewY + cx2 * inViewZ + cx3;
+        const float clipY = cy0 * inViewX + cy1 * inViewY + cy2 * inViewZ + cy3;
+        const float clipW = cw0 * inViewX + cw1 * inViewY + cw2 * inViewZ + cw3;
+        // A point in the camera's plane has no viewport point: it comes out as the origin.
+        const bool flat = clipW == 0;
+        const float viewportX = flat ? 0.0f : 0.5f + clipX / clipW / 2;
+        const float viewportY = flat ? 0.0f : 0.5f + clipY / clipW / 2;
+        outX[i] = left + viewportX * width;
+        outY[i] = bottom + viewportY * height;
+        outZ[i] = flat ? 0.0f : inViewZ;
+    }
+}
+
 Vector2 CameraProjection::ScreenToViewport(Vector2 point) const {
     return (point - pixels.Min()) / Max(pixels.Size(), {1, 1});
 }

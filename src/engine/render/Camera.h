@@ -34,6 +34,24 @@ struct CameraSettings {
     std::optional<Matrix4> customProjection;
 };
 
+/// Points side by side by coordinate, as a loop over many of them reads them best.
+struct PointColumns {
+    std::vector<float> x, y, z;
+
+    std::size_t Size() const { return x.size(); }
+    void Resize(std::size_t size) {
+        x.resize(size);
+        y.resize(size);
+        z.resize(size);
+    }
+    Vector3 operator[](std::size_t index) const { return {x[index], y[index], z[index]}; }
+    void Set(std::size_t index, Vector3 point) {
+        x[index] = point.x;
+        y[index] = point.y;
+        z[index] = point.z;
+    }
+};
+
 /// A camera's projection as it stands at one moment, for projecting many points at the cost of one.
 struct CameraProjection {
     Matrix4 worldToView;
@@ -42,6 +60,8 @@ struct CameraProjection {
 
     Vector3 WorldToViewport(Vector3 point) const;
     Vector3 WorldToScreen(Vector3 point) const;
+    /// Each of `points` exactly as `WorldToScreen` gives it, into `onScreen`, several at a time.
+    void WorldToScreen(const PointColumns& points, PointColumns& onScreen) const;
     Vector2 ScreenToViewport(Vector2 point) const;
 };
 

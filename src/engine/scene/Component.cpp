@@ -41,6 +41,7 @@ void Component::DestroyNow() {
     Finish();
     if (!IsAlive())
         return; // Its object went meanwhile, and took it along.
+    Object::CountDestruction();
     Expire();
     std::erase(mObject->mComponents, this);
     Lifecycle::Get().Bury(std::unique_ptr<Component>(this));

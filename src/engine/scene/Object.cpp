@@ -8,12 +8,15 @@
 #include "engine/scene/internal/Lifecycle.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
 
 namespace {
 
 long liveCount = 0;
+/// Template objects may go on any thread, with the last holder of their template.
+std::atomic<std::uint64_t> destructions = 0;
 
 Object& ParentOrActiveScene(Object* parent) {
     if (parent && !parent->IsAlive())
@@ -36,6 +39,8 @@ Object::Object(std::string name) : mName(std::move(name)) {
 
 Object::~Object() {
     --liveCount;
+    if (IsAlive()) // Not destroyed before, as a template's objects are not.
+        CountDestruction();
     for (Object* child : mChildren)
         delete child;
     for (Component* component : mComponents)
@@ -44,6 +49,14 @@ Object::~Object() {
 
 long Object::LiveCount() {
     return liveCount;
+}
+
+std::uint64_t Object::Destructions() {
+    return destructions.load(std::memory_order_relaxed);
+}
+
+void Object::CountDestruction() {
+    destructions.fetch_add(1, std::memory_order_relaxed);
 }
 
 Object& Object::Create(std::string name, Object* parent) {
@@ -79,6 +92,7 @@ void Object::DestroyNow() {
     if (!IsAlive())
         return; // An ancestor went meanwhile, and took it along.
 
+    CountDestruction();
     for (Object* object : Subtree()) {
         object->mIsBeingDestroyed = true;
         object->Expire();

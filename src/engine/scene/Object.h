@@ -178,6 +178,9 @@ public:
 
     /// How many exist, those of loaded templates included.
     static long LiveCount();
+    /// Rises whenever objects or components are destroyed: while it stays the same, every reference to either that
+    /// held its target still does, which a loop over many can check once instead of for each.
+    static std::uint64_t Destructions();
 
     ~Object() override;
     std::string Address() const override { return Path(); }
@@ -207,6 +210,8 @@ private:
               [&](void* component) { return found.push_back(static_cast<T*>(component)), false; });
         return found;
     }
+
+    static void CountDestruction();
 
     void* First(Reach reach, Search search, Caster cast) const;
     /// Ends, with true, when `take` says so.

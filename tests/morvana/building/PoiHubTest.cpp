@@ -184,6 +184,30 @@ TEST_F(PoiHubTest, ACardMovedByAnythingElseIsPutBackOnTheNextRefresh) {
     EXPECT_EQ(card.LocalScale(), Vector3(1, 1, 1));
 }
 
+TEST_F(PoiHubTest, PointsFollowTheirParentsAndAHubWhoseCardWentKeepsItsSector) {
+    Object& site = Object::Create("Site");
+    PoiHubItem& item = Item("Shop", {5, 0, -10});
+    item.GetObject().SetParent(&site);
+    StepSeconds(0.5f);
+    ASSERT_THAT(Held("Right"), ElementsAre("Shop"));
+    // Twice between refreshes: the point is read once, after both.
+    site.SetPosition({-4, 0, 0});
+    site.SetPosition({-10, 0, 0});
+    StepSeconds(0.5f);
+    EXPECT_EQ(item.CurrentSreenPosition(), Sector::LEFT);
+    EXPECT_THAT(Held("Left"), ElementsAre("Shop"));
+
+    // Without its card the hub still follows the point, and moves nothing.
+    Hub().Hubs()[0].itemUi->Destroy();
+    StepSeconds(0.5f);
+    site.SetPosition({0, 0, 0});
+    StepSeconds(0.5f);
+    EXPECT_EQ(item.CurrentSreenPosition(), Sector::RIGHT);
+    EXPECT_EQ(Hub().Hubs()[0].screenPosition, Sector::RIGHT);
+    EXPECT_EQ(ObjectAt("/UI/Left/Holder").ChildCount(), 1);
+    EXPECT_EQ(ObjectAt("/UI/Right/Holder").ChildCount(), 0);
+}
+
 TEST_F(PoiHubTest, CardsShowWhatTheItemHasAndGoWithIt) {
     PoiHubItem& park = Item("Park", {5, 0, -10}, [](PoiHubItem& item) {
         item.distance = 12;

@@ -102,6 +102,8 @@ PoiHubView PoiHubView::Of(const Camera& camera) {
     view.toTouchScale = perPixel;
     view.toTouchOffset = (camera.viewport.Min() * view.screen) - pixels.Min() * perPixel;
     view.grid = PoiHubGrid::Of(view.screen);
+    view.visibleMin = pixels.Min();
+    view.visibleMax = pixels.Max();
     return view;
 }
 
@@ -119,10 +121,15 @@ bool PoiHubItem::IsOnScreen(const PoiHubView& view, Vector3 screenPoint, Vector2
         return false;
     // The viewport point, carried into the camera's rectangle and scaled to the screen as touches see it.
     vp = Vector2(screenPoint.x, screenPoint.y) * view.toTouchScale + view.toTouchOffset;
-    const Rect& pixels = view.projection.pixels;
-    const Padding& margin = screenPixelVisibilityOffset;
-    return vp.x >= pixels.x + float(margin.left) && vp.x < pixels.x + pixels.width - float(margin.right) &&
-           vp.y >= pixels.y + float(margin.bottom) && vp.y < pixels.y + pixels.height - float(margin.top);
+    // Without margins the bounds are the view's, as adding 0 leaves them.
+    Vector2 low = view.visibleMin;
+    Vector2 high = view.visibleMax;
+    if (const Padding& margin = screenPixelVisibilityOffset; margin != Padding{}) {
+        const Rect& pixels = view.projection.pixels;
+        low = {pixels.x + float(margin.left), pixels.y + float(margin.bottom)};
+        high = {pixels.x + pixels.width - float(margin.right), pixels.y + pixels.height - float(margin.top)};
+    }
+    return vp.x >= low.x && vp.x < high.x && vp.y >= low.y && vp.y < high.y;
 }
 
 void PoiHubItem::Refresh() {
@@ -286,6 +293,7 @@ void PoiHubManager::UpdateItem(PoiHubItem& _item, ScreenHubPosition _screenHubPo
         mHubIndex.emplace(_item, mOrganizableHubs.size());
         mOrganizableHubs.push_back({_item.Title(), _screenHubPosition, _item, card});
         mPlacements.push_back({&_item, &_item.GetObject(), &card.GetObject()});
+        mPointsStale = true;
     }
 }
 
@@ -316,50 +324,85 @@ void PoiHubManager::RefreshHubs() {
     for (const Ref<PoiHubParentUi>& container : mPoiHubParentItemUis)
         if (PoiHubParentUi* each = container.Get(); each && !edges[std::size_t(each->screenPosition)].container)
             edges[std::size_t(each->screenPosition)] = {each, each->parentTr.Get()};
+    const Ref<Camera> camera = ActiveCamera();
+    if (!camera) {
+        if (std::ranges::any_of(mOrganizableHubs, [](const OrganizableHub& hub) { return !hub.item; }))
+            DropDestroyed();
+        return;
+    }
+    const PoiHubView view = PoiHubView::Of(*camera);
+    // While nothing was destroyed since every item and card were last seen alive, none needs looking at again.
+    const std::uint64_t destructions = Object::Destructions();
+    const bool checked = mAliveAt != destructions;
+    bool allAlive = !checked;
+    if (mPointsStale || mMovesSeen != PoiHubItem::sMoves)
+        TakePoints();
+    // All the points at once, then each in turn; those that the loop adds, or that code run meanwhile moves, are
+    // projected one by one.
+    view.projection.WorldToScreen(mPoints, mOnScreen);
+    std::size_t projected = mOnScreen.Size();
+    const float* const onScreenX = mOnScreen.x.data();
+    const float* const onScreenY = mOnScreen.y.data();
+    const float* const onScreenZ = mOnScreen.z.data();
+    const AnyRef self(this);
+    // The lists are read in place; what runs code of other components (an item reporting to another manager, a card
+    // changing parent) may add to them, and they are taken again after it.
+    OrganizableHub* hubs = mOrganizableHubs.data();
+    const Placement* placements = mPlacements.data();
+    std::size_t count = mOrganizableHubs.size();
+    const auto retake = [&] {
+        hubs = mOrganizableHubs.data();
+        placements = mPlacements.data();
+        count = mOrganizableHubs.size();
+        allAlive = allAlive && Object::Destructions() == destructions;
+        if (mMovesSeen != PoiHubItem::sMoves)
+            projected = 0;
+    };
     bool destroyed = false;
-    if (const Ref<Camera> camera = ActiveCamera()) {
-        const PoiHubView view = PoiHubView::Of(*camera);
-        const AnyRef self(this);
-        // The lists are read in place; what runs code of other components (an item reporting to another manager, a
-        // card changing parent) may add to them, and they are taken again after it.
-        OrganizableHub* hubs = mOrganizableHubs.data();
-        const Placement* placements = mPlacements.data();
-        std::size_t count = mOrganizableHubs.size();
-        const auto retake = [&] {
-            hubs = mOrganizableHubs.data();
-            placements = mPlacements.data();
-            count = mOrganizableHubs.size();
-        };
-        for (std::size_t index = 0; index < count; ++index) {
-            OrganizableHub& hub = hubs[index];
-            if (!hub.item) {
-                destroyed = true;
-                continue;
-            }
-            const Placement placed = placements[index];
-            PoiHubItem& item = *placed.item;
-            Sector sector;
-            // An item that reports here is placed directly, without looking its hub up.
-            if (item.poiHubManager == self) {
-                sector = hub.screenPosition =
-                    item.Locate(view, view.projection.WorldToScreen(placed.point->Position()));
-            } else {
-                item.Refresh(view);
-                retake();
-                sector = item.CurrentSreenPosition();
-            }
-            // A container without a holder takes no card; a card already in place needs no call.
-            const Edge& edge = edges[std::size_t(sector)];
-            if (edge.holder && hubs[index].itemUi && !PoiHubParentUi::Holds(*edge.holder, *placed.card)) {
-                edge.container->SetItem(*placed.card);
-                retake();
-            }
+    for (std::size_t index = 0; index < count; ++index) {
+        OrganizableHub& hub = hubs[index];
+        if (!allAlive && !hub.item) {
+            destroyed = true;
+            continue;
         }
-    } else {
-        destroyed = std::ranges::any_of(mOrganizableHubs, [](const OrganizableHub& hub) { return !hub.item; });
+        const Placement placed = placements[index];
+        PoiHubItem& item = *placed.item;
+        Sector sector;
+        // An item that reports here is placed directly, without looking its hub up.
+        if (item.poiHubManager == self) {
+            const Vector3 screenPoint = index < projected
+                                            ? Vector3(onScreenX[index], onScreenY[index], onScreenZ[index])
+                                            : view.projection.WorldToScreen(placed.point->Position());
+            sector = hub.screenPosition = item.Locate(view, screenPoint);
+        } else {
+            item.Refresh(view);
+            retake();
+            sector = item.CurrentSreenPosition();
+        }
+        // A hub whose card went moves none; a container without a holder takes no card; a card already in place needs
+        // no call.
+        const Edge& edge = edges[std::size_t(sector)];
+        if ((!allAlive && !hubs[index].itemUi) || !edge.holder || PoiHubParentUi::Holds(*edge.holder, *placed.card))
+            continue;
+        edge.container->SetItem(*placed.card);
+        retake();
     }
     if (destroyed)
         DropDestroyed();
+    // The items seen alive still are when nothing was destroyed since, and the dead ones are gone; while a card is
+    // missing, every refresh looks.
+    if (checked && Object::Destructions() == destructions &&
+        std::ranges::all_of(mOrganizableHubs, [](const OrganizableHub& hub) { return bool(hub.itemUi); }))
+        mAliveAt = destructions;
+}
+
+void PoiHubManager::TakePoints() {
+    mPoints.Resize(mPlacements.size());
+    for (std::size_t index = 0; index < mPlacements.size(); ++index)
+        if (mOrganizableHubs[index].item)
+            mPoints.Set(index, mPlacements[index].point->Position());
+    mPointsStale = false;
+    mMovesSeen = PoiHubItem::sMoves;
 }
 
 void PoiHubManager::DropDestroyed() {
@@ -383,6 +426,7 @@ void PoiHubManager::DropDestroyed() {
     mHubIndex.clear();
     for (std::size_t index = 0; index < mOrganizableHubs.size(); ++index)
         mHubIndex.emplace(mOrganizableHubs[index].item, index);
+    mPointsStale = true;
 }
 
 void PoiHubManager::RefreshContainers() {

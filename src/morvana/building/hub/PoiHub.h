@@ -11,6 +11,7 @@
 #include "engine/ui/text/Label.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace Morvana {
@@ -60,6 +61,9 @@ struct PoiHubView {
     Engine::Vector2 toTouchOffset;
     /// The grid that items divide the screen into unless told otherwise.
     PoiHubGrid grid;
+    /// The bounds of the on-screen check without margins: the camera's pixel rectangle, upper bounds excluded.
+    Engine::Vector2 visibleMin;
+    Engine::Vector2 visibleMax;
 
     static PoiHubView Of(const Engine::Camera& camera);
 };
@@ -103,7 +107,14 @@ public:
     static void Describe(Engine::Type<PoiHubItem>& type);
 
 private:
+    friend class PoiHubManager;
+
     void OnEnabled() override;
+    void OnMoved() override { ++sMoves; }
+
+    /// Rises whenever an item's point moves, for the first time since it was read: while it stays the same, the
+    /// points that managers read stand where they were.
+    static inline std::uint64_t sMoves = 0;
 
     /// The same check, from the item's screen point.
     bool IsOnScreen(const PoiHubView& view, Engine::Vector3 screenPoint, Engine::Vector2& vp) const;
@@ -190,10 +201,20 @@ private:
 
     /// Takes out the hubs whose item was destroyed, and their cards.
     void DropDestroyed();
+    /// Reads again where the items' points are.
+    void TakePoints();
 
     Engine::Ref<Engine::Camera> mCurrentCamera;
     std::vector<OrganizableHub> mOrganizableHubs;
     std::vector<Placement> mPlacements;
+    /// Where each hub's point is, as last read, and where a refresh projects it.
+    Engine::PointColumns mPoints;
+    Engine::PointColumns mOnScreen;
+    /// Whether the list changed since the points were read, and how many moves of points there had been by then.
+    bool mPointsStale = true;
+    std::uint64_t mMovesSeen = 0;
+    /// The count of destructions when every hub's item and card were last known to be alive; none at first.
+    std::optional<std::uint64_t> mAliveAt;
     /// Where each item's hub is in the list, since every item reports on every refresh.
     std::unordered_map<Engine::Ref<PoiHubItem>, std::size_t> mHubIndex;
     std::vector<Engine::Ref<PoiHubParentUi>> mPoiHubParentItemUis;
