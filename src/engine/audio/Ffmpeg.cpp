@@ -154,6 +154,20 @@ Samples Resampler::Convert(const AVFrame& frame) {
     return Samples(first, first + converted->nb_samples * kSoundChannels);
 }
 
+Samples Resampler::Flush() {
+    // A resampler that never saw a frame has not been set up, and holds nothing.
+    if (!Api().swr_is_initialized(mContext.get()))
+        return {};
+    const int held = Api().swr_get_out_samples(mContext.get(), 0);
+    if (held <= 0)
+        return {};
+    Samples samples(std::size_t(held) * kSoundChannels);
+    auto* first = reinterpret_cast<std::uint8_t*>(samples.data());
+    const int flushed = Check(Api().swr_convert(mContext.get(), &first, held, nullptr, 0));
+    samples.resize(std::size_t(flushed) * kSoundChannels);
+    return samples;
+}
+
 void Silence() {
     [[maybe_unused]] static const bool once = (Api().av_log_set_level(AV_LOG_QUIET), true);
 }
