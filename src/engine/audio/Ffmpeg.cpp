@@ -73,6 +73,10 @@ void Input::Open(const std::string& url) {
     const int opened = Api().avformat_open_input(&format, url.c_str(), nullptr, &options);
     Api().av_dict_free(&options);
     mFormat.reset(format);
+    // What FFmpeg says of a file whose kind it knows but may not open here.
+    if (opened == AVERROR(EINVAL))
+        throw std::runtime_error("Not a film or sound of a kind that is played here: MP4, QuickTime, Matroska, WebM, "
+                                 "WAV, Ogg, MP3 or FLAC");
     Check(opened);
     Check(Api().avformat_find_stream_info(format, nullptr));
 }
