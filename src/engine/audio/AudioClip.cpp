@@ -51,6 +51,8 @@ Samples DecodeSound(ByteView file) {
             samples.insert(samples.end(), converted.begin(), converted.end());
         });
     } while (packet);
+    const Samples held = resampler.Flush();
+    samples.insert(samples.end(), held.begin(), held.end());
     return samples;
 }
 

@@ -73,6 +73,10 @@ void Input::Open(const std::string& url) {
     const int opened = Api().avformat_open_input(&format, url.c_str(), nullptr, &options);
     Api().av_dict_free(&options);
     mFormat.reset(format);
+    // What FFmpeg says of a file whose kind it knows but may not open here.
+    if (opened == AVERROR(EINVAL))
+        throw std::runtime_error("Not a film or sound of a kind that is played here: MP4, QuickTime, Matroska, WebM, "
+                                 "WAV, Ogg, MP3 or FLAC");
     Check(opened);
     Check(Api().avformat_find_stream_info(format, nullptr));
 }
@@ -152,6 +156,20 @@ Samples Resampler::Convert(const AVFrame& frame) {
     Check(Api().swr_convert_frame(mContext.get(), converted.get(), source.get()));
     const auto* first = reinterpret_cast<const float*>(converted->data[0]);
     return Samples(first, first + converted->nb_samples * kSoundChannels);
+}
+
+Samples Resampler::Flush() {
+    // A resampler that never saw a frame has not been set up, and holds nothing.
+    if (!Api().swr_is_initialized(mContext.get()))
+        return {};
+    const int held = Api().swr_get_out_samples(mContext.get(), 0);
+    if (held <= 0)
+        return {};
+    Samples samples(std::size_t(held) * kSoundChannels);
+    auto* first = reinterpret_cast<std::uint8_t*>(samples.data());
+    const int flushed = Check(Api().swr_convert(mContext.get(), &first, held, nullptr, 0));
+    samples.resize(std::size_t(flushed) * kSoundChannels);
+    return samples;
 }
 
 void Silence() {

@@ -86,6 +86,8 @@ private:
 class Resampler {
 public:
     Samples Convert(const AVFrame& frame);
+    /// What the resampler holds back of the last frames, which would otherwise cut the sound's last milliseconds.
+    Samples Flush();
 
 private:
     Owned<SwrContext, FreeResampler> mContext{Api().swr_alloc()};

@@ -23,7 +23,8 @@ extern "C" {
     X(avcodec_receive_packet) X(avcodec_send_frame) X(avcodec_send_packet) X(avformat_alloc_context)                   \
     X(avformat_alloc_output_context2) X(avformat_close_input) X(avformat_find_stream_info) X(avformat_free_context)     \
     X(avformat_new_stream) X(avformat_open_input) X(avformat_write_header) X(avio_alloc_context) X(avio_close_dyn_buf)  \
-    X(avio_context_free) X(avio_get_dyn_buf) X(avio_open_dyn_buf) X(swr_alloc) X(swr_convert_frame) X(swr_free)        \
+    X(avio_context_free) X(avio_get_dyn_buf) X(avio_open_dyn_buf) X(swr_alloc) X(swr_convert) X(swr_convert_frame)      \
+    X(swr_free) X(swr_get_out_samples) X(swr_is_initialized)                                                           \
     X(sws_freeContext) X(sws_getCachedContext) X(sws_getCoefficients) X(sws_scale) X(sws_setColorspaceDetails)
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -203,24 +204,82 @@ private:
     const bool mOpaque;
 };
 
+/// Owns libpng's reading state, and reads a picture of any of the format's colour types and depths as 8-bit sRGB
+/// with straight alpha. libpng's simplified reader shuffles the rows of 16-bit interlaced pictures.
+class PngReader {
+public:
+    explicit PngReader(ByteView file)
+        : mFile(file), mPng(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning)),
+          mInfo(png_create_info_struct(mPng)) {
+        if (!mPng || !mInfo)
+            throw ImageError("Cannot decode a PNG picture: libpng cannot start");
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&mPng, &mInfo, nullptr); }
+
+    Bitmap Read() {
+        if (mFile.size() < 8 || png_sig_cmp(mFile.data(), 0, 8) != 0)
+            throw ImageError("Corrupt PNG picture: not a PNG file");
+        // Nothing that owns memory may live in the frames that an error jumps out of.
+        if (setjmp(png_jmpbuf(mPng)))
+            throw ImageError("Corrupt PNG picture: " + mError);
+        png_set_read_fn(mPng, this, OnRead);
+        png_read_info(mPng, mInfo);
+        mPicture = BitmapToDecodeInto(png_get_image_width(mPng, mInfo), png_get_image_height(mPng, mInfo));
+        SetTransforms();
+        mRows.resize(mPicture.Height());
+        // Rows are counted downwards in the file, upwards in the picture.
+        for (int y = 0; y < mPicture.Height(); ++y)
+            mRows[y] = reinterpret_cast<png_bytep>(mPicture.Row(mPicture.Height() - 1 - y).data());
+        png_read_image(mPng, mRows.data());
+        png_read_end(mPng, nullptr);
+        return std::move(mPicture);
+    }
+
+private:
+    void SetTransforms() {
+        // A picture that tells its gamma is brought to sRGB; one that does not is taken to be sRGB.
+        png_set_alpha_mode(mPng, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+        png_set_expand(mPng); // Palettes, greys of fewer than 8 bits and transparent colours.
+        png_set_scale_16(mPng);
+        png_set_gray_to_rgb(mPng);
+        png_set_add_alpha(mPng, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(mPng);
+        png_read_update_info(mPng, mInfo);
+        if (png_get_rowbytes(mPng, mInfo) != sizeof(Color32) * size_t(mPicture.Width()))
+            png_error(mPng, "the picture's rows do not convert to 8-bit RGBA");
+    }
+
+    static void OnRead(png_structp png, png_bytep data, size_t size) {
+        PngReader& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (size > reader.mFile.size() - reader.mRead)
+            png_error(png, "the file is cut short");
+        std::memcpy(data, reader.mFile.data() + reader.mRead, size);
+        reader.mRead += size;
+    }
+
+    static void OnError(png_structp png, png_const_charp message) {
+        static_cast<PngReader*>(png_get_error_ptr(png))->mError = message;
+        png_longjmp(png, 1);
+    }
+
+    /// Such as a colour profile that does not match its sRGB tag: the picture is still read.
+    static void OnWarning(png_structp, png_const_charp) {}
+
+    ByteView mFile;
+    size_t mRead = 0;
+    std::string mError;
+    Bitmap mPicture;
+    std::vector<png_bytep> mRows;
+    png_structp mPng;
+    png_infop mInfo;
+};
+
 } // namespace
 
 Bitmap DecodePng(ByteView file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&image, png_image_free);
-    const auto require = [&](int succeeded) {
-        if (!succeeded)
-            throw ImageError(fmt::format("Corrupt PNG picture: {}", image.message));
-    };
-
-    require(png_image_begin_read_from_memory(&image, file.data(), file.size()));
-    Bitmap picture = BitmapToDecodeInto(image.width, image.height);
-    image.format = PNG_FORMAT_RGBA;
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    const int upwardStride = -4 * picture.Width();
-    require(png_image_finish_read(&image, nullptr, picture.Pixels().data(), upwardStride, nullptr));
-    return picture;
+    return PngReader(file).Read();
 }
 
 ImageSize ReadPngSize(ByteView file) {

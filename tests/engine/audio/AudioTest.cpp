@@ -40,7 +40,8 @@ TEST_F(AudioTest, LoadsASoundFileAndRefusesABrokenOne) {
                      std::string(8000, '\xC0'));
     WriteContent("broken.wav", "RIFF");
     const auto beep = TestContent().Load<AudioClip>("beep.wav");
-    EXPECT_NEAR(beep->Length(), 1, 0.01);
+    // To the sample: the resampler's last few milliseconds are not left behind.
+    EXPECT_NEAR(beep->Length(), 1, 1.5 / kSampleRate);
     EXPECT_GT(beep->GetSamples()->at(kSampleRate), 0.3f);
     EXPECT_THROW(TestContent().Load<AudioClip>("broken.wav"), ContentError);
 }

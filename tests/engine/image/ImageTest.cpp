@@ -2,7 +2,11 @@
 #include "engine/image/Panorama.h"
 #include "engine/image/Resize.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <functional>
 
 using namespace Engine;
 
@@ -25,6 +29,68 @@ Bytes TinyTiff() {
     for (const auto& [tag, value] : tags)
         file.insert(file.end(), {uint8_t(tag), uint8_t(tag >> 8), 3, 0, 1, 0, 0, 0, value, 0, 0, 0});
     file.insert(file.end(), 4, 0);
+    return file;
+}
+
+void AppendBigEndian(Bytes& bytes, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(uint8_t(value >> shift));
+}
+
+void AppendChunk(Bytes& file, std::string_view type, const Bytes& data) {
+    AppendBigEndian(file, uint32_t(data.size()));
+    const size_t start = file.size();
+    file.insert(file.end(), type.begin(), type.end());
+    file.insert(file.end(), data.begin(), data.end());
+    AppendBigEndian(file, uint32_t(crc32(0, file.data() + start, uInt(file.size() - start))));
+}
+
+/// A square PNG file written by hand, in any colour type and depth, whole or in the seven passes of interlacing: the
+/// samples of the pixel at x, y (counted from the top) are `depth` bits each.
+Bytes HandMadePng(int size, int type, int depth, bool interlaced,
+                  const std::function<std::vector<int>(int, int)>& samples,
+                  const std::vector<std::pair<std::string_view, Bytes>>& chunks) {
+    struct Pass {
+        int x, y, dx, dy;
+    };
+    const std::vector<Pass> passes = interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
+    Bytes raw;
+    for (const Pass& pass : passes) {
+        if (pass.x >= size || pass.y >= size)
+            continue;
+        for (int y = pass.y; y < size; y += pass.dy) {
+            raw.push_back(0); // No filter.
+            uint32_t bits = 0;
+            int held = 0;
+            for (int x = pass.x; x < size; x += pass.dx) {
+                for (const int sample : samples(x, y)) {
+                    bits = (bits << depth) | uint32_t(sample);
+                    for (held += depth; held >= 8; held -= 8)
+                        raw.push_back(uint8_t(bits >> (held - 8)));
+                }
+            }
+            if (held > 0)
+                raw.push_back(uint8_t(bits << (8 - held)));
+        }
+    }
+    Bytes compressed(compressBound(uLong(raw.size())));
+    uLongf length = compressed.size();
+    EXPECT_EQ(compress(compressed.data(), &length, raw.data(), uLong(raw.size())), Z_OK);
+    compressed.resize(length);
+
+    Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes header;
+    AppendBigEndian(header, size);
+    AppendBigEndian(header, size);
+    header.insert(header.end(), {uint8_t(depth), uint8_t(type), 0, 0, uint8_t(interlaced)});
+    AppendChunk(file, "IHDR", header);
+    for (const auto& [name, data] : chunks)
+        AppendChunk(file, name, data);
+    AppendChunk(file, "IDAT", compressed);
+    AppendChunk(file, "IEND", {});
     return file;
 }
 
@@ -57,6 +123,91 @@ TEST(Codecs, PngKeepsEveryPixel) {
                 for (int x = 0; x < tall.Width(); ++x)
                     tall.At(x, y) = {uint8_t(x * y), uint8_t(y / 3), uint8_t(x + y), uint8_t(x == 5 ? alpha : 255)};
             EXPECT_EQ(DecodeImage(EncodePng(tall, "<x:xmpmeta/>", effort)), tall);
+        }
+    }
+}
+
+TEST(Codecs, PngsOfEveryColourTypeAndDepthInterlacedOrNotReadAsTheirPixels) {
+    // Four colours, of which one is partly transparent, in a pattern that no two passes of interlacing repeat.
+    constexpr int kSize = 7;
+    constexpr Color32 kColours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 96}};
+    constexpr Color32 kGreys[] = {{0, 0, 0, 255}, {85, 85, 85, 255}, {170, 170, 170, 255}, {255, 255, 255, 96}};
+    const auto which = [](int x, int y) { return (x + 2 * y + x * y) % 4; };
+    const auto wide = [](int value) { return value * 257; };
+    Bytes palette;
+    for (const Color32 colour : kColours)
+        palette.insert(palette.end(), {colour.r, colour.g, colour.b});
+    const struct {
+        std::string_view name;
+        int type, depth;
+        std::function<std::vector<int>(Color32)> samples;
+        std::vector<std::pair<std::string_view, Bytes>> chunks;
+        bool grey = false, opaque = false;
+    } cases[] = {
+        {"RGBA",
+         6,
+         8,
+         [](Color32 c) {
+             return std::vector<int>{c.r, c.g, c.b, c.a};
+         },
+         {}},
+        {"RGBA 16",
+         6,
+         16,
+         [&](Color32 c) {
+             return std::vector{wide(c.r), wide(c.g), wide(c.b), wide(c.a)};
+         },
+         {}},
+        {"RGB 16",
+         2,
+         16,
+         [&](Color32 c) {
+             return std::vector{wide(c.r), wide(c.g), wide(c.b)};
+         },
+         {},
+         false,
+         true},
+        {"grey 16 with alpha",
+         4,
+         16,
+         [&](Color32 c) {
+             return std::vector{wide(c.r), wide(c.a)};
+         },
+         {},
+         true},
+        {"grey 2 with a transparent grey",
+         0,
+         2,
+         [](Color32 c) { return std::vector{c.r / 85}; },
+         {{"tRNS", {0, 3}}},
+         true},
+        {"palette 2 with transparency",
+         3,
+         2,
+         [](Color32 c) {
+             return std::vector{c.b ? 2 : c.r ? (c.g ? 3 : 0) : 1};
+         },
+         {{"PLTE", palette}, {"tRNS", {255, 255, 255, 96}}}},
+    };
+    for (const auto& each : cases) {
+        Bitmap expected(kSize, kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                Color32 colour = (each.grey ? kGreys : kColours)[which(x, y)];
+                if (each.opaque)
+                    colour.a = 255;
+                if (each.depth == 2 && each.grey && colour.a < 255)
+                    colour.a = 0; // A transparent grey is wholly transparent.
+                expected.At(x, kSize - 1 - y) = colour;
+            }
+        for (const bool interlaced : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", each.name, interlaced ? ", interlaced" : ""));
+            const auto samples = [&](int x, int y) {
+                Color32 colour = (each.grey ? kGreys : kColours)[which(x, y)];
+                return each.samples(colour);
+            };
+            EXPECT_EQ(DecodeImage(HandMadePng(kSize, each.type, each.depth, interlaced, samples, each.chunks)),
+                      expected);
         }
     }
 }

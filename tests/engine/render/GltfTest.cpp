@@ -150,6 +150,11 @@ TEST_F(Gltf, WhatTheFormatAllowsIsShownAndWhatCannotBeShownIsLeftOutWithAWarning
            R"("indices": 2, "material": 0}, {"attributes": {"POSITION": 0}, "mode": 0})"}},
          "points"},
         {{{R"("textures": [{"source": 0}])", R"("textures": [{}])"}}, "no image"},
+        // An extension that the file uses without requiring it may be left out, but not silently.
+        {{{R"("asset")", R"("extensionsUsed": ["KHR_materials_unlit", "KHR_texture_transform"], "asset")"}},
+         "uses KHR_texture_transform, which"},
+        {{{R"("baseColorTexture": {"index": 0})", R"("baseColorTexture": {"index": 0, "texCoord": 1})"}},
+         "\"Paper\" lays a texture out with UV set 1"},
     };
     for (int index = 0; const auto& each : cases) {
         SCOPED_TRACE(each.changes.begin()->second);

@@ -12,13 +12,17 @@ namespace {
 struct VideoPlayerTest : Testing::EngineTest {
     VideoPlayer& player = Spawn<VideoPlayer>();
     std::vector<std::string> events;
+    std::string failure;
 
     VideoPlayerTest() {
         player.url = "file://" + home.Write("un film #1 à 100%.mp4", AsText(Testing::TwoSecondFilm()));
         player.prepared.Add(&listener, [this] { events.push_back("prepared"); });
         player.endReached.Add(&listener, [this] { events.push_back("end"); });
         player.seekCompleted.Add(&listener, [this] { events.push_back("seek"); });
-        player.failed.Add(&listener, [this] { events.push_back("failed"); });
+        player.failed.Add(&listener, [this](const std::string& reason) {
+            events.push_back("failed");
+            failure = reason;
+        });
     }
 
     bool PlayUntil(double seconds) {
@@ -118,6 +122,13 @@ TEST_F(VideoPlayerTest, ReportsWhatIsNoFilm) {
         ASSERT_TRUE(AwaitEvents(1));
         EXPECT_THAT(events, ElementsAre("failed")) << url;
     }
+    // A container that FFmpeg knows but that is not among those played says so, rather than "Invalid argument".
+    using namespace std::string_literals;
+    events.clear();
+    player.url = home.Write("old.avi", "RIFF\x24\x10\0\0AVI LIST\x18\0\0\0hdrlavih"s + std::string(64, '\0'));
+    player.Play();
+    ASSERT_TRUE(AwaitEvents(1));
+    EXPECT_THAT(failure, testing::HasSubstr("Not a film or sound of a kind that is played here: MP4"));
 }
 
 } // namespace

@@ -98,6 +98,35 @@ TEST(OverpassReply, WaysGivenWithTheirGeometryBringTheirNodes) {
     }
 }
 
+TEST(OverpassReply, ANodeWithoutAPositionIsLeftOutAndOneWithAWrongPositionRefusesTheReply) {
+    // "out ids" and "out tags" list nodes without their position; a way still refers to them.
+    for (const std::string_view reply :
+         {R"(<osm><node id="1" lat="1" lon="2"><tag k="shop" v="bakery"/></node><node id="2"/>
+             <way id="5"><nd ref="1"/><nd ref="2"/></way></osm>)",
+          R"({"elements": [{"type": "node", "id": 1, "lat": 1, "lon": 2, "tags": {"shop": "bakery"}},
+             {"type": "node", "id": 2}, {"type": "way", "id": 5, "nodes": [1, 2]}]})"}) {
+        Osm osm;
+        EXPECT_THAT(Warnings([&] { osm = ReadOverpassReply(reply); }),
+                    ElementsAre(HasSubstr("1 node without a position")));
+        const Osm read = Resolved(osm.GetJson());
+        ASSERT_EQ(read.nodes.size(), 1U) << reply;
+        EXPECT_EQ(read.nodes[0]->Coord(), GpsCoord(1, 2));
+        EXPECT_EQ(read.ways[0]->nodes.size(), 1U);
+    }
+    const struct {
+        std::string_view reply, said;
+    } broken[] = {
+        {R"(<osm><node id="3" lat="" lon="2"/></osm>)", R"(Node 3 has no valid latitude: "")"},
+        {R"(<osm><node id="3" lat="1" lon="east"/></osm>)", R"(Node 3 has no valid longitude: "east")"},
+        {R"(<osm><way id="7"><nd ref="4" lat="91" lon="2"/></way></osm>)", "Node 4 has no valid latitude"},
+        {R"({"elements": [{"type": "node", "id": 3, "lat": 1, "lon": -180.5}]})", "Node 3 has no valid longitude"},
+        {R"({"elements": [{"type": "node", "id": 3, "lat": null, "lon": 2}]})", "Node 3 has no valid latitude"},
+    };
+    for (const auto& [reply, said] : broken)
+        EXPECT_THAT([&] { ReadOverpassReply(reply); }, testing::ThrowsMessage<OverpassReplyError>(HasSubstr(said)))
+            << reply;
+}
+
 TEST(OverpassReply, ARemarkOfAnErrorRefusesTheReplyAndAnyOtherIsAWarning) {
     constexpr const char* kTimedOut = R"(runtime error: Query timed out in "query" at line 1 after 120 seconds.)";
     const std::string xml = fmt::format(R"(<osm><node id="1" lat="1" lon="1"/><remark> {} </remark></osm>)", kTimedOut);

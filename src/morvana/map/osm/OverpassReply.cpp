@@ -1,12 +1,14 @@
 #include "morvana/map/osm/OverpassReply.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/text/Culture.h"
 #include "engine/base/text/Text.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <typeindex>
 #include <unordered_set>
@@ -38,14 +40,31 @@ void CheckRemark(std::string_view remark) {
     Log::Warning("The Overpass reply remarks: {}", text);
 }
 
+/// A node's latitude and longitude, as texts. A data set reads what is not a number as 0, which would put the node
+/// off the coast of Africa: such a reply is refused.
+void CheckPosition(const Json& node) {
+    const auto degrees = [&](const char* key, double limit) {
+        const std::optional<double> value = Culture::Invariant().ParseDouble(node[key].AsText());
+        if (!value || !std::isfinite(*value) || std::abs(*value) > limit)
+            throw OverpassReplyError(fmt::format("Node {} has no valid {}: \"{}\"", node["id"].AsText(),
+                                                 key == std::string_view("lat") ? "latitude" : "longitude",
+                                                 Quoted(node[key].AsText())));
+    };
+    degrees("lat", 90);
+    degrees("lon", 180);
+}
+
 /// Gathers what a reply holds into a data set.
 class Collector {
 public:
     Osm osm{Osm::Untagged::Keep};
 
-    /// `element` is in the data set's JSON form.
+    /// `element` is in the data set's JSON form. A node without a position, as "out ids" or "out tags" give, cannot be
+    /// placed on a map.
     void Add(std::string_view kind, const Json& element) {
-        if (kind == "node")
+        if (kind == "node" && !(element.Has("lat") && element.Has("lon")))
+            ++mUnplaced;
+        else if (kind == "node")
             Read(element, osm.nodes);
         else if (kind == "way")
             Read(element, osm.ways);
@@ -57,7 +76,7 @@ public:
 
     /// A way's node given with its position, as with "out geom", for a reply that may not list that node.
     void AddPosition(const Json& reference, std::string_view latitude, std::string_view longitude) {
-        if (!latitude.empty() && !longitude.empty())
+        if (!latitude.empty() || !longitude.empty())
             mPositions.emplace(
                 reference.AsText(),
                 Json::Object{{"id", reference}, {"tags", Json::Array()}, {"lat", latitude}, {"lon", longitude}});
@@ -68,6 +87,7 @@ public:
         for (const auto& node : osm.nodes)
             listed.insert(node->id);
         for (const auto& [id, node] : mPositions) {
+            CheckPosition(node);
             auto element = std::make_shared<OsmNode>();
             element->SetJson(node);
             if (listed.insert(element->id).second)
@@ -76,6 +96,9 @@ public:
         for (const auto& [kind, count] : mLeftOut)
             Log::Warning("Left out of the Overpass reply, since a map does not show them: {} {} of the kind \"{}\"",
                          count, count == 1 ? "element" : "elements", kind);
+        if (mUnplaced > 0)
+            Log::Warning("Left out of the Overpass reply, since a map cannot place them: {} {} without a position",
+                         mUnplaced, mUnplaced == 1 ? "node" : "nodes");
         return std::move(osm);
     }
 
@@ -84,6 +107,8 @@ private:
     /// of: an element met again is the same one, and the first telling, with its tags, is kept.
     template <class Element>
     void Read(const Json& json, OsmList<Element>& list) {
+        if constexpr (std::is_same_v<Element, OsmNode>)
+            CheckPosition(json);
         auto element = std::make_shared<Element>();
         element->SetJson(json);
         std::unordered_map<std::uint64_t, std::size_t>& places = mPlaces[std::type_index(typeid(Element))];
@@ -98,6 +123,7 @@ private:
     std::map<std::type_index, std::unordered_map<std::uint64_t, std::size_t>> mPlaces;
 
     std::map<std::string, int, std::less<>> mLeftOut;
+    int mUnplaced = 0;
     /// By identifier, in the order of their texts: the order only has to be the same from run to run.
     std::map<std::string, Json> mPositions;
 };
@@ -162,8 +188,9 @@ Json XmlElement(const pugi::xml_node& element, Collector& collector) {
     json.Set("tags", std::move(tags));
     const std::string_view kind = element.name();
     if (kind == "node") {
-        json.Set("lat", Attribute(element, "lat"));
-        json.Set("lon", Attribute(element, "lon"));
+        for (const char* key : {"lat", "lon"})
+            if (element.attribute(key))
+                json.Set(key, Attribute(element, key));
     } else if (kind == "way") {
         json.Set("nd", std::move(references));
     } else if (kind == "relation") {
@@ -214,8 +241,9 @@ Json JsonElement(const Json& element, Collector& collector) {
     json.Set("tags", std::move(tags));
     const std::string kind = element["type"].AsText();
     if (kind == "node") {
-        json.Set("lat", element["lat"]);
-        json.Set("lon", element["lon"]);
+        for (const char* key : {"lat", "lon"})
+            if (element.Has(key))
+                json.Set(key, element[key]);
     } else if (kind == "way") {
         Json::Array references;
         const Json& geometry = element["geometry"];

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+#include <fmt/ranges.h>
+
 namespace Engine {
 namespace {
 
@@ -86,6 +88,10 @@ public:
     explicit ModelReader(GltfDocument document) : mDocument(std::move(document)), mReached(mDocument->nodes.size()) {}
 
     Model Read() {
+        if (const std::vector<std::string> ignored = mDocument.IgnoredExtensions(); !ignored.empty())
+            mModel.warnings.push_back(fmt::format("The file uses {}, which this reader does not know: it is shown "
+                                                  "without {}",
+                                                  fmt::join(ignored, ", "), ignored.size() == 1 ? "it" : "them"));
         for (int root : Roots())
             mModel.roots.push_back(ReadNode(root, 0));
         return std::move(mModel);
@@ -155,29 +161,38 @@ private:
             mModel.materials.push_back(material);
         } else if (!material) {
             const tinygltf::Material& source = GltfDocument::Item(mDocument->materials, index, "material");
-            material = ReadMaterial(source);
+            material = ReadMaterial(source, NameOf(source, "Material", index));
             material->SetName(NameOf(source, "Material", index));
             mModel.materials.push_back(material);
         }
         return material;
     }
 
-    Shared<Material> ReadMaterial(const tinygltf::Material& source) {
+    Shared<Material> ReadMaterial(const tinygltf::Material& source, const std::string& name) {
         const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
         const bool unlit = source.extensions.contains("KHR_materials_unlit");
         auto material = MakeAsset<Material>(unlit ? Shaders::kUnlit : Shaders::kLit);
         material->SetMainColor(ToColor(pbr.baseColorFactor));
-        material->SetMainTexture(TextureAt(pbr.baseColorTexture.index));
+        material->SetMainTexture(TextureAt(pbr.baseColorTexture, name));
         material->SetFloat("_Metallic", Clamp01(Single(pbr.metallicFactor)));
         material->SetFloat("_Smoothness", 1 - Clamp01(Single(pbr.roughnessFactor)));
-        material->SetTexture("_MetallicRoughnessMap", TextureAt(pbr.metallicRoughnessTexture.index));
+        material->SetTexture("_MetallicRoughnessMap", TextureAt(pbr.metallicRoughnessTexture, name));
         material->SetColor("_EmissionColor", ToColor(source.emissiveFactor, EmissiveStrength(source)));
-        material->SetTexture("_EmissionMap", TextureAt(source.emissiveTexture.index));
+        material->SetTexture("_EmissionMap", TextureAt(source.emissiveTexture, name));
         material->SetFloat("_Cutoff", Single(source.alphaCutoff));
         material->SetFloat("_Cull", source.doubleSided ? 0 : 2);
         if (source.alphaMode != "OPAQUE")
             material->SetSurface(source.alphaMode == "MASK" ? Surface::Cutout : Surface::Transparent);
         return material;
+    }
+
+    /// Materials draw every texture with a vertex's first UV set; the second is the lightmap's.
+    Shared<Texture> TextureAt(const tinygltf::TextureInfo& info, const std::string& material) {
+        if (info.index >= 0 && info.texCoord != 0)
+            mModel.warnings.push_back(fmt::format("The material \"{}\" lays a texture out with UV set {}: it is drawn "
+                                                  "with the first",
+                                                  material, info.texCoord));
+        return TextureAt(info.index);
     }
 
     Shared<Texture> TextureAt(int index) {

@@ -164,6 +164,15 @@ GltfDocument::GltfDocument(ByteView file, const ReadBeside& readBeside) {
         throw std::runtime_error("Not a valid glTF file: " + error.substr(0, error.find('\n')));
 }
 
+std::vector<std::string> GltfDocument::IgnoredExtensions() const {
+    std::vector<std::string> ignored;
+    for (const std::string& extension : mModel.extensionsUsed) {
+        if (std::ranges::count(kSupportedExtensions, extension) == 0)
+            ignored.push_back(extension);
+    }
+    return ignored;
+}
+
 ByteView GltfDocument::ImageFile(int index) const {
     const tinygltf::Image& image = Item(mModel.images, index, "image");
     return image.bufferView < 0 ? ByteView(image.image) : View(image.bufferView);

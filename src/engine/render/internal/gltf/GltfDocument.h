@@ -23,6 +23,9 @@ public:
         return list[index];
     }
 
+    /// The extensions that the file uses, does not require and this reader does not know: it is shown without them.
+    std::vector<std::string> IgnoredExtensions() const;
+
     /// The encoded file of an image.
     ByteView ImageFile(int image) const;
 
