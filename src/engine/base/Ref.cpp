@@ -51,6 +51,7 @@ public:
         anchor->target = target;
         anchor->id = ++lastId;
         anchor->users = 1;
+        anchor->mark = false;
         return anchor;
     }
 

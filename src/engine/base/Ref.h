@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class AnyRef;
 class Trackable;
 
 namespace Detail {
@@ -23,7 +24,14 @@ struct Anchor {
     };
     std::uint64_t id = 0;
     std::uint32_t users = 0;
+    /// The target's own: see `Trackable::Mark`. It takes what would be padding.
+    bool mark = false;
 };
+
+static_assert(sizeof(Anchor) == 24);
+
+/// What an empty reference reads its target's mark from, so that a loop over references reads without a branch.
+inline constinit const Anchor kNoAnchor{};
 
 [[noreturn]] void ThrowEmptyReference(const std::type_info& pointerType);
 
@@ -45,6 +53,13 @@ public:
 protected:
     /// Empties every reference now, ahead of the destructor.
     void Expire() { mAnchor->target = nullptr; }
+
+    /// A flag whose meaning is the class's own, kept in what its references share: a loop over thousands of
+    /// references reads it there, side by side, without reaching the targets. False at first.
+    bool Mark() const { return mAnchor->mark; }
+    void SetMark(bool mark) { mAnchor->mark = mark; }
+    /// The same through a reference to an instance of the class, whose target is there.
+    static void SetMark(const AnyRef& reference, bool mark);
 
 private:
     friend class AnyRef;
@@ -69,6 +84,9 @@ public:
     Trackable* Target() const { return mAnchor ? mAnchor->target : nullptr; }
     explicit operator bool() const { return Target() != nullptr; }
 
+    /// Its target's `Mark`, without reaching the target. Meaningless once the target is gone.
+    bool TargetMark() const { return (mAnchor ? mAnchor : &Detail::kNoAnchor)->mark; }
+
     /// The target's id, also once it is destroyed; 0 if there never was one.
     std::uint64_t Id() const { return mAnchor ? mAnchor->id : 0; }
 
@@ -77,6 +95,8 @@ public:
     std::strong_ordering operator<=>(const AnyRef& other) const { return Id() <=> other.Id(); }
 
 private:
+    friend class Trackable;
+
     void Hold() const {
         if (mAnchor)
             ++mAnchor->users;
@@ -107,6 +127,10 @@ public:
         return Get();
     }
 };
+
+inline void Trackable::SetMark(const AnyRef& reference, bool mark) {
+    reference.mAnchor->mark = mark;
+}
 
 } // namespace Engine
 

@@ -33,7 +33,7 @@ Object& Copier::CopyStructure(const Object& original, Object& parent, bool fromT
     mLinks.Link(original, copy);
     copy.mTag = original.mTag;
     copy.mLayer = original.mLayer;
-    copy.mIsActive = original.mIsActive;
+    copy.StoreActive(original.IsActive());
     copy.mPosition = original.mPosition;
     copy.mRotation = original.mRotation;
     copy.mScale = original.mScale;

@@ -4,7 +4,7 @@ namespace Engine {
 
 Hierarchy::Hierarchy(Trackable& keeper) : mTop(new Object("")) {
     mTop->mKeeper = &keeper;
-    mTop->mIsActive = false;
+    mTop->StoreActive(false);
 }
 
 Hierarchy::~Hierarchy() = default;

@@ -27,12 +27,13 @@ Object& ParentOrActiveScene(Object* parent) {
 } // namespace
 
 Object::Object(std::string name) : mName(std::move(name)) {
-    // What a change of activity reads lies in one cache line. g++ warns that `offsetof` on a class with bases is for
-    // each compiler to support, and both of ours do.
+    StoreActive(true);
+    // What a change of activity reads of the object lies in one cache line. g++ warns that `offsetof` on a class with
+    // bases is for each compiler to support, and both of ours do.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     // NOLINTNEXTLINE(bugprone-sizeof-container): the size of the vector itself, which the line holds.
-    static_assert(offsetof(Object, mComponents) + sizeof(mComponents) - offsetof(Object, mIsActive) <= 64);
+    static_assert(offsetof(Object, mComponents) + sizeof(mComponents) - offsetof(Object, mIsActiveInHierarchy) <= 64);
 #pragma GCC diagnostic pop
     ++liveCount;
 }
@@ -232,7 +233,7 @@ std::vector<Object*> Object::Subtree(Search search) const {
         found.push_back(pending.back());
         pending.pop_back();
         std::copy_if(found.back()->mChildren.rbegin(), found.back()->mChildren.rend(), std::back_inserter(pending),
-                     [&](const Object* child) { return child->mIsActive || search == Search::IncludeInactive; });
+                     [&](const Object* child) { return child->IsActive() || search == Search::IncludeInactive; });
     }
     return found;
 }
@@ -290,7 +291,7 @@ bool Object::Visit(Reach reach, Search search, Caster cast, const std::function<
             return true;
     if (reach == Reach::Below)
         for (const Object* child : mChildren)
-            if ((child->mIsActive || search == Search::IncludeInactive) && child->Visit(reach, search, cast, take))
+            if ((child->IsActive() || search == Search::IncludeInactive) && child->Visit(reach, search, cast, take))
                 return true;
     return reach == Reach::Above && mParent && mParent->Visit(reach, search, cast, take);
 }
@@ -330,7 +331,7 @@ void Object::Describe(Type<Object>& type) {
         return angles;
     };
     type.Setting("name", &Object::mName)
-        .Setting("active", &Object::mIsActive, &Object::SetActive)
+        .Setting("active", &Object::IsActive, &Object::SetActive)
         .Setting("tag", &Object::mTag)
         .Setting("layer", &Object::mLayer)
         .Setting("position", &Object::LocalPosition, &Object::SetLocalPosition)

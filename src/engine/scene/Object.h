@@ -39,17 +39,31 @@ public:
     int GetLayer() const { return mLayer.index; }
     void SetLayer(int layer);
 
-    /// Its own flag.
-    bool IsActive() const { return mIsActive; }
+    /// Its own flag. It lies beside what its references share, where a loop over thousands of them reads it without
+    /// reaching the objects: see `IsActiveThrough`.
+    bool IsActive() const { return Mark(); }
     bool IsActiveInHierarchy() const { return mIsActiveInHierarchy; }
     /// Writing the flag it has changes nothing, since the flags that follow from it always agree with it, and costs a
     /// read; a change on an object with no component and no child costs two writes. Floor changes write it to
     /// thousands of such objects.
     void SetActive(bool active) {
-        if (mIsActive == active)
+        if (IsActive() == active)
             return;
-        mIsActive = active;
-        RefreshActivity();
+        SetMark(active);
+        RefreshActivity(active);
+    }
+
+    /// `IsActive` read through a reference: the object is not reached. Meaningless once the object is gone.
+    static bool IsActiveThrough(const Ref<Object>& object) { return object.TargetMark(); }
+    /// `SetActive` through a reference: an object that has the flag already is not reached, and one that changes only
+    /// where its activity lies. Nothing if the object is gone.
+    static void SetActiveThrough(const Ref<Object>& reference, bool active) {
+        if (IsActiveThrough(reference) == active)
+            return;
+        if (Object* const object = reference.Get()) {
+            SetMark(reference, active);
+            object->RefreshActivity(active);
+        }
     }
 
     // Hierarchy
@@ -224,29 +238,33 @@ private:
     Component& AttachComponent(const TypeInfo& type, std::size_t position);
     void AttachRequirements();
 
-    /// An object with nobody to tell, as most of a floor's items, only takes the flag that follows.
-    void RefreshActivity() {
+    void RefreshActivity() { RefreshActivity(IsActive()); }
+    /// Given its own flag, which lies apart. An object with nobody to tell, as most of a floor's items, only takes the
+    /// flag that follows.
+    void RefreshActivity(bool active) {
         if (mComponents.empty() && mChildren.empty())
-            mIsActiveInHierarchy = IsActiveUnder(!mParent || mParent->mIsActiveInHierarchy);
+            mIsActiveInHierarchy = active && MayBeActiveUnder(!mParent || mParent->mIsActiveInHierarchy);
         else
             SpreadAndTellActivity();
     }
     void SpreadAndTellActivity();
-    bool IsActiveUnder(bool parentIsActive) const {
-        return parentIsActive && mIsActive && !mIsBeingDestroyed && !mIsHeldBack;
-    }
+    bool IsActiveUnder(bool parentIsActive) const { return IsActive() && MayBeActiveUnder(parentIsActive); }
+    /// Whether it is active in the hierarchy when its own flag is set.
+    bool MayBeActiveUnder(bool parentIsActive) const { return parentIsActive && !mIsBeingDestroyed && !mIsHeldBack; }
     void SpreadActivity(bool parentIsActive, std::vector<Component*>& affected);
     void Notify(void (Component::*callback)());
     void MarkMoved();
     void MoveUnder(Object& parent, Keep keep);
 
+    /// Sets its own flag and tells nobody.
+    void StoreActive(bool active) { SetMark(active); }
+
     std::string mName;
     Layer mLayer;
 
-    // What a change of activity reads and writes fills one cache line of its own: a floor change goes through
-    // thousands of objects.
-    alignas(64) bool mIsActive = true;
-    bool mIsActiveInHierarchy = false;
+    // What a change of activity reads and writes, beyond its own flag, fills one cache line of its own: a floor change
+    // goes through thousands of objects.
+    alignas(64) bool mIsActiveInHierarchy = false;
     bool mIsBeingDestroyed = false;
     bool mIsHeldBack = false; ///< Being prepared, and so not to wake yet.
     Object* mParent = nullptr;

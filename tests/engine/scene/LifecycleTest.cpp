@@ -110,6 +110,38 @@ TEST_F(Lifecycle, AnObjectWithNothingToTellStillFollowsItsParents) {
     EXPECT_EQ(shown(), std::pair(true, true));
 }
 
+// The flag lies beside what references share: read or written through one, it must be the object's, however the
+// object got it, and a change through a reference tells the same as one on the object.
+TEST_F(Lifecycle, AnObjectsFlagThroughAReferenceIsItsOwn) {
+    LoadPair();
+    const Ref<Object> a = ObjectAt("/A");
+    const Ref<Object> b = ObjectAt("/A/B");
+    const Ref<Object> copy = a->Instantiate();
+    const Ref<Object> fresh = Object::Create("Fresh", b.Get());
+    for (const Ref<Object>& object : {a, b, copy, fresh})
+        EXPECT_EQ(Object::IsActiveThrough(object), object->IsActive()) << object->Path();
+    EXPECT_FALSE(Object::IsActiveThrough(copy));
+
+    Object::SetActiveThrough(a, true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("A created", "B created", "A enabled", "B enabled"));
+    EXPECT_TRUE(fresh->IsActiveInHierarchy());
+    Object::SetActiveThrough(b, false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("B disabled"));
+    EXPECT_FALSE(b->IsActive());
+    EXPECT_FALSE(fresh->IsActiveInHierarchy());
+    Object::SetActiveThrough(b, false);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    // An empty or a gone reference changes nothing.
+    copy->DestroyNow();
+    TakeCalls();
+    for (const bool active : {true, false}) {
+        Object::SetActiveThrough(copy, active);
+        Object::SetActiveThrough(Ref<Object>(), active);
+    }
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
 TEST_F(Lifecycle, DestructionIsDeferredAndReferencesStayKeys) {
     const Ref<Object> object = Object::Create("Doomed");
     const Ref<Object> later = Object::Create("Later");

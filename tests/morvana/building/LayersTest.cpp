@@ -154,6 +154,35 @@ TEST_F(Layers, AWidgetItemTurnsUsableAndOneWithoutAWidgetShows) {
     }
 }
 
+// A change reads each object's flag beside its handle and passes by those that have the right one: what others did to
+// the objects must not leave an item out of step.
+TEST_F(Layers, ItemsFollowTheFloorWhateverElseMovedTheirObjects) {
+    LayerModel& model = Load(R"(, "defaultLayer": 0)");
+    EXPECT_EQ(Shown(), "A");
+    ObjectAt("/A").SetActive(false);
+    ObjectAt("/C").SetActive(true);
+    model.SetValue(2);
+    EXPECT_EQ(Shown(), "D");
+    // A copy keeps its original's flag, and one that becomes an item is shown on its own floor.
+    Object& copy = ObjectAt("/A").Instantiate();
+    copy.SetName("Copy");
+    EXPECT_FALSE(copy.IsActive());
+    model.layers.push_back({copy, LayerModel::LayerModelItem::DefaultGroup(), false, 1});
+    model.SetValue(0);
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_TRUE(copy.IsActive());
+    // One whose object is gone is passed by, and one under another item follows both.
+    ObjectAt("/A").DestroyNow();
+    ObjectAt("/D").SetParent(&copy);
+    model.SetValue(2);
+    EXPECT_FALSE(copy.IsActive());
+    EXPECT_TRUE(ObjectAt("/Copy/D").IsActive());
+    EXPECT_FALSE(ObjectAt("/Copy/D").IsActiveInHierarchy());
+    model.SetValue(0);
+    EXPECT_TRUE(copy.IsActiveInHierarchy());
+    EXPECT_FALSE(ObjectAt("/Copy/D").IsActiveInHierarchy());
+}
+
 /// A selector over the model, with its label and buttons.
 class FloorSelector : public Layers {
 protected:

@@ -22,15 +22,17 @@ bool SetInteractable(const Object& object, bool interactable) {
     return widget != nullptr;
 }
 
-/// Inline in the loop over thousands of items: the handle is resolved once, and an object that stays as it is costs
-/// a read of its flag.
-inline void Apply(const LayerModel::LayerModelItem& item, int position) {
-    Object* const object = item.target.Get();
-    if (!object)
-        return;
+/// Inline in the loop over thousands of items. One that needs no change, as most do, is a test and a branch, as in a
+/// bare loop: the object's flag is read beside the handle's target, without reaching the object, and without a branch
+/// of its own that would blur the pattern of the changes for the processor's prediction.
+[[gnu::always_inline]] inline void Apply(const LayerModel::LayerModelItem& item, int position) {
     const bool visible = HasBit(item.visibilityMask, position);
-    if (!item.setUiInteractable || !SetInteractable(*object, visible))
-        object->SetActive(visible);
+    if (!(item.setUiInteractable | (Object::IsActiveThrough(item.target) != visible))) [[likely]]
+        return;
+    if (item.setUiInteractable)
+        if (Object* const object = item.target.Get(); object && SetInteractable(*object, visible))
+            return;
+    Object::SetActiveThrough(item.target, visible);
 }
 
 } // namespace
