@@ -139,7 +139,7 @@ struct Name {
 
 Name NameOf(std::string_view place) {
     if (place == "Hall")
-        return {"Entrance hall", "Hall d'entrée"};
+        return {"Entrance hall", "Hall d’entrée"};
     if (place == "Living_room")
         return {"Show flat, living room", "Appartement témoin, séjour"};
     if (place == "Garden")
@@ -218,7 +218,7 @@ void Make(const std::string& share) {
         write(fmt::format("Panoramas/HD/Hall.{}/info.json", variant),
               Record(hall,
                      {PointTo(hall, living, "Residence/Panoramas/HD/Living_room"),
-                      Note({10, 180}, {"Front door and concierge", "Porte d'entrée et conciergerie"})},
+                      Note({10, 180}, {"Front door and concierge", "Porte d’entrée et conciergerie"})},
                      false));
         write(fmt::format("Panoramas/HD/Living_room.{}/info.json", variant),
               Record(living,
@@ -263,8 +263,8 @@ void Make(const std::string& share) {
         {"Evening", {"The residence at dusk", "La résidence au crépuscule"}},
         {"Facade", {"The south front and its balconies", "La façade sud et ses balcons"}},
         {"Garden", {"The garden", "Le jardin"}},
-        {"Hall", {"The entrance hall", "Le hall d'entrée"}},
-        {"Living_room", {"The show flat's living room", "Le séjour de l'appartement témoin"}},
+        {"Hall", {"The entrance hall", "Le hall d’entrée"}},
+        {"Living_room", {"The show flat's living room", "Le séjour de l’appartement témoin"}},
         {"Pool", {"The pool", "La piscine"}},
     };
     for (const auto& [picture, caption] : captions)
