@@ -81,6 +81,14 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
     a.SetOn(true);
     a.GetObject().SetActive(true);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("A+", "B-"));
+    // Another switched on while it is away is the later choice, which the one that comes back leaves on.
+    a.GetObject().SetActive(false);
+    b.SetOn(true);
+    a.GetObject().SetActive(true);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("B+", "A-"));
+    EXPECT_EQ(group.Selected(), &b);
+    a.SetOn(true);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("B-", "A+"));
 
     group.allowAllOff = true;
     Tap("/UI/A");
