@@ -316,6 +316,21 @@ TEST_F(DropdownTest, ChoosesFromAListThatStaysOnTheScreen) {
     EXPECT_THAT(*choices, ElementsAre(2, -1));
 }
 
+TEST_F(DropdownTest, AnOpenListClosesOnEscapeAndKeepsItFromTheRest) {
+    for (const bool isOpen : {true, false}) {
+        SCOPED_TRACE(isOpen ? "open" : "closed");
+        if (isOpen)
+            Tap("/UI/Drop");
+        ASSERT_EQ(dropdown->IsOpen(), isOpen);
+        Input::Get().SetKey(Key::Escape, true);
+        Step();
+        EXPECT_FALSE(dropdown->IsOpen());
+        EXPECT_EQ(Keyboard::Get().WentDown(Key::Escape), !isOpen);
+        Input::Get().SetKey(Key::Escape, false);
+        Step();
+    }
+}
+
 TEST_F(DropdownTest, MayBeRebuiltFromItsOwnHandlerAndLeavesNoListBehind) {
     dropdown->onValueChanged.Add(&listener, [&] {
         dropdown->ClearOptions();
