@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "engine/base/text/Pattern.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Runtime.h"
@@ -38,7 +39,7 @@ bool ListProblems(const std::string& file, const std::vector<std::string>& probl
         return true;
     fmt::print("{} names what is not there, which is left out of the cards below\n", file);
     for (const std::string& problem : problems)
-        fmt::print("  {}\n", problem);
+        fmt::print("  {}\n", Pattern("\n").Replace(problem, "\n  "));
     fmt::print("\n");
     return false;
 }

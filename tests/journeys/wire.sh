@@ -56,3 +56,13 @@ for expected in "names what is not there" 'unknown object "BATIMENT_PROJET"' "La
     grep -q "$expected" "$work/out.txt" || { echo "the report does not mention $expected" >&2; exit 1; }
 done
 cmp "$work/partial.json" "$work/before.json"
+
+# A listed problem of several lines, from a name that holds a line break, keeps to the list's indent.
+cat >"$work/broken.json" <<'SCENE'
+{ "objects": [{ "name": "Model", "overrides": { "BAT\nIMENT": { "active": false } } }] }
+SCENE
+if "$tool" wire "$work/broken.json" --building /Model >"$work/out.txt" 2>&1; then
+    echo "wire passed a scene that names a missing node" >&2
+    exit 1
+fi
+grep -qx '  IMENT" under /Model/' "$work/out.txt" || { echo "a problem's second line lost its indent" >&2; exit 1; }

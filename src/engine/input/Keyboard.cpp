@@ -75,6 +75,10 @@ bool Keyboard::WentDown(Key key) const {
     return !IsQuiet() && Has(mWentDown, key);
 }
 
+bool Keyboard::Take(Key key) {
+    return WentDown(key) && std::erase(mWentDown, key) > 0;
+}
+
 bool Keyboard::WentUp(Key key) const {
     return !IsQuiet() && Has(mWentUp, key);
 }

@@ -61,6 +61,9 @@ public:
     bool IsHeld(Key key) const;
     bool WentDown(Key key) const;
     bool WentUp(Key key) const;
+    /// Whether `key` went down this frame and nothing took it yet; it then stays quiet for the rest of the frame, so
+    /// that what stands in front, an open menu, answers a key before what lies behind it.
+    bool Take(Key key);
     /// "Horizontal" and "Vertical" (arrows or WASD, -1 to 1), "Mouse X" and "Mouse Y" (pixels moved this frame) and
     /// "Mouse Wheel" (notches). Throws std::invalid_argument for another name.
     float Axis(std::string_view name) const;

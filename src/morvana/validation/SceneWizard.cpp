@@ -50,7 +50,9 @@ std::string DescribeFoldout(CardElement& foldout) {
     std::string text = foldout.children.empty() ? "" : fmt::format("  {}\n", foldout.text);
     for (CardElement& line : foldout.children) {
         const std::string& target = line.Get("ButtonShowSceneObject").text;
-        text += fmt::format("    {}{}\n", line.Get("ResultMessage").text, target.empty() ? "" : "  [" + target + "]");
+        // A message of several lines, from a name that holds a line break, keeps to its place in the list.
+        const std::string message = Pattern("\n").Replace(line.Get("ResultMessage").text, "\n    ");
+        text += fmt::format("    {}{}\n", message, target.empty() ? "" : "  [" + target + "]");
     }
     return text;
 }

@@ -192,6 +192,15 @@ TEST_F(Gltf, ACutFileIsRefused) {
     const Bytes whole = File();
     for (size_t size = 0; size < whole.size(); size += 23)
         EXPECT_THROW(Load(ByteView(whole).first(size)), ContentError) << size;
+    // An empty file and one whose chunks were cut say so.
+    const struct {
+        ByteView file;
+        const char* error;
+    } cases[] = {{{}, "The file is empty"},
+                 {AsBytes(" \n"), "The file is empty"},
+                 {ByteView(whole).first(100), "The file is cut short"}};
+    for (const auto& [file, error] : cases)
+        EXPECT_THAT([&] { Load(file); }, testing::ThrowsMessage<ContentError>(HasSubstr(error))) << error;
 }
 
 } // namespace

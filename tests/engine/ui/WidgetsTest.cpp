@@ -81,6 +81,14 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
     a.SetOn(true);
     a.GetObject().SetActive(true);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("A+", "B-"));
+    // Another switched on while it is away is the later choice, which the one that comes back leaves on.
+    a.GetObject().SetActive(false);
+    b.SetOn(true);
+    a.GetObject().SetActive(true);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("B+", "A-"));
+    EXPECT_EQ(group.Selected(), &b);
+    a.SetOn(true);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("B-", "A+"));
 
     group.allowAllOff = true;
     Tap("/UI/A");
@@ -306,6 +314,21 @@ TEST_F(DropdownTest, ChoosesFromAListThatStaysOnTheScreen) {
     dropdown->SetValue(-1);
     EXPECT_EQ(dropdown->caption->Text(), "");
     EXPECT_THAT(*choices, ElementsAre(2, -1));
+}
+
+TEST_F(DropdownTest, AnOpenListClosesOnEscapeAndKeepsItFromTheRest) {
+    for (const bool isOpen : {true, false}) {
+        SCOPED_TRACE(isOpen ? "open" : "closed");
+        if (isOpen)
+            Tap("/UI/Drop");
+        ASSERT_EQ(dropdown->IsOpen(), isOpen);
+        Input::Get().SetKey(Key::Escape, true);
+        Step();
+        EXPECT_FALSE(dropdown->IsOpen());
+        EXPECT_EQ(Keyboard::Get().WentDown(Key::Escape), !isOpen);
+        Input::Get().SetKey(Key::Escape, false);
+        Step();
+    }
 }
 
 TEST_F(DropdownTest, MayBeRebuiltFromItsOwnHandlerAndLeavesNoListBehind) {

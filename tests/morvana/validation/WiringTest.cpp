@@ -137,10 +137,12 @@ TEST_F(Wiring, WiringTwiceChangesNothingMore) {
 
 TEST_F(Wiring, OddFloorsAreReportedAndOddItemsLandWhereTheRulesPutThem) {
     Grow(Project(), "BATIMENT/BAT_X1 BATIMENT/BAT_TT_Z COLLIDERS_BAT/COL_R9 POI/Sphere");
+    Object::Create("Etage\n2", &ObjectAt("/Model/BATIMENT_PROJET/BATIMENT"));
     const std::string report = Wire(false);
 
     EXPECT_THAT(report,
                 HasSubstr("Le BATIMENT contient un étage avec un nommage non pris en charge (BAT_X1)  [/Model/"));
+    EXPECT_THAT(report, HasSubstr("non pris en charge (Etage\n    2)  [/Model/"));
     EXPECT_THAT(report, HasSubstr("Le layer TT_Z n'existe pas dans les traductions"));
     EXPECT_THAT(report, HasSubstr("Le nom de l'étage COLAXO_TT n'est pas compatible"));
     EXPECT_EQ(Floors::GetLayers().back(), "3D/LAYERS/TT_Z") << "the later roof wins";

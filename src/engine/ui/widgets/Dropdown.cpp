@@ -164,6 +164,9 @@ void Dropdown::OnSubmit() {
 
 void Dropdown::OnKey(const KeyStroke& stroke) {
     if (stroke.key == Key::Escape) {
+        // An open list answers Escape alone: what stands behind it, such as the offer to quit, does not hear it.
+        if (IsOpen())
+            Keyboard::Get().Take(Key::Escape);
         Close();
     } else if ((stroke.key == Key::Up || stroke.key == Key::Down) && (IsOpen() || Focus::IsFromKeyboard())) {
         Close();

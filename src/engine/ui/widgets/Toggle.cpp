@@ -3,6 +3,7 @@
 #include "engine/base/ScopeGuard.h"
 #include "engine/ui/graphics/Graphic.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -25,8 +26,10 @@ bool Toggle::Store(bool on) {
     if (on == mIsOn || (!on && isMember && mGroup->MustStayOn(*this)))
         return false;
     mIsOn = on;
-    if (on && mGroup)
+    if (on && mGroup) {
         mAllOffsSeen = mGroup->mAllOffs;
+        mChoice = ++mGroup->mChoices;
+    }
     ShowCheckmark(kCheckmarkSeconds);
     if (on && isMember)
         mGroup->SwitchOthersOff(this);
@@ -47,8 +50,13 @@ void Toggle::JoinGroup() {
         return;
     LeaveGroup();
     mGroupSlot = mGroup->Admit(*this);
-    if (std::exchange(mAllOffsSeen, mGroup->mAllOffs) != mGroup->mAllOffs && mIsOn) {
-        // The group was switched all off while this one was away.
+    const auto isLaterOn = [this](const Ref<Toggle>& other) {
+        return other && other != this && other->mIsOn && other->mChoice > mChoice;
+    };
+    if ((std::exchange(mAllOffsSeen, mGroup->mAllOffs) != mGroup->mAllOffs ||
+         (mGroup->IsEnabled() && std::ranges::any_of(mGroup->mToggles, isLaterOn))) &&
+        mIsOn) {
+        // The group was switched all off while this one was away, or another was switched on since.
         mIsOn = false;
         ShowCheckmark(0);
         onValueChanged.Raise(false);

@@ -27,7 +27,8 @@ public:
     void Flip() { SetOn(!mIsOn); }
 
     Ref<ToggleGroup> Group() const { return mGroup; }
-    /// A toggle is a member of its group while it is running. One that joins switched on switches the others off.
+    /// A toggle is a member of its group while it is running. One that joins switched on switches the others off,
+    /// unless one of them was switched on after it: then it comes back off.
     void SetGroup(Ref<ToggleGroup> group);
 
     void OnClick(PointerEvent& event) override;
@@ -53,6 +54,8 @@ private:
     std::optional<std::size_t> mGroupSlot;
     /// The group's count of `SwitchAllOff` when this one last was a member, or was switched on.
     unsigned mAllOffsSeen = 0;
+    /// The group's count of toggles switched on, when this one last was.
+    unsigned mChoice = 0;
 };
 
 /// Keeps at most one of its toggles on.
@@ -81,6 +84,7 @@ private:
 
     std::vector<Ref<Toggle>> mToggles;
     unsigned mAllOffs = 0;
+    unsigned mChoices = 0;
     std::size_t mHoleCount = 0;
     bool mSwitchingAllOff = false;
 };

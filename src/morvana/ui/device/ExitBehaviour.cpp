@@ -29,7 +29,7 @@ void ExitBehaviour::ProcessDialogResponse(const std::string& btnClickedName) {
     Runtime::RequestQuit();
 }
 
-void ExitBehaviour::OnFrame() {
+void ExitBehaviour::OnLateFrame() {
     if (exitOnKeyCombinationPressed && !keyList.empty() &&
         std::ranges::all_of(keyList, [](Key key) { return Keyboard::Get().WentDown(key); }))
         Exit();

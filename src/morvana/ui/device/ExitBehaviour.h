@@ -7,6 +7,8 @@
 namespace Morvana {
 
 /// Quits the application on a key combination or a wired call, after a confirmation if so set.
+///
+/// The keys are read late in the frame: a menu open in front answers Escape first, and takes it.
 class ExitBehaviour : public Engine::Component {
 public:
     bool exitOnKeyCombinationPressed = true;
@@ -24,7 +26,7 @@ public:
     static void Describe(Engine::Type<ExitBehaviour>& type);
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
 };
 
 } // namespace Morvana

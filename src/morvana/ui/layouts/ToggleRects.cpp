@@ -1,5 +1,7 @@
 #include "morvana/ui/layouts/ToggleRects.h"
 
+#include "engine/input/Keyboard.h"
+#include "engine/input/TouchManager.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "morvana/toolbox/Helpers.h"
 
@@ -120,6 +122,21 @@ void AnimatedBurger::Collect() {
         items.emplace_back(item, index, copy, *offRectTransform);
         child->SetParent(&overlay, Keep::World);
     }
+}
+
+void AnimatedBurger::OnFrame() {
+    if (mIsReady && burgerToggle && burgerToggle->IsOn() && (Keyboard::Get().Take(Key::Escape) || IsPressedElsewhere()))
+        burgerToggle->SetOn(false);
+}
+
+bool AnimatedBurger::IsPressedElsewhere() const {
+    const auto inMenu = [this](const Object& hit) {
+        return hit.IsWithin(GetObject()) || hit.IsWithin(burgerToggle->GetObject()) ||
+               (newLayout && hit.IsWithin(newLayout->GetObject()));
+    };
+    return std::ranges::any_of(TouchManager::Get().Pointers(), [&](const Pointer& pointer) {
+        return pointer.justPressed && (!pointer.pressHit.target || !inMenu(*pointer.pressHit.target));
+    });
 }
 
 void AnimatedBurger::OnLateFrame() {

@@ -11,7 +11,8 @@ namespace Morvana {
 ///
 /// The items move in an overlay container above the menu, while invisible placeholders keep their room in the
 /// menu's layout; each switch takes both places afresh, so the items follow later changes of the layout. An item that
-/// is hidden gives its room up, and the others close up at once.
+/// is hidden gives its room up, and the others close up at once. An open menu closes on Escape (or Back) and on a
+/// press anywhere outside it and its toggle.
 class AnimatedBurger : public Engine::Component {
 public:
     struct ItemData {
@@ -53,9 +54,11 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFrame() override;
     void OnLateFrame() override;
 
     Engine::Routine SetUp();
+    bool IsPressedElsewhere() const;
     /// Keeps a placeholder only for an item that is shown. True when one changed.
     bool FollowShownItems();
     Engine::Routine Run(bool state, float runDuration);

@@ -1,4 +1,5 @@
 #include "morvana/ui/layouts/ToggleRects.h"
+#include "morvana/ui/device/ExitBehaviour.h"
 #include "support/WidgetTest.h"
 
 using namespace Engine;
@@ -9,10 +10,11 @@ namespace {
 class ToggleRectsTest : public Testing::WidgetTest {
 protected:
     /// A menu of three items 100 wide in a row, which "/UI/Header/Burger" gathers on "Menu/Off", its collapsed place.
+    /// "/UI/Tab" lies below the header.
     AnimatedBurger& LoadBurger(float duration = 0, bool on = false) {
         const auto item = [](std::string_view name) {
             return fmt::format(
-                R"({{"name": "{}", "components": [{{"type": "UiRect"}}, {{"type": "LayoutElement", "width": 100, "height": 50}}]}})",
+                R"({{"name": "{}", "components": [{{"type": "UiRect"}}, {{"type": "Image"}}, {{"type": "LayoutElement", "width": 100, "height": 50}}]}})",
                 name);
         };
         LoadUi(fmt::format(
@@ -22,7 +24,8 @@ protected:
                 "children": [
                   {{"name": "Menu", "components": [{{"type": "UiRect", "size": [300, 50]}}, {{"type": "HorizontalLayout"}}],
                     "children": [{}, {}, {{"name": "Off", "active": false, "components": [{{"type": "UiRect", "size": [40, 40], "position": [130, 0]}}]}}, {}]}},
-                  {{"name": "Burger", "components": [{{"type": "UiRect", "size": [40, 40]}}, {{"type": "Toggle", "isOn": {}}}]}}]}}])",
+                  {{"name": "Burger", "components": [{{"type": "UiRect", "size": [40, 40]}}, {{"type": "Image"}}, {{"type": "Toggle", "isOn": {}}}]}}]}},
+               {{"name": "Tab", "components": [{{"type": "UiRect", "size": [100, 40], "position": [0, -150]}}, {{"type": "Image"}}, {{"type": "Toggle"}}]}}])",
             duration, item("Home"), item("Share"), item("Help"), on));
         return ComponentAt<AnimatedBurger>("/UI/Header");
     }
@@ -76,6 +79,35 @@ TEST_F(ToggleRectsTest, AHiddenItemLeavesNoGapAndTakesItsRoomBackWhenShown) {
     BurgerToggle().SetOn(true);
     EXPECT_EQ(PlaceOf("/UI/Header/Menu/Fake_Share").x, 0);
     EXPECT_EQ(WorldOf("/UI/Header/ItemsBurger/Share"), WorldOf("/UI/Header/Menu/Fake_Share"));
+}
+
+TEST_F(ToggleRectsTest, AnOpenMenuClosesOnAPressOutsideItOrOnEscapeWhichItKeepsFromWhatLiesBehind) {
+    LoadBurger(0, true);
+    StepSeconds(0.2f);
+    Spawn<ExitBehaviour>();
+    // Its items and its toggle are its own.
+    Tap("/UI/Header/ItemsBurger/Home");
+    EXPECT_TRUE(BurgerToggle().IsOn());
+    Tap("/UI/Header/Burger");
+    EXPECT_FALSE(BurgerToggle().IsOn());
+    Tap("/UI/Header/Burger");
+    ASSERT_TRUE(BurgerToggle().IsOn());
+
+    const auto closes = [&](std::string_view how, const std::function<void()>& act) {
+        SCOPED_TRACE(how);
+        BurgerToggle().SetOn(true);
+        act();
+        EXPECT_FALSE(BurgerToggle().IsOn());
+        EXPECT_EQ(WorldOf("/UI/Header/ItemsBurger/Help"), WorldOf("/UI/Header/Menu/Off"));
+    };
+    closes("another control", [&] { Tap("/UI/Tab"); });
+    EXPECT_TRUE(ComponentAt<Toggle>("/UI/Tab").IsOn()); // which still hears the tap
+    closes("nothing", [&] { Tap(Vector2(2, 2)); });
+    closes("Escape", [&] { Press(Key::Escape); });
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    // Closed, the menu lets Escape through.
+    Press(Key::Escape);
+    EXPECT_TRUE(Runtime::IsQuitRequested());
 }
 
 TEST_F(ToggleRectsTest, ARunBlendsByItsOwnLengthAndTheLaterOneEndsLast) {

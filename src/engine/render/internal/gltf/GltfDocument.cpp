@@ -142,6 +142,8 @@ float ReadFloat(const std::uint8_t* bytes, const tinygltf::Accessor& accessor) {
 GltfDocument::GltfDocument(ByteView file, const ReadBeside& readBeside) {
     if (file.size() > UINT32_MAX)
         throw std::runtime_error("The file is larger than 4 GiB");
+    if (AsText(file).find_first_not_of(" \t\r\n") == std::string_view::npos)
+        throw std::runtime_error("The file is empty");
     RequireShallow(JsonText(file));
     Neighbours neighbours{readBeside};
     tinygltf::TinyGLTF parser;
