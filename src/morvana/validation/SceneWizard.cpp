@@ -1,6 +1,7 @@
 #include "morvana/validation/SceneWizard.h"
 
 #include "engine/base/text/Pattern.h"
+#include "engine/base/text/Text.h"
 #include "morvana/validation/internal/cards/SceneModuleDescription.h"
 #include "morvana/validation/internal/modules/MorvanaSceneModule_Axonometry.h"
 #include "morvana/validation/internal/modules/MorvanaSceneModule_FileStructure.h"
@@ -51,7 +52,7 @@ std::string DescribeFoldout(CardElement& foldout) {
     for (CardElement& line : foldout.children) {
         const std::string& target = line.Get("ButtonShowSceneObject").text;
         // A message of several lines, from a name that holds a line break, keeps to its place in the list.
-        const std::string message = Pattern("\n").Replace(line.Get("ResultMessage").text, "\n    ");
+        const std::string message = Text::Replace(line.Get("ResultMessage").text, "\n", "\n    ");
         text += fmt::format("    {}{}\n", message, target.empty() ? "" : "  [" + target + "]");
     }
     return text;
