@@ -161,8 +161,9 @@ private:
             mModel.materials.push_back(material);
         } else if (!material) {
             const tinygltf::Material& source = GltfDocument::Item(mDocument->materials, index, "material");
-            material = ReadMaterial(source, NameOf(source, "Material", index));
-            material->SetName(NameOf(source, "Material", index));
+            const std::string name = NameOf(source, "Material", index);
+            material = ReadMaterial(source, name);
+            material->SetName(name);
             mModel.materials.push_back(material);
         }
         return material;
